@@ -1,0 +1,104 @@
+#include "report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace report {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n\v\f";
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+long long SaturatedExponent(std::string_view digits) {
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        digits.remove_prefix(1);
+    }
+    long long exponent = 0;
+    for (const char digit : digits) {
+        exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000LL);
+    }
+    return negative ? -exponent : exponent;
+}
+
+// std::from_chars leaves the value alone when the number lies beyond what a
+// double holds. Such a number is either huge or tiny; its decimal order
+// (where its first significant digit stands, plus its exponent) tells which.
+double OutOfRangeValue(std::string_view number) {
+    const bool negative = number.front() == '-';
+    if (negative) {
+        number.remove_prefix(1);
+    }
+    const auto exponentMark = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentMark);
+    const long long exponent = exponentMark == std::string_view::npos
+                                   ? 0
+                                   : SaturatedExponent(number.substr(exponentMark + 1));
+
+    const auto point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    const auto firstSignificant = whole.find_first_not_of('0');
+    const long long order = firstSignificant != std::string_view::npos
+                                ? static_cast<long long>(whole.size() - firstSignificant)
+                                : -static_cast<long long>(fraction.find_first_not_of('0'));
+
+    if (order + exponent <= 0) {
+        return 0.0;
+    }
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+std::int16_t CodeFromText(std::string_view text) {
+    text = Trimmed(text);
+    // from_chars takes a minus sign but not a plus sign.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) {
+            return UnreadableCode;
+        }
+    }
+    if (text.empty()) {
+        return UnreadableCode;
+    }
+
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto [parsedTo, error] = std::from_chars(text.data(), end, value);
+    if (parsedTo != end) {
+        return UnreadableCode;
+    }
+    if (error == std::errc::result_out_of_range) {
+        value = OutOfRangeValue(text);
+    } else if (error != std::errc{} || std::isnan(value)) {
+        return UnreadableCode;
+    }
+
+    // rint rounds in the default mode, to nearest with ties to even; the
+    // comparisons come first so the conversion never overflows.
+    const double whole = std::rint(value);
+    constexpr auto lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int16_t>::max();
+    if (whole <= lowest) {
+        return lowest;
+    }
+    if (whole >= highest) {
+        return highest;
+    }
+    return static_cast<std::int16_t>(whole);
+}
+
+} // namespace report

@@ -1,0 +1,56 @@
+#include "report.h"
+
+namespace report {
+
+const std::array<std::string_view, 6> KindLabels{
+    "показателно", "въпросително", "относително", "неопределително", "отрицателно", "обобщително",
+};
+
+const std::array<std::string_view, 6> MeaningLabels{
+    "време", "начин", "място", "количество", "причина", "посока",
+};
+
+namespace {
+
+// A code outside the table selects the empty label.
+std::string_view LabelFor(const std::array<std::string_view, 6>& labels, std::int16_t code) {
+    if (code < 0 || code >= static_cast<std::int16_t>(labels.size())) {
+        return {};
+    }
+    return labels[static_cast<std::size_t>(code)];
+}
+
+} // namespace
+
+void AdverbReport::Append(std::string_view piece) {
+    TextBox& box = Text1[0];
+    std::string text = box.Text();
+    text += piece;
+    box.SetText(std::move(text));
+}
+
+void AdverbReport::AppendKind(const std::int16_t& kindCode) {
+    std::string line = "Вид: ";
+    line += LabelFor(KindLabels, kindCode);
+    line += LineBreak;
+    Append(line);
+}
+
+void AdverbReport::AppendMeaning(const std::int16_t& meaningCode) {
+    std::string piece = " за ";
+    piece += LabelFor(MeaningLabels, meaningCode);
+    Append(piece);
+}
+
+void AdverbReport::AppendProximity(const std::int16_t& proximityCode) {
+    // Two tests in a row on the same code, so at most one phrase goes in.
+    if (proximityCode == 0) {
+        Append(" и за близост");
+    }
+    if (proximityCode == 1) {
+        Append(" и за отдалеченост");
+    }
+    Append(LineBreak);
+}
+
+} // namespace report
