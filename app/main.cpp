@@ -1,0 +1,15 @@
+#include "main_window.h"
+#include "startup_guard.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    holdStartupMessages();
+    const QApplication application(argc, argv);
+    releaseStartupMessages();
+    QApplication::setApplicationVersion(QStringLiteral(BEL_ADVERBS_VERSION));
+
+    MainWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The program's one window. When it is built, the four lists List1(0..3)
+// receive the lexicon's columns and the output box Text1(0) its initial
+// text, all from the window's definition. When the adverb list's selection
+// changes, List1_Click hands the report code the lists (through QtListBox)
+// and the output box (through QtTextBox); once the report is complete the
+// box is redrawn with it.
+
+#include "qt_controls.h"
+#include "report.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The output box's text exactly as last set, with CR LF line breaks.
+    QString outputText() const;
+
+private:
+    void List1_Click(std::int16_t Index);
+    void centreOnScreen();
+
+    // Created in this order, which is also the tab order.
+    std::array<QPlainTextEdit*, 1> Text1;
+    std::array<QListWidget*, 4> List1;
+    QLabel* Label1;
+
+    std::array<QtListBox, 4> lists;
+    QtTextBox outputBox;
+    report::AdverbReport report;
+};

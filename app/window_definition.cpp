@@ -1,0 +1,94 @@
+#include "window_definition.h"
+
+#include "lexicon.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace definition {
+
+QString Caption() {
+    const QString maker = QString::fromUtf8(BEL_ADVERBS_MAKER_URL);
+    const QString topic = u"БЕЛ - наречие, вид на назовавания признак"_s;
+    return maker.isEmpty() ? topic : maker + u"  "_s + topic;
+}
+
+QFont Font() {
+    QFont font(u"Times New Roman"_s, 12);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QPalette Palette() {
+    struct RoleColour {
+        QPalette::ColorRole role;
+        QRgb active;
+        QRgb disabled;
+    };
+    static constexpr std::array<RoleColour, 20> colours{{
+        {QPalette::Window, WindowBackground, WindowBackground},
+        {QPalette::WindowText, qRgb(0, 0, 0), qRgb(80, 80, 80)},
+        {QPalette::Base, qRgb(255, 255, 255), qRgb(240, 240, 240)},
+        {QPalette::AlternateBase, qRgb(245, 245, 245), qRgb(245, 245, 245)},
+        {QPalette::Text, qRgb(0, 0, 0), qRgb(100, 100, 100)},
+        {QPalette::PlaceholderText, qRgb(100, 100, 100), qRgb(100, 100, 100)},
+        {QPalette::Button, qRgb(240, 240, 240), qRgb(240, 240, 240)},
+        {QPalette::ButtonText, qRgb(0, 0, 0), qRgb(100, 100, 100)},
+        {QPalette::BrightText, qRgb(255, 255, 255), qRgb(255, 255, 255)},
+        {QPalette::Light, qRgb(255, 255, 255), qRgb(255, 255, 255)},
+        {QPalette::Midlight, qRgb(227, 227, 227), qRgb(227, 227, 227)},
+        {QPalette::Mid, qRgb(160, 160, 160), qRgb(160, 160, 160)},
+        {QPalette::Dark, qRgb(160, 160, 160), qRgb(160, 160, 160)},
+        {QPalette::Shadow, qRgb(105, 105, 105), qRgb(105, 105, 105)},
+        {QPalette::Highlight, qRgb(0, 90, 158), qRgb(200, 200, 200)},
+        {QPalette::HighlightedText, qRgb(255, 255, 255), qRgb(0, 0, 0)},
+        {QPalette::ToolTipBase, qRgb(255, 255, 220), qRgb(255, 255, 220)},
+        {QPalette::ToolTipText, qRgb(0, 0, 0), qRgb(0, 0, 0)},
+        {QPalette::Link, qRgb(0, 0, 200), qRgb(100, 100, 100)},
+        {QPalette::LinkVisited, qRgb(120, 0, 140), qRgb(100, 100, 100)},
+    }};
+    QPalette palette;
+    for (const RoleColour& colour : colours) {
+        palette.setColor(QPalette::Active, colour.role, QColor(colour.active));
+        palette.setColor(QPalette::Inactive, colour.role, QColor(colour.active));
+        palette.setColor(QPalette::Disabled, colour.role, QColor(colour.disabled));
+    }
+    return palette;
+}
+
+std::string InitialText() {
+    static constexpr std::array<std::string_view, 12> lines{
+        "Наречието е самостойна, неизменяема част на речта, която посочва признак на действие, "
+        "на предмет или на друг признак.",
+        "Основните представители на наречията могат да се разглеждат разделени по 3 вида "
+        "признаци:",
+        "",
+        " показателни, въпросителни, относителни, неопределителни, отрицателни и обобщителни;",
+        " време, начин, място, количество, причина и посока;",
+        " близост, отдалеченост и неутрално.",
+        "",
+        "Да се реализира проект, който осъществява междупредметна връзка  БЕЛ и Информатика.",
+        "Тема на проекта: БЕЛ - наречие, видове.",
+        "Проектът да съдържа списък от наречия и вида на всяко от посочените наречия.",
+        "При събитие On-Click да се извежда, в отделно текстово поле, избраното наречие и неговия "
+        "вид.",
+        "Прочетете допълнително материал за наречие.",
+    };
+    std::string text;
+    for (const std::string_view line : lines) {
+        text.append(line).append("\r\n");
+    }
+    // The last line names the adverbs of the list, in the list's order.
+    text += "В проекта са използвани следните наречия:  ";
+    for (const lexicon::AdverbEntry& entry : lexicon::Adverbs) {
+        if (&entry != &lexicon::Adverbs.front()) {
+            text += ", ";
+        }
+        text += entry.adverb;
+    }
+    text += "\r\n";
+    return text;
+}
+
+} // namespace definition
