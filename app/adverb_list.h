@@ -2,8 +2,9 @@
 
 #include <QListWidget>
 
-// A list whose selected row can be changed but not taken away: Ctrl+click
-// and Ctrl+Space, which would leave no row selected, do nothing.
+// The adverb list. Its selected row can be changed but not taken away:
+// Ctrl+click and Ctrl+Space, which would leave no row selected, do nothing.
+// Every move key selects a row, the first press after tabbing in too.
 class AdverbList final : public QListWidget {
     Q_OBJECT
 
@@ -13,4 +14,5 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -13,11 +13,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A fixed frame with a title bar, its system menu and a close button only.
-constexpr Qt::WindowFlags WindowFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowCloseButtonHint
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
 #ifdef Q_OS_WIN
-    | Qt::MSWindowsFixedSizeDialogHint
+                                        | Qt::MSWindowsFixedSizeDialogHint
 #endif
     ;
 
@@ -32,7 +31,9 @@ QStringList columnTexts(int member) {
 } // namespace
 
 // The resources live in a static library: they must be registered by hand.
-static void initResources() { Q_INIT_RESOURCE(resources); }
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, WindowFlags)
@@ -52,8 +53,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The label draws its caption's closing line break as an empty second
     // line; it shows the caption's one line.
-    const QString caption = QString::fromUtf8(definition::Label1Caption.data(),
-                                              std::ssize(definition::Label1Caption));
+    const QString caption =
+        QString::fromUtf8(definition::Label1Caption.data(), std::ssize(definition::Label1Caption));
     Label1->setObjectName(u"Label1"_s);
     Label1->setGeometry(definition::Label1Place);
     Label1->setText(caption.trimmed());
@@ -101,20 +102,26 @@ MainWindow::MainWindow(QWidget* parent)
 
     setTabOrder(Text1[0], List1[0]);
     Text1[0]->setFocus();
-    centreOnScreen();
 }
 
-QString MainWindow::outputText() const { return QString::fromStdString(outputBox.Text()); }
+QString MainWindow::outputText() const {
+    return QString::fromStdString(outputBox.Text());
+}
 
 void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
 }
 
-// Qt places a top-level's frame where asked; the frame's size is known
-// before showing only on some platforms, the client area's always.
-void MainWindow::centreOnScreen() {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+// By the first show the native window exists, so the frame's size is known
+// where the platform can tell it before mapping; Qt then places the frame's
+// top-left where asked.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!centred) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+        centred = true;
+    }
+    QWidget::showEvent(event);
 }

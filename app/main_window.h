@@ -27,9 +27,11 @@ public:
     // The output box's text exactly as last set, with CR LF line breaks.
     QString outputText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void List1_Click(std::int16_t Index);
-    void centreOnScreen();
 
     // Created in this order, which is also the tab order.
     std::array<QPlainTextEdit*, 1> Text1;
@@ -39,4 +41,5 @@ private:
     std::array<QtListBox, 4> lists;
     QtTextBox outputBox;
     report::AdverbReport report;
+    bool centred = false;
 };

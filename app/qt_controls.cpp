@@ -12,14 +12,20 @@ int QtListBox::SelectedRow() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-int QtListBox::RowCount() const { return list->count(); }
+int QtListBox::RowCount() const {
+    return list->count();
+}
 
-std::string QtListBox::RowText(int row) const { return list->item(row)->text().toStdString(); }
+std::string QtListBox::RowText(int row) const {
+    return list->item(row)->text().toStdString();
+}
 
 QtTextBox::QtTextBox(QPlainTextEdit* box)
     : box(box) {}
 
-std::string QtTextBox::Text() const { return text; }
+std::string QtTextBox::Text() const {
+    return text;
+}
 
 void QtTextBox::SetText(std::string newText) {
     text = std::move(newText);

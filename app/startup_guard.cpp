@@ -32,7 +32,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-void holdStartupMessages() { previousHandler = qInstallMessageHandler(holdMessage); }
+void holdStartupMessages() {
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
 
 void releaseStartupMessages() {
     qInstallMessageHandler(previousHandler);
