@@ -41,7 +41,7 @@ double luminance(QColor colour) {
 }
 
 double contrast(QColor first, QColor second) {
-    const auto [dark, light] = std::minmax(luminance(first), luminance(second));
+    const auto [dark, light] = std::minmax({luminance(first), luminance(second)});
     return (light + 0.05) / (dark + 0.05);
 }
 
