@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     releaseStartupMessages();
     QApplication::setApplicationVersion(QStringLiteral(BEL_ADVERBS_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BEL_ADVERBS_APP_ID));
 
     MainWindow window;
     window.show();
