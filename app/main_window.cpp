@@ -4,6 +4,7 @@
 #include "lexicon.h"
 #include "window_definition.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -28,6 +29,14 @@ QStringList columnTexts(int member) {
     return texts;
 }
 
+// Read as the PNG it is: guessing the format would load and ask every image
+// plugin first.
+QIcon programIcon() {
+    QImageReader reader(u":/icons/bel-adverbs.png"_s, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 // The resources live in a static library: they must be registered by hand.
@@ -46,7 +55,7 @@ MainWindow::MainWindow(QWidget* parent)
     , report({lists[0], lists[1], lists[2], lists[3]}, {outputBox}) {
     initResources();
     setWindowTitle(definition::Caption());
-    setWindowIcon(QIcon(u":/icons/bel-adverbs.png"_s));
+    setWindowIcon(programIcon());
     setFixedSize(definition::ClientSize);
     setPalette(definition::Palette());
     setFont(definition::Font());
@@ -97,8 +106,9 @@ MainWindow::MainWindow(QWidget* parent)
     output->setWordWrapMode(QTextOption::WordWrap);
     output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Shown on the first show, once the box has its final width, so its text
+    // is laid out once.
     outputBox.SetText(definition::InitialText());
-    outputBox.present();
 
     setTabOrder(Text1[0], List1[0]);
     Text1[0]->setFocus();
@@ -114,14 +124,15 @@ void MainWindow::List1_Click(std::int16_t Index) {
 }
 
 // By the first show the native window exists, so the frame's size is known
-// where the platform can tell it before mapping; Qt then places the frame's
-// top-left where asked.
+// where the platform can tell it before mapping (Qt places the frame's
+// top-left where asked), and the controls have their final sizes.
 void MainWindow::showEvent(QShowEvent* event) {
-    if (!centred) {
+    if (!shownOnce) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());
-        centred = true;
+        outputBox.present();
+        shownOnce = true;
     }
     QWidget::showEvent(event);
 }

@@ -41,5 +41,5 @@ private:
     std::array<QtListBox, 4> lists;
     QtTextBox outputBox;
     report::AdverbReport report;
-    bool centred = false;
+    bool shownOnce = false;
 };

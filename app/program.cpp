@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "startup_guard.h"
+#include "window_definition.h"
 
 #include <QApplication>
 
@@ -11,6 +12,10 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     releaseStartupMessages();
     QApplication::setApplicationVersion(QStringLiteral(BEL_ADVERBS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BEL_ADVERBS_APP_ID));
+
+    // The window's font as everyone's default, so no widget lays out its
+    // text in another face first.
+    QApplication::setFont(definition::Font());
 
     MainWindow window;
     if (beforeShow) {

@@ -1,0 +1,10 @@
+// The program's own start-up, ended right after the window's first frame.
+
+#include "first_frame.h"
+#include "main_window.h"
+#include "program.h"
+
+int main(int argc, char* argv[]) {
+    FirstFrameExit exitAfterFirstFrame;
+    return runProgram(argc, argv, [&](MainWindow& window) { exitAfterFirstFrame.watch(window); });
+}
