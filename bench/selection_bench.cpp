@@ -1,0 +1,64 @@
+// One selection on the real window, from the key press to the report in
+// the box and the box repainted, for each of the 37 rows; against the floor
+// of assigning the same final reports to the same box and repainting it.
+
+#include "main_window.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class SelectionBench : public QObject {
+    Q_OBJECT
+
+    MainWindow window;
+    QListWidget* list = nullptr;
+    QPlainTextEdit* output = nullptr;
+    QStringList reports;
+
+    void selectEveryRow() {
+        QTest::keyClick(list, Qt::Key_Home);
+        output->viewport()->repaint();
+        for (int row = 1; row < list->count(); ++row) {
+            QTest::keyClick(list, Qt::Key_Down);
+            output->viewport()->repaint();
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list = window.findChild<QListWidget*>(u"List1_0"_s);
+        output = window.findChild<QPlainTextEdit*>(u"Text1_0"_s);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int row = 0; row < list->count(); ++row) {
+            reports.append(output->toPlainText());
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCOMPARE(reports.size(), 37);
+    }
+
+    void selection() {
+        QBENCHMARK {
+            selectEveryRow();
+        }
+        QCOMPARE(output->toPlainText(), reports.last());
+    }
+
+    void floorSetPlainText() {
+        QBENCHMARK {
+            for (const QString& report : std::as_const(reports)) {
+                output->setPlainText(report);
+                output->viewport()->repaint();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(SelectionBench)
+#include "selection_bench.moc"
