@@ -3,7 +3,8 @@
 #include <QListWidget>
 
 // The adverb list. Its selected row can be changed but not taken away:
-// Ctrl+click and Ctrl+Space, which would leave no row selected, do nothing.
+// Ctrl+click, Ctrl+Space and a click below the last row, which would leave
+// no row selected, do nothing.
 // Every move key selects a row, the first press after tabbing in too.
 class AdverbList final : public QListWidget {
     Q_OBJECT

@@ -111,14 +111,17 @@ private slots:
         QCOMPARE(open->window->outputText(), FarReport);
     }
 
-    void controlClickKeepsTheSelection() {
-        clickRow(20);
+    void selectionCannotBeTakenAway() {
+        clickRow(36);
         QListWidget* list = open->adverbList();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          list->visualItemRect(list->item(20)).center());
+        const QRect lastRow = list->visualItemRect(list->item(36));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, lastRow.center());
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(20)});
-        QCOMPARE(open->window->outputText(), NearReport);
+        const QPoint belowLastRow(lastRow.center().x(), list->viewport()->height() - 1);
+        QVERIFY(!lastRow.contains(belowLastRow));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowLastRow);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(36)});
+        QCOMPARE(open->window->outputText(), LastReport);
     }
 
     void outputBoxIgnoresEditing_data() {
