@@ -1,6 +1,9 @@
 // One selection on the real window, from the key press to the report in
 // the box and the box repainted, for each of the 37 rows; against the floor
 // of assigning the same final reports to the same box and repainting it.
+// The box is painted on its own (render), so both sides pay the same
+// painting and the list's own repaint of its new selection, which the
+// floor has no counterpart for, is left out.
 
 #include "main_window.h"
 
@@ -17,13 +20,16 @@ class SelectionBench : public QObject {
     QListWidget* list = nullptr;
     QPlainTextEdit* output = nullptr;
     QStringList reports;
+    QImage canvas{449, 193, QImage::Format_ARGB32_Premultiplied};
+
+    void paintTheBox() { output->render(&canvas); }
 
     void selectEveryRow() {
         QTest::keyClick(list, Qt::Key_Home);
-        output->viewport()->repaint();
+        paintTheBox();
         for (int row = 1; row < list->count(); ++row) {
             QTest::keyClick(list, Qt::Key_Down);
-            output->viewport()->repaint();
+            paintTheBox();
         }
     }
 
@@ -54,7 +60,7 @@ private slots:
         QBENCHMARK {
             for (const QString& report : std::as_const(reports)) {
                 output->setPlainText(report);
-                output->viewport()->repaint();
+                paintTheBox();
             }
         }
     }
