@@ -29,44 +29,39 @@ class ReportLinesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void kindLine_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("0") << 0 << u"Вид: показателно\r\n"_s;
-        QTest::newRow("1") << 1 << u"Вид: въпросително\r\n"_s;
-        QTest::newRow("2") << 2 << u"Вид: относително\r\n"_s;
-        QTest::newRow("3") << 3 << u"Вид: неопределително\r\n"_s;
-        QTest::newRow("4") << 4 << u"Вид: отрицателно\r\n"_s;
-        QTest::newRow("5") << 5 << u"Вид: обобщително\r\n"_s;
-        QTest::newRow("6, past the table") << 6 << u"Вид: \r\n"_s;
-        QTest::newRow("-1") << -1 << u"Вид: \r\n"_s;
-    }
-    void kindLine() {
-        QFETCH(int, code);
-        QFETCH(QString, line);
-        Lines lines;
-        lines.report.AppendKind(static_cast<std::int16_t>(code));
-        QCOMPARE(lines.text(), line);
-        QCOMPARE(lines.box.assignments.size(), 1);
-    }
-
-    void meaningPiece_data() {
+    // Kind and meaning labels: one assignment each, the label chosen by code.
+    void labelPiece_data() {
+        QTest::addColumn<bool>("kind");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("piece");
-        QTest::newRow("0") << 0 << u" за време"_s;
-        QTest::newRow("1") << 1 << u" за начин"_s;
-        QTest::newRow("2") << 2 << u" за място"_s;
-        QTest::newRow("3") << 3 << u" за количество"_s;
-        QTest::newRow("4") << 4 << u" за причина"_s;
-        QTest::newRow("5") << 5 << u" за посока"_s;
-        QTest::newRow("6, past the table") << 6 << u" за "_s;
-        QTest::newRow("-1") << -1 << u" за "_s;
+        QTest::newRow("kind 0") << true << 0 << u"Вид: показателно\r\n"_s;
+        QTest::newRow("kind 1") << true << 1 << u"Вид: въпросително\r\n"_s;
+        QTest::newRow("kind 2") << true << 2 << u"Вид: относително\r\n"_s;
+        QTest::newRow("kind 3") << true << 3 << u"Вид: неопределително\r\n"_s;
+        QTest::newRow("kind 4") << true << 4 << u"Вид: отрицателно\r\n"_s;
+        QTest::newRow("kind 5") << true << 5 << u"Вид: обобщително\r\n"_s;
+        QTest::newRow("kind 6, past the table") << true << 6 << u"Вид: \r\n"_s;
+        QTest::newRow("kind -1") << true << -1 << u"Вид: \r\n"_s;
+        QTest::newRow("meaning 0") << false << 0 << u" за време"_s;
+        QTest::newRow("meaning 1") << false << 1 << u" за начин"_s;
+        QTest::newRow("meaning 2") << false << 2 << u" за място"_s;
+        QTest::newRow("meaning 3") << false << 3 << u" за количество"_s;
+        QTest::newRow("meaning 4") << false << 4 << u" за причина"_s;
+        QTest::newRow("meaning 5") << false << 5 << u" за посока"_s;
+        QTest::newRow("meaning 6, past the table") << false << 6 << u" за "_s;
+        QTest::newRow("meaning -1") << false << -1 << u" за "_s;
     }
-    void meaningPiece() {
+    void labelPiece() {
+        QFETCH(bool, kind);
         QFETCH(int, code);
         QFETCH(QString, piece);
         Lines lines;
-        lines.report.AppendMeaning(static_cast<std::int16_t>(code));
+        const auto value = static_cast<std::int16_t>(code);
+        if (kind) {
+            lines.report.AppendKind(value);
+        } else {
+            lines.report.AppendMeaning(value);
+        }
         QCOMPARE(lines.text(), piece);
         QCOMPARE(lines.box.assignments.size(), 1);
     }
