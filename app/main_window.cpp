@@ -62,12 +62,13 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The label draws its caption's closing line break as an empty second
     // line; it shows the caption's one line.
-    const QString caption =
-        QString::fromUtf8(definition::Label1Caption.data(), std::ssize(definition::Label1Caption));
+    const QString title =
+        QString::fromUtf8(definition::Label1Caption.data(), std::ssize(definition::Label1Caption))
+            .trimmed();
     Label1->setObjectName(u"Label1"_s);
     Label1->setGeometry(definition::Label1Place);
-    Label1->setText(caption.trimmed());
-    Label1->setAccessibleName(caption.trimmed());
+    Label1->setText(title);
+    Label1->setAccessibleName(title);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
     QPalette titlePalette = Label1->palette();
