@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,15 +20,53 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
+// Qt's plugin loader speaks under this category. A platform plugin that was
+// loaded and then found no display says so under its own (qt.qpa.xcb: "could
+// not connect to display").
+constexpr QByteArrayView PluginLoaderCategory = "qt.qpa.plugin";
+
+bool pluginFoundNoDisplay() {
+    return std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage& message) {
+        return message.category.startsWith("qt.qpa.") && message.category != PluginLoaderCategory;
+    });
+}
+
+// Qt's own lines as its default handler prints them, without blank lines.
+// Written here rather than handed to that handler, which could be told to
+// abort on warnings.
+void printQtsLines(const HeldMessage& message) {
+    const QByteArray prefix = message.category.isEmpty() || message.category == "default"
+                                  ? QByteArray()
+                                  : message.category + ": ";
+    for (const QString& line : message.text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QByteArray text = prefix + line.trimmed().toLocal8Bit() + '\n';
+        std::fputs(text.constData(), stderr);
+    }
+}
+
+[[noreturn]] void failToStart(const HeldMessage& fatal) {
+    if (pluginFoundNoDisplay()) {
         std::fputs("bel-adverbs: cannot open the window: no display is reachable "
                    "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
                    stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    } else {
+        std::fputs("bel-adverbs: cannot open the window: Qt cannot load its platform plugin:\n",
+                   stderr);
+        for (const HeldMessage& message : std::as_const(heldMessages)) {
+            printQtsLines(message);
+        }
+        printQtsLines(fatal);
     }
-    heldMessages.append({type, QByteArray(context.category), text});
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    HeldMessage message{type, QByteArray(context.category), text};
+    if (type == QtFatalMsg) {
+        failToStart(message);
+    }
+    heldMessages.append(std::move(message));
 }
 
 } // namespace
