@@ -1,10 +1,24 @@
 #include "program.h"
 
 #include "main_window.h"
+#include "single_instance.h"
 #include "startup_guard.h"
 #include "window_definition.h"
 
 #include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
     holdStartupMessages();
@@ -17,7 +31,16 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // text in another face first.
     QApplication::setFont(definition::Font());
 
+    SingleInstance instance;
+    if (instance.handOver(QCoreApplication::arguments())) {
+        return EXIT_SUCCESS;
+    }
+
     MainWindow window;
+    // A later start's command line arrives here.
+    QObject::connect(&instance, &SingleInstance::requested, &window,
+                     [&window] { bringToFront(window); });
+    instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+// One window per user. The first start listens under a name private to its
+// user (on Windows, to its user and session); a later start hands its command
+// line to that first copy and ends, and the first copy announces it through
+// requested(), so that the program can bring its window to the front.
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class SingleInstance final : public QObject {
+    Q_OBJECT
+
+public:
+    SingleInstance();
+    ~SingleInstance() override;
+
+    // True when a copy already running took `arguments`: this start is done.
+    // When no copy runs this costs one failed connection attempt, no wait.
+    bool handOver(const QStringList& arguments);
+
+    // From now on, later starts reach this copy. If this user has a copy
+    // running already, the name stays that copy's and listen() does nothing.
+    void listen();
+
+signals:
+    void requested(const QStringList& arguments);
+
+private:
+    struct Channel;
+    std::unique_ptr<Channel> channel;
+};
+
+#ifndef Q_OS_WIN
+// Where one user's copies meet: inside the user's own runtime directory when
+// the session has one; otherwise a name with the user's id, which Qt places
+// in the shared temporary folder.
+QString localServerName(const QString& runtimeDirectory, unsigned userId);
+#endif
