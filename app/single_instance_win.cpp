@@ -1,0 +1,166 @@
+#include "single_instance.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <string>
+#include <vector>
+#include <windows.h>
+
+// After windows.h, whose declarations it uses.
+#include <sddl.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcInstance, "bel-adverbs.instance", QtWarningMsg)
+
+// How long a later start looks for, and waits on, the first copy; a copy
+// that does not answer in time is left alone and a window opens anyway.
+constexpr DWORD AnswerTimeoutMs = 3000;
+constexpr DWORD RetryMs = 50;
+// Marks a WM_COPYDATA as a later start's command line.
+constexpr ULONG_PTR RequestTag = 0x62656c61;
+// A command line is a few words; anything longer is not a later start.
+constexpr DWORD MaxRequestBytes = 64 * 1024;
+
+// The user's security identifier as text ("S-1-5-21-..."); empty if unknown.
+std::wstring userSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return {};
+    }
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> user(size);
+    std::wstring text;
+    LPWSTR sid = nullptr;
+    if (GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid)) {
+        text = sid;
+        LocalFree(sid);
+    }
+    CloseHandle(token);
+    return text;
+}
+
+// Names in the Local\ namespace and message-only windows belong to one
+// session; the user's SID keeps apart users who share a session (Run as).
+std::wstring channelName() {
+    return std::wstring(L"" BEL_ADVERBS_APP_ID L".") + userSid();
+}
+
+QStringList readRequest(const COPYDATASTRUCT& copy) {
+    if (copy.dwData != RequestTag || copy.cbData > MaxRequestBytes) {
+        return {};
+    }
+    const QByteArray bytes(static_cast<const char*>(copy.lpData),
+                           static_cast<qsizetype>(copy.cbData));
+    QDataStream request(bytes);
+    QStringList arguments;
+    request >> arguments;
+    return request.status() == QDataStream::Ok ? arguments : QStringList();
+}
+
+// The first copy's receiver of later starts' command lines.
+LRESULT CALLBACK receive(HWND receiver, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COPYDATA) {
+        return DefWindowProcW(receiver, message, wParam, lParam);
+    }
+    auto* instance = reinterpret_cast<SingleInstance*>(GetWindowLongPtrW(receiver, GWLP_USERDATA));
+    const QStringList arguments = readRequest(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    if (instance == nullptr || arguments.isEmpty()) {
+        return FALSE;
+    }
+    qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
+    // The later start is waiting for this answer: act once it has it.
+    QMetaObject::invokeMethod(
+        instance, [instance, arguments] { emit instance->requested(arguments); },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+} // namespace
+
+struct SingleInstance::Channel {
+    std::wstring name = channelName();
+    HANDLE firstCopy = nullptr; // held while this copy is the user's first
+    HWND receiver = nullptr;
+
+    ~Channel() {
+        if (receiver != nullptr) {
+            DestroyWindow(receiver);
+        }
+        if (firstCopy != nullptr) {
+            CloseHandle(firstCopy);
+        }
+    }
+};
+
+SingleInstance::SingleInstance()
+    : channel(std::make_unique<Channel>()) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::handOver(const QStringList& arguments) {
+    const std::wstring mutexName = L"Local\\" + channel->name;
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
+    if (mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
+        channel->firstCopy = mutex;
+        return false;
+    }
+    if (mutex != nullptr) {
+        CloseHandle(mutex);
+    }
+
+    // The first copy may still be building its window.
+    HWND receiver = nullptr;
+    for (DWORD waited = 0; waited < AnswerTimeoutMs; waited += RetryMs) {
+        receiver = FindWindowExW(HWND_MESSAGE, nullptr, channel->name.c_str(), nullptr);
+        if (receiver != nullptr) {
+            break;
+        }
+        Sleep(RetryMs);
+    }
+    if (receiver == nullptr) {
+        return false;
+    }
+
+    // This start was begun by the user, so it may let the first copy come
+    // to the front.
+    DWORD firstProcess = 0;
+    GetWindowThreadProcessId(receiver, &firstProcess);
+    AllowSetForegroundWindow(firstProcess);
+
+    QByteArray bytes;
+    QDataStream request(&bytes, QIODevice::WriteOnly);
+    request << arguments;
+    COPYDATASTRUCT copy{RequestTag, static_cast<DWORD>(bytes.size()), bytes.data()};
+    DWORD_PTR accepted = FALSE;
+    return SendMessageTimeoutW(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
+                               SMTO_ABORTIFHUNG | SMTO_BLOCK, AnswerTimeoutMs, &accepted) != 0 &&
+           accepted == TRUE;
+}
+
+void SingleInstance::listen() {
+    if (channel->firstCopy == nullptr) {
+        return;
+    }
+    WNDCLASSEXW receiverClass{};
+    receiverClass.cbSize = sizeof receiverClass;
+    receiverClass.lpfnWndProc = receive;
+    receiverClass.hInstance = GetModuleHandleW(nullptr);
+    receiverClass.lpszClassName = channel->name.c_str();
+    if (RegisterClassExW(&receiverClass) != 0) {
+        channel->receiver =
+            CreateWindowExW(0, receiverClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                            nullptr, receiverClass.hInstance, nullptr);
+    }
+    if (channel->receiver == nullptr) {
+        qCWarning(lcInstance) << "later starts cannot reach this window: error" << GetLastError();
+        return;
+    }
+    SetWindowLongPtrW(channel->receiver, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    qCDebug(lcInstance) << "listening at" << QString::fromStdWString(channel->name);
+}
