@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "main_window.h"
+#include "qt_translation.h"
 #include "single_instance.h"
 #include "startup_guard.h"
 #include "window_definition.h"
@@ -26,6 +27,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     releaseStartupMessages();
     QApplication::setApplicationVersion(QStringLiteral(BEL_ADVERBS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BEL_ADVERBS_APP_ID));
+    installQtTranslation();
 
     // The window's font as everyone's default, so no widget lays out its
     // text in another face first.
