@@ -10,14 +10,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One start of the real program on the offscreen platform, in a session
-// whose runtime directory is `runtimeDirectory`, telling what its
+// Where a session keeps its runtime files: its runtime directory, or, in a
+// session without one, the temporary folder.
+struct Session {
+    QString folder;
+    bool hasRuntimeDirectory;
+};
+
+// One start of the real program on the offscreen platform, telling what its
 // single-instance channel does on stderr.
 struct Start {
-    explicit Start(const QString& runtimeDirectory, const QStringList& arguments = {}) {
+    explicit Start(const Session& session, const QStringList& arguments = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDirectory);
+        if (session.hasRuntimeDirectory) {
+            environment.insert(u"XDG_RUNTIME_DIR"_s, session.folder);
+        } else {
+            environment.remove(u"XDG_RUNTIME_DIR"_s);
+            environment.insert(u"TMPDIR"_s, session.folder);
+        }
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
         program.setProcessEnvironment(environment);
         program.setReadChannel(QProcess::StandardError);
@@ -65,32 +76,38 @@ private slots:
 
     void laterStart_data() {
         QTest::addColumn<bool>("firstCrashedBefore"); // a killed copy left its socket
-        QTest::addColumn<bool>("sameUser");           // the same runtime directory
-        QTest::newRow("second start") << false << true;
-        QTest::newRow("after a crashed copy") << true << true;
-        QTest::newRow("another user") << false << false;
+        QTest::addColumn<bool>("sameUser");           // the same runtime folder
+        QTest::addColumn<bool>("runtimeDirectory");   // XDG_RUNTIME_DIR set
+        QTest::newRow("second start") << false << true << true;
+        QTest::newRow("second start, no runtime directory") << false << true << false;
+        QTest::newRow("after a crashed copy") << true << true << true;
+        QTest::newRow("after a crashed copy, no runtime directory") << true << true << false;
+        QTest::newRow("another user") << false << false << true;
     }
 
     void laterStart() {
         QFETCH(bool, firstCrashedBefore);
         QFETCH(bool, sameUser);
-        const QTemporaryDir session;
-        const QTemporaryDir otherSession;
-        QVERIFY(session.isValid() && otherSession.isValid());
+        QFETCH(bool, runtimeDirectory);
+        const QTemporaryDir folder;
+        const QTemporaryDir otherFolder;
+        QVERIFY(folder.isValid() && otherFolder.isValid());
+        const Session session{folder.path(), runtimeDirectory};
+        const Session otherSession{otherFolder.path(), runtimeDirectory};
 
         if (firstCrashedBefore) {
-            Start crashed(session.path());
+            Start crashed(session);
             QVERIFY(crashed.waitFor(Listening));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
-            QCOMPARE(QDir(session.path()).isEmpty(QDir::System), false);
+            QCOMPARE(QDir(folder.path()).isEmpty(QDir::System), false);
         }
 
-        Start first(session.path());
+        Start first(session);
         QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
 
         const QStringList arguments{u"--zoom"_s, u"150"_s};
-        Start later(sameUser ? session.path() : otherSession.path(), arguments);
+        Start later(sameUser ? session : otherSession, arguments);
         if (sameUser) {
             QVERIFY(later.program.waitForFinished(30'000));
             QCOMPARE(later.program.exitStatus(), QProcess::NormalExit);
