@@ -22,6 +22,10 @@ void bringToFront(QWidget& window) {
 } // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
+    // The window brings its own palette, font and colours: a desktop theme
+    // plugin (GTK's on GNOME, Xfce, MATE, Cinnamon) would more than double
+    // the start-up and change nothing that is drawn.
+    QGuiApplication::setDesktopSettingsAware(false);
     holdStartupMessages();
     const QApplication application(argc, argv);
     releaseStartupMessages();
