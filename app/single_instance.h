@@ -1,7 +1,7 @@
 #pragma once
 
-// One window per user. The first start listens under a name private to its
-// user (on Windows, to its user and session); a later start hands its command
+// One window per user and session. The first start listens under a name
+// private to its user and session; a later start hands its command
 // line to that first copy and ends, and the first copy announces it through
 // requested(), so that the program can bring its window to the front.
 
@@ -34,8 +34,9 @@ private:
 };
 
 #ifndef Q_OS_WIN
-// Where one user's copies meet: inside the user's own runtime directory when
-// the session has one; otherwise a name with the user's id, which Qt places
-// in the shared temporary folder.
-QString localServerName(const QString& runtimeDirectory, unsigned userId);
+// Where one user's copies on one display meet: inside the user's own runtime
+// directory when the session has one; otherwise a name with the user's id,
+// which Qt places in the shared temporary folder. The display keeps apart
+// sessions of one user on several displays, as on a terminal server.
+QString localServerName(const QString& runtimeDirectory, unsigned userId, const QString& display);
 #endif

@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include <QDataStream>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
@@ -37,21 +38,40 @@ bool listenerIsThisUser(const QLocalSocket& socket) {
 #endif
 }
 
+// The display this copy's window is on, as the window system names it.
+QString displayOfThisCopy() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"xcb"_s) {
+        return qEnvironmentVariable("DISPLAY");
+    }
+    if (platform.startsWith(u"wayland"_s)) {
+        return qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+    }
+    return platform;
+}
+
 } // namespace
 
-QString localServerName(const QString& runtimeDirectory, unsigned userId) {
+QString localServerName(const QString& runtimeDirectory, unsigned userId, const QString& display) {
+    QString session = display;
+    for (QChar& character : session) {
+        if (!character.isLetterOrNumber() && character != u'.' && character != u'-') {
+            character = u'_'; // ":0" and "wayland-0" become parts of a file name
+        }
+    }
     const QString program = QStringLiteral(BEL_ADVERBS_APP_ID);
     if (!runtimeDirectory.isEmpty()) {
-        return runtimeDirectory + u'/' + program + u".instance"_s;
+        return runtimeDirectory + u'/' + program + u'.' + session + u".instance"_s;
     }
-    return program + u'-' + QString::number(userId);
+    return program + u'-' + QString::number(userId) + u'-' + session;
 }
 
 struct SingleInstance::Channel {
-    QString name = localServerName(qEnvironmentVariable("XDG_RUNTIME_DIR"), getuid());
+    QString name =
+        localServerName(qEnvironmentVariable("XDG_RUNTIME_DIR"), getuid(), displayOfThisCopy());
     QLocalServer server;
     bool nameIsStale = false; // left by a copy that crashed: nobody answers on it
-    bool nameIsTaken = false; // a copy of this user's answers on it
+    bool nameIsTaken = false; // a live copy holds it (in the shared folder, maybe another user's)
 };
 
 SingleInstance::SingleInstance()

@@ -63,15 +63,17 @@ class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void namePrivateToTheUser() {
-        QCOMPARE(localServerName(u"/run/user/1000"_s, 1000).section(u'/', 0, -2),
-                 u"/run/user/1000"_s);
-        QVERIFY(localServerName(u"/run/user/1000"_s, 1000) !=
-                localServerName(u"/run/user/1001"_s, 1001));
+    void namePrivateToTheUserAndDisplay() {
+        const QString name = localServerName(u"/run/user/1000"_s, 1000, u":0"_s);
+        QCOMPARE(name.section(u'/', 0, -2), u"/run/user/1000"_s);
+        QVERIFY(name != localServerName(u"/run/user/1001"_s, 1001, u":0"_s));
+        QVERIFY(name != localServerName(u"/run/user/1000"_s, 1000, u":10"_s));
         // Without a runtime directory the name goes to the shared temporary
         // folder: it must differ from user to user.
-        QVERIFY(!localServerName({}, 1000).contains(u'/'));
-        QVERIFY(localServerName({}, 1000) != localServerName({}, 1001));
+        const QString shared = localServerName({}, 1000, u":0"_s);
+        QVERIFY(!shared.contains(u'/'));
+        QVERIFY(shared != localServerName({}, 1001, u":0"_s));
+        QVERIFY(shared != localServerName({}, 1000, u":10"_s));
     }
 
     void laterStart_data() {
