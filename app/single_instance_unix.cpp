@@ -213,7 +213,12 @@ bool SingleInstance::handOver(const QStringList& arguments) {
 }
 
 void SingleInstance::listen() {
-    if (channel->nameIsTaken || !channel->address) {
+    if (channel->nameIsTaken) {
+        return;
+    }
+    if (!channel->address) {
+        qCWarning(lcInstance) << "later starts cannot reach this window: name too long:"
+                              << channel->path;
         return;
     }
     if (channel->nameIsStale) {
