@@ -28,9 +28,9 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 #endif
     ;
 
-QStringList columnTexts(int member) {
+QStringList adverbTexts() {
     QStringList texts;
-    for (const std::string& text : lexicon::ColumnTexts(member)) {
+    for (const std::string& text : lexicon::ColumnTexts(0)) {
         texts.append(QString::fromStdString(text));
     }
     return texts;
@@ -83,12 +83,13 @@ static void initResources() {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, WindowFlags)
     , Text1{new QPlainTextEdit(this)}
-    , List1{new AdverbList(this), new QListWidget(this), new QListWidget(this),
-            new QListWidget(this)}
+    , adverbList(new AdverbList(this))
     , Label1(new QLabel(this))
-    , lists{QtListBox(List1[0]), QtListBox(List1[1]), QtListBox(List1[2]), QtListBox(List1[3])}
+    , adverbs(adverbList)
+    , codeLists{CodeList(lexicon::ColumnTexts(1)), CodeList(lexicon::ColumnTexts(2)),
+                CodeList(lexicon::ColumnTexts(3))}
     , outputBox(Text1[0])
-    , report({lists[0], lists[1], lists[2], lists[3]}, {outputBox}) {
+    , report({adverbs, codeLists[0], codeLists[1], codeLists[2]}, {outputBox}) {
     initResources();
     setWindowTitle(definition::Caption());
     setWindowIcon(programIcon());
@@ -108,23 +109,15 @@ MainWindow::MainWindow(QWidget* parent)
     titlePalette.setColor(QPalette::Window, QColor(definition::Label1Background));
     Label1->setPalette(titlePalette);
 
-    for (std::size_t member = 0; member < List1.size(); ++member) {
-        QListWidget* list = List1[member];
-        list->setObjectName(u"List1_%1"_s.arg(member));
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(false);
-        list->setUniformItemSizes(true);
-        list->addItems(columnTexts(static_cast<int>(member)));
-        connect(list, &QListWidget::itemSelectionChanged, this,
-                [this, member] { List1_Click(static_cast<std::int16_t>(member)); });
-    }
-    List1[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1[0]->setAccessibleName(u"Наречия"_s);
-    // The code lists only hold the codes; nobody sees or reaches them.
-    for (QListWidget* codes : {List1[1], List1[2], List1[3]}) {
-        codes->setFocusPolicy(Qt::NoFocus);
-        codes->hide();
-    }
+    adverbList->setObjectName(u"List1_0"_s);
+    adverbList->setSelectionMode(QAbstractItemView::SingleSelection);
+    adverbList->setSortingEnabled(false);
+    adverbList->setUniformItemSizes(true);
+    adverbList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    adverbList->setAccessibleName(u"Наречия"_s);
+    adverbList->addItems(adverbTexts());
+    // Only the adverb list can raise a click: the code lists are never shown.
+    connect(adverbList, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(0); });
 
     QPlainTextEdit* output = Text1[0];
     output->setObjectName(u"Text1_0"_s);
@@ -144,7 +137,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     scaleTo(zoom::Steps.front());
 
-    setTabOrder(Text1[0], List1[0]);
+    setTabOrder(Text1[0], adverbList);
     Text1[0]->setFocus();
 
     // Ctrl+= is Ctrl+plus without Shift on many layouts; the keypad's keys
@@ -203,7 +196,7 @@ void MainWindow::scaleTo(int step) {
     font.setPointSizeF(font.pointSizeF() * step / 100);
     setFont(font);
     Label1->setGeometry(zoom::Scaled(definition::Label1Place, step));
-    List1[0]->setGeometry(zoom::Scaled(definition::List1Place, step));
+    adverbList->setGeometry(zoom::Scaled(definition::List1Place, step));
     output->setGeometry(zoom::Scaled(definition::Text1Place, step));
     boxTop.line = scrollToTop(output, boxTop.character);
 }

@@ -40,6 +40,10 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
         return 0;
     }
 
+    // The window brings its own palette, font and colours: a desktop theme
+    // plugin (GTK's on GNOME, Xfce, MATE, Cinnamon) would more than double
+    // the start-up and change nothing that is drawn.
+    QGuiApplication::setDesktopSettingsAware(false);
     holdStartupMessages();
     const QApplication application(argc, argv);
     releaseStartupMessages();
