@@ -26,8 +26,11 @@ CommandLine mistake(const QString& line) {
 QString asTyped(const QString& name, const QStringList& arguments) {
     for (const QString& argument : arguments.mid(1)) {
         const QString option = argument.section(u'=', 0, 0);
-        if (option.startsWith(u'-') &&
-            QStringView(option).sliced(option.lastIndexOf(u'-') + 1) == name) {
+        QStringView bare(option);
+        while (bare.startsWith(u'-')) {
+            bare = bare.sliced(1);
+        }
+        if (bare.size() < option.size() && bare == name) {
             return option;
         }
     }

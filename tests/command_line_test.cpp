@@ -59,6 +59,8 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{u"--bogus"_s} << mistake << 100 << u"--bogus"_s;
         QTest::newRow("unknown short option") << QStringList{u"-x"_s} << mistake << 100 << u"-x"_s;
+        QTest::newRow("unknown option with a dash inside")
+            << QStringList{u"--dark-mode"_s} << mistake << 100 << u"--dark-mode"_s;
         QTest::newRow("unknown option with a value")
             << QStringList{u"--colour=red"_s} << mistake << 100 << u"--colour"_s;
         QTest::newRow("a file name")
