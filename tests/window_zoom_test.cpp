@@ -225,6 +225,17 @@ private slots:
             open->window->screen()->availableGeometry().contains(open->window->frameGeometry()));
     }
 
+    // As the command line asks it: before the window is first shown.
+    void zoomAskedBeforeShowing() {
+        open = std::make_unique<OpenWindow>();
+        open->window->setZoom(175);
+        QVERIFY(open->open());
+        QCOMPARE(open->window->zoom(), 175);
+        QCOMPARE(open->window->size(), QSize(823, 604));
+        QCOMPARE(open->outputBox()->geometry(), QRect(14, 252, 786, 338));
+        checkCentred();
+    }
+
     void selectionAndTextStay() {
         QListWidget* list = open->adverbList();
         list->scrollToItem(list->item(30));
