@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "command_line.h"
 #include "main_window.h"
 #include "qt_translation.h"
 #include "single_instance.h"
@@ -8,11 +9,30 @@
 
 #include <QApplication>
 
-#include <cstdlib>
+#include <cstdio>
 
 namespace {
 
-void bringToFront(QWidget& window) {
+QStringList argumentList(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// A later start's command line, already judged sound by that start: its
+// --zoom, if it has one, then the window to the front.
+void answerLaterStart(MainWindow& window, const QStringList& arguments) {
+    const CommandLine later = ParseCommandLine(arguments);
+    if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
+        window.setZoom(later.zoom);
+    }
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
@@ -22,6 +42,19 @@ void bringToFront(QWidget& window) {
 } // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
+    // Help and the version are answered before the application object, which
+    // needs a display; Qt's own options are still among the arguments then,
+    // so nothing else is judged yet.
+    const CommandLine early = ParseCommandLine(argumentList(argc, argv));
+    if (early.request == CommandLine::Request::ShowHelp) {
+        print(stdout, Usage());
+        return 0;
+    }
+    if (early.request == CommandLine::Request::ShowVersion) {
+        print(stdout, VersionLine() + u'\n');
+        return 0;
+    }
+
     // The window brings its own palette, font and colours: a desktop theme
     // plugin (GTK's on GNOME, Xfce, MATE, Cinnamon) would more than double
     // the start-up and change nothing that is drawn.
@@ -33,19 +66,26 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     QGuiApplication::setDesktopFileName(QStringLiteral(BEL_ADVERBS_APP_ID));
     installQtTranslation();
 
+    const CommandLine command = ParseCommandLine(QApplication::arguments());
+    if (command.request == CommandLine::Request::Mistake) {
+        print(stderr, command.mistake + u'\n' + Usage());
+        return 2;
+    }
+
     // The window's font as everyone's default, so no widget lays out its
     // text in another face first.
     QApplication::setFont(definition::Font());
 
     SingleInstance instance;
-    if (instance.handOver(QCoreApplication::arguments())) {
-        return EXIT_SUCCESS;
+    if (instance.handOver(QApplication::arguments())) {
+        return 0;
     }
 
     MainWindow window;
-    // A later start's command line arrives here.
-    QObject::connect(&instance, &SingleInstance::requested, &window,
-                     [&window] { bringToFront(window); });
+    window.setZoom(command.zoom);
+    QObject::connect(
+        &instance, &SingleInstance::requested, &window,
+        [&window](const QStringList& arguments) { answerLaterStart(window, arguments); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);

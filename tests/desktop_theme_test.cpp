@@ -62,6 +62,9 @@ private slots:
         environment.insert(u"XDG_CURRENT_DESKTOP"_s, desktop);
         environment.remove(u"QT_QPA_PLATFORMTHEME"_s);
         environment.insert(u"QT_DEBUG_PLUGINS"_s, u"1"_s);
+        // In a sanitized build: GTK, which the floor loads, is not ours to
+        // check for leaks and string overreads.
+        environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0:strict_string_checks=0"_s);
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(probe, {});

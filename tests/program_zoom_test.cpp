@@ -1,0 +1,104 @@
+#include "main_window.h"
+#include "program.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// The whole start-up with --zoom, on the offscreen platform's 800 x 800
+// screen, where 150 % is the largest step that fits.
+class ProgramZoomTest : public QObject {
+    Q_OBJECT
+
+    // A session of its own: no window the user has open takes these starts.
+    QTemporaryDir session;
+
+    struct Arguments {
+        explicit Arguments(const QStringList& arguments) {
+            texts = {"bel-adverbs", "-platform", "offscreen"};
+            for (const QString& argument : arguments) {
+                texts.append(argument.toLocal8Bit());
+            }
+            for (QByteArray& text : texts) {
+                argv.push_back(text.data());
+            }
+            argv.push_back(nullptr);
+            argc = static_cast<int>(texts.size());
+        }
+        QList<QByteArray> texts;
+        std::vector<char*> argv;
+        int argc = 0;
+    };
+
+private slots:
+    void initTestCase() {
+        QVERIFY(session.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(session.path()));
+    }
+
+    void opensAtTheZoomAsked_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("no --zoom") << QStringList() << 100;
+        QTest::newRow("a step") << QStringList{u"--zoom"_s, u"125"_s} << 125;
+        QTest::newRow("between steps") << QStringList{u"--zoom=160"_s} << 150;
+        QTest::newRow("more than fits the screen") << QStringList{u"--zoom"_s, u"300"_s} << 150;
+    }
+    void opensAtTheZoomAsked() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, zoom);
+        Arguments start(arguments);
+
+        int shownAt = 0;
+        const int status =
+            runProgram(start.argc, start.argv.data(), [&shownAt](MainWindow& window) {
+                QTimer::singleShot(0, &window, [&shownAt, &window] {
+                    shownAt = window.zoom();
+                    window.close();
+                });
+            });
+        QCOMPARE(status, 0);
+        QCOMPARE(shownAt, zoom);
+    }
+
+    // The real program started again, while this window is open, with
+    // --zoom or without: the open window takes it, the later start ends.
+    void laterStartZoomsTheOpenWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("--zoom 125") << QStringList{u"--zoom"_s, u"125"_s} << 125;
+        QTest::newRow("no --zoom") << QStringList() << 150;
+    }
+    void laterStartZoomsTheOpenWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, zoom);
+        Arguments start({u"--zoom"_s, u"150"_s});
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        int laterStatus = -1;
+        int zoomAfter = 0;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                later.start(QString::fromUtf8(PROGRAM_PATH),
+                            QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
+            });
+            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                laterStatus = code;
+                zoomAfter = window.zoom();
+                window.close();
+            });
+            QTimer::singleShot(30'000, &window, &QWidget::close);
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(laterStatus, 0);
+        QCOMPARE(zoomAfter, zoom);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProgramZoomTest)
+#include "program_zoom_test.moc"
