@@ -1,5 +1,6 @@
 #include "adverb_list.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -28,5 +29,37 @@ void AdverbList::keyPressEvent(QKeyEvent* event) {
     if (moveKey && event->modifiers() == Qt::NoModifier && currentItem() &&
         selectedItems().isEmpty()) {
         currentItem()->setSelected(true);
+    }
+}
+
+void AdverbList::describeSelectedRow(const QString& description) {
+    if (describedRow.isValid()) {
+        model()->setData(describedRow, QVariant(), Qt::AccessibleDescriptionRole);
+    }
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    describedRow = selected.isEmpty() ? QModelIndex() : selected.first();
+    if (describedRow.isValid()) {
+        model()->setData(describedRow, description, Qt::AccessibleDescriptionRole);
+        // A key that selects the current row without moving (the first Home
+        // after tabbing in) tells screen readers nothing by itself.
+        announceCurrentRow();
+    }
+}
+
+void AdverbList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // Coming back to the list, the pupil hears which adverb is selected, not
+    // only the list's name. The list tells of its own focus after this
+    // handler, and a screen reader keeps to the last one it is told of.
+    QMetaObject::invokeMethod(this, &AdverbList::announceCurrentRow, Qt::QueuedConnection);
+}
+
+void AdverbList::announceCurrentRow() {
+    // Only a selected row has an answer to tell; the row that taking the
+    // focus makes current is not yet chosen.
+    if (QAccessible::isActive() && hasFocus() && selectionModel()->isSelected(currentIndex())) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentIndex().row());
+        QAccessible::updateAccessibility(&focus);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "adverb_list.h"
 #include "lexicon.h"
+#include "spoken_report.h"
 #include "window_definition.h"
 
 #include <QImageReader>
@@ -122,6 +123,10 @@ QString MainWindow::outputText() const {
 void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
+    if (Index == 0) {
+        static_cast<AdverbList*>(List1[0])->describeSelectedRow(
+            spokenKindAndMeaning(outputBox.Text()));
+    }
 }
 
 // By the first show the native window exists, so the frame's size is known
