@@ -3,6 +3,7 @@
 #include "adverb_list.h"
 #include "lexicon.h"
 #include "spoken_report.h"
+#include "window_accessibility.h"
 #include "window_definition.h"
 
 #include <QImageReader>
@@ -55,6 +56,7 @@ MainWindow::MainWindow(QWidget* parent)
     , outputBox(Text1[0])
     , report({lists[0], lists[1], lists[2], lists[3]}, {outputBox}) {
     initResources();
+    installWindowAccessibility();
     setWindowTitle(definition::Caption());
     setWindowIcon(programIcon());
     setFixedSize(definition::ClientSize);
