@@ -1,10 +1,20 @@
 #include "adverb_list.h"
 
+#include "adverb_row_delegate.h"
+#include "focus_ring.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <array>
+
+AdverbList::AdverbList(QWidget* parent)
+    : QListWidget(parent)
+    , rows(new AdverbRowDelegate(this)) {
+    setItemDelegate(rows);
+}
 
 QItemSelectionModel::SelectionFlags AdverbList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
@@ -48,6 +58,7 @@ void AdverbList::describeSelectedRow(const QString& description) {
 
 void AdverbList::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
+    update();
     // Coming back to the list, the pupil hears which adverb is selected, not
     // only the list's name. The list tells of its own focus after this
     // handler, and a screen reader keeps to the last one it is told of.
@@ -62,4 +73,45 @@ void AdverbList::announceCurrentRow() {
         focus.setChild(currentIndex().row());
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+void AdverbList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    update();
+}
+
+// The list's own paint event draws its frame; the rows are drawn by the
+// viewport inside it.
+bool AdverbList::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        paintFocusRing(this);
+    }
+    return handled;
+}
+
+void AdverbList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    fitRowsToHeight();
+}
+
+void AdverbList::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitRowsToHeight();
+    }
+}
+
+void AdverbList::fitRowsToHeight() {
+    if (count() == 0) {
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    rows->setRowHeight(0);
+    const int natural = rows->sizeHint(option, model()->index(0, 0)).height();
+    const int space = viewport()->height();
+    const int shown = std::max(1, space / std::max(1, natural));
+    rows->setRowHeight(std::max(natural, space / shown));
+    doItemsLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "adverb_list.h"
 #include "lexicon.h"
+#include "output_box.h"
 #include "spoken_report.h"
 #include "window_accessibility.h"
 #include "window_definition.h"
@@ -48,7 +49,7 @@ static void initResources() {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, WindowFlags)
-    , Text1{new QPlainTextEdit(this)}
+    , Text1{new OutputBox(this)}
     , List1{new AdverbList(this), new QListWidget(this), new QListWidget(this),
             new QListWidget(this)}
     , Label1(new QLabel(this))
