@@ -5,7 +5,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -84,8 +84,16 @@ void AdverbList::focusOutEvent(QFocusEvent* event) {
 // viewport inside it.
 bool AdverbList::event(QEvent* event) {
     const bool handled = QListWidget::event(event);
-    if (event->type() == QEvent::Paint && hasFocus()) {
-        paintFocusRing(this);
+    if (event->type() == QEvent::Paint) {
+        const QRect rowsEnd = viewport()->geometry();
+        const QRect spare(rowsEnd.left(), rowsEnd.bottom() + 1, rowsEnd.width(),
+                          contentsRect().bottom() - rowsEnd.bottom());
+        if (!spare.isEmpty()) {
+            QPainter(this).fillRect(spare, palette().color(QPalette::Base));
+        }
+        if (hasFocus()) {
+            paintFocusRing(this);
+        }
     }
     return handled;
 }
@@ -109,9 +117,13 @@ void AdverbList::fitRowsToHeight() {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     rows->setRowHeight(0);
-    const int natural = rows->sizeHint(option, model()->index(0, 0)).height();
-    const int space = viewport()->height();
-    const int shown = std::max(1, space / std::max(1, natural));
-    rows->setRowHeight(std::max(natural, space / shown));
+    const int natural = std::max(1, rows->sizeHint(option, model()->index(0, 0)).height());
+    const int space = contentsRect().height();
+    const int shown = std::max(1, space / natural);
+    const int height = std::max(natural, space / shown);
+    rows->setRowHeight(height);
+    // The pixels that a whole row does not fill stay below the rows, out of
+    // the rows' reach, so no sliver of the next row shows there.
+    setViewportMargins(0, 0, 0, std::max(0, space - shown * height));
     doItemsLayout();
 }
