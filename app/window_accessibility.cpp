@@ -1,5 +1,8 @@
 #include "window_accessibility.h"
 
+#include "output_box.h"
+#include "output_box_accessible.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -42,6 +45,9 @@ private:
 QAccessibleInterface* windowAccessibility(const QString& className, QObject* object) {
     if (className == "MainWindow"_L1 && object->isWidgetType()) {
         return new WindowAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == "OutputBox"_L1) {
+        return new OutputBoxAccessible(static_cast<OutputBox*>(object));
     }
     return nullptr;
 }
