@@ -371,16 +371,19 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="screen-reader-test-") as folder:
+        failure = None
         try:
             run(program, folder)
-        except Failure as failure:
-            print("FAIL:", failure, file=sys.stderr)
-            log = os.path.join(folder, "orca-debug.log")
-            if os.path.exists(log):
-                with open(log, encoding="utf-8") as lines:
-                    spoken = [line.rstrip() for line in lines if "SPEECH OUTPUT" in line]
-                print("Orca spoke:", *spoken, sep="\n  ", file=sys.stderr)
-            return 1
+        except Failure as caught:
+            failure = caught
+        log = os.path.join(folder, "orca-debug.log")
+        if os.path.exists(log):
+            with open(log, encoding="utf-8") as lines:
+                spoken = [line.rstrip() for line in lines if "SPEECH OUTPUT" in line]
+            print("Orca spoke:", *spoken, sep="\n  ")
+    if failure:
+        print("FAIL:", failure, file=sys.stderr)
+        return 1
     print("PASS")
     return 0
 
