@@ -7,7 +7,8 @@ class AdverbRowDelegate;
 // The adverb list. Its selected row can be changed but not taken away:
 // Ctrl+click, Ctrl+Space and a click below the last row, which would leave
 // no row selected, do nothing.
-// Every move key selects a row, the first press after tabbing in too.
+// Every move key selects a row; the first press after tabbing in selects the
+// first row (End the last).
 // The selected row carries the answer for screen readers (its accessible
 // description), which they read out after the adverb.
 // Like a Windows list box, it shows whole rows only: the rows are made just
