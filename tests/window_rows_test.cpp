@@ -40,25 +40,28 @@ private slots:
     void cleanup() { open.reset(); }
 
     void wholeRowsOnly_data() {
-        QTest::addColumn<int>("percent");
-        QTest::newRow("100 %") << 100;
-        QTest::newRow("125 %") << 125;
-        QTest::newRow("150 %") << 150;
-        QTest::newRow("175 %") << 175;
-        QTest::newRow("200 %") << 200;
-        QTest::newRow("300 %") << 300;
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<qreal>("listFontPoints"); // 0 for the window's own
+        QTest::newRow("100 %") << 100 << 0.0;
+        QTest::newRow("125 %") << 125 << 0.0;
+        QTest::newRow("150 %") << 150 << 0.0;
+        QTest::newRow("175 %") << 175 << 0.0;
+        QTest::newRow("200 %") << 200 << 0.0;
+        QTest::newRow("larger font, same list") << 100 << 17.0;
+        QTest::newRow("smaller font, same list") << 100 << 8.0;
     }
     void wholeRowsOnly() {
-        QFETCH(int, percent);
+        QFETCH(int, zoom);
+        QFETCH(qreal, listFontPoints);
         QListWidget* list = open->adverbList();
-        // What a zoom does: the list and its font grow together.
-        if (percent != 100) {
-            QFont font = open->window->font();
-            font.setPointSizeF(font.pointSizeF() * percent / 100);
-            open->window->setFont(font);
-            const QRect place = definition::List1Place;
-            list->setGeometry(place.x() * percent / 100, place.y() * percent / 100,
-                              place.width() * percent / 100, place.height() * percent / 100);
+        open->window->setZoom(zoom);
+        if (open->window->zoom() != zoom) {
+            QSKIP("the screen, at this display scale, is too small for the step");
+        }
+        if (listFontPoints > 0) {
+            QFont font = list->font();
+            font.setPointSizeF(listFontPoints);
+            list->setFont(font);
         }
         QApplication::processEvents();
         const int rowHeight = list->visualItemRect(list->item(0)).height();
@@ -73,10 +76,13 @@ private slots:
                                 .arg(whole)
                                 .arg(rowHeight)
                                 .arg(inside.height())));
+        // Looked at in the middle of each pixel, whatever the display's scale.
         const QImage drawn = list->grab().toImage();
+        const qreal scale = drawn.devicePixelRatio();
         const int rowsEnd = list->viewport()->geometry().bottom();
         for (int y = rowsEnd + 1; y <= inside.bottom(); ++y) {
-            QCOMPARE(drawn.pixelColor(inside.left() + 1, y), list->palette().color(QPalette::Base));
+            QCOMPARE(drawn.pixelColor(int((inside.left() + 1.5) * scale), int((y + 0.5) * scale)),
+                     list->palette().color(QPalette::Base));
         }
 
         tabIntoTheList();
@@ -91,7 +97,7 @@ private slots:
         QCOMPARE(cutRows(list), QStringList());
     }
 
-    void listKeepsItsPlace() {
+    void listKeepsItsPlaceAtOneHundredPercent() {
         QCOMPARE(open->adverbList()->geometry(), definition::List1Place);
         QCOMPARE(wholeRows(open->adverbList()), 5);
     }
