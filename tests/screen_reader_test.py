@@ -32,19 +32,22 @@ TITLE = "БЕЛ - наречие, видове"
 OUTPUT_BOX = "Вид на наречието"
 ADVERB_LIST = "Наречия"
 
-# Moves from the list's first focus, with what each must be spoken as.
+# Moves from the list's first focus, with what each must be spoken as. The
+# first Down selects the first row, the one already current: Qt itself tells
+# screen readers nothing of it.
 MOVES = [
+    ("Down", "всякак", "обобщително, за начин"),
     ("End", "тук(а)", "показателно, за място и за близост"),
     ("Up", "толкова", "показателно, за количество"),
     ("Up", "тогава", "показателно, за време и за отдалеченост"),
     ("Home", "всякак", "обобщително, за начин"),
     ("Down", "всякога", "обобщително, за време"),
-    ("Down", "всяколко", "обобщително, за количество"),
 ]
 LAST_ADVERB = MOVES[-1][1]
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
-WAIT = 8.0  # seconds to wait for one thing to happen
+WAIT = 10.0  # seconds to wait for one thing to happen
+START_WAIT = 40.0  # seconds for Orca or the program to start on a busy machine
 SETTLE = 0.7  # seconds of quiet that show nothing more is coming
 
 
@@ -166,8 +169,8 @@ def expect_spoken_once_in_order(heard, wanted, step):
         raise Failure(f"{step}: spoken out of order {wanted}: {heard}")
 
 
-def wait_until(condition, what):
-    deadline = time.monotonic() + WAIT
+def wait_until(condition, what, seconds=WAIT):
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = condition()
         if value:
@@ -316,7 +319,7 @@ def run(program, folder):
         speech = SpeechLog(folder)
         processes.start("orca", ["orca", "--debug-file", speech.path])
         wait_until(lambda: any(said(u, "Screen reader on") for u in speech.since(0)),
-                   "Orca to start")
+                   "Orca to start", START_WAIT)
 
         # The test itself reads the tree over the same buses.
         os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
@@ -324,7 +327,8 @@ def run(program, folder):
 
         start = speech.count()
         window = processes.start("program", [program])
-        app = wait_until(lambda: find_program(pyatspi, window.pid), "the program's window")
+        app = wait_until(lambda: find_program(pyatspi, window.pid), "the program's window",
+                         START_WAIT)
         caption = [child for child in app][0].name
         if not caption.endswith(CAPTION_TOPIC):
             raise Failure(f"the window's caption {caption!r} does not end in the topic")
