@@ -385,6 +385,11 @@ def main():
             with open(log, encoding="utf-8") as lines:
                 spoken = [line.rstrip() for line in lines if "SPEECH OUTPUT" in line]
             print("Orca spoke:", *spoken, sep="\n  ")
+        if failure:
+            program_log = os.path.join(folder, "program.log")
+            if os.path.exists(program_log):
+                with open(program_log, encoding="utf-8", errors="replace") as lines:
+                    print("The program wrote:", *lines.read().splitlines()[-30:], sep="\n  ")
     if failure:
         print("FAIL:", failure, file=sys.stderr)
         return 1

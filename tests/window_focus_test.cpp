@@ -17,7 +17,7 @@ double luminance(QRgb colour) {
 }
 
 double contrast(QRgb first, QRgb second) {
-    const auto [dark, light] = std::minmax(luminance(first), luminance(second));
+    const auto [dark, light] = std::minmax({luminance(first), luminance(second)});
     return (light + 0.05) / (dark + 0.05);
 }
 
