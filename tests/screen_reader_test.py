@@ -65,7 +65,8 @@ class Processes:
 
     def start(self, name, command, **options):
         log = open(os.path.join(self.folder, name + ".log"), "wb")
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+        process = subprocess.Popen(command, env=options.pop("env", self.env),
+                                   stdin=subprocess.DEVNULL,
                                    stdout=options.pop("stdout", log), stderr=log,
                                    start_new_session=True, **options)
         self.started.append((name, process))
@@ -326,7 +327,13 @@ def run(program, folder):
         import pyatspi
 
         start = speech.count()
-        window = processes.start("program", [program])
+        # Under the sanitizers, X's keyboard library hands strndup a string
+        # that is not closed by a zero, within the length it gives; the strict
+        # string check would stop the program there, before it opens.
+        program_env = dict(env)
+        if "ASAN_OPTIONS" in program_env:
+            program_env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+        window = processes.start("program", [program], env=program_env)
         app = wait_until(lambda: find_program(pyatspi, window.pid), "the program's window",
                          START_WAIT)
         caption = [child for child in app][0].name
