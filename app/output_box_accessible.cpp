@@ -78,13 +78,6 @@ void OutputBoxAccessible::setCursorPosition(int position) {
     box()->setTextCursor(cursorAt(position));
 }
 
-QString OutputBoxAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Value) {
-        return box()->toPlainText();
-    }
-    return QAccessibleWidget::text(t);
-}
-
 QString OutputBoxAccessible::text(int startOffset, int endOffset) const {
     const QString all = box()->toPlainText();
     const int start = std::clamp(startOffset, 0, int(all.size()));
