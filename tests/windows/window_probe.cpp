@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <shellapi.h>
 #include <string>
 #include <windows.h>
 
@@ -35,9 +34,7 @@ std::string utf8(const std::wstring& text) {
 
 } // namespace
 
-int main() {
-    int argc = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+int wmain(int argc, wchar_t* argv[]) {
     if (argc < 2) {
         std::fputs("usage: window-probe PROGRAM.exe [SECONDS]\n", stderr);
         return 2;
@@ -46,6 +43,10 @@ int main() {
     const int seconds = argc > 2 ? std::wcstol(argv[2], nullptr, 10) : 30;
     std::wstring folder = program.substr(0, program.find_last_of(L"\\/"));
     std::wstring commandLine = L"\"" + program + L"\"";
+
+    // The program finds its DLLs as on a teacher's machine: beside it, or
+    // among Windows' own, not in the folders this probe found Qt in.
+    SetEnvironmentVariableW(L"PATH", L"C:\\windows\\system32;C:\\windows");
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
