@@ -60,7 +60,7 @@ private slots:
         DeleteObject(font);
         ReleaseDC(nullptr, screen);
 
-        qInfo("\"%s\" is drawn with %s", qPrintable(info.family()), qPrintable(face));
+        qInfo("\"%s\" is drawn with the face \"%s\"", qPrintable(info.family()), qPrintable(face));
         QVERIFY(haveMetrics);
         QCOMPARE(family, BYTE(FF_ROMAN));
         QCOMPARE(found, DWORD(letters.size()));
