@@ -17,16 +17,19 @@ QItemSelectionModel::SelectionFlags AdverbList::selectionCommand(const QModelInd
 }
 
 void AdverbList::keyPressEvent(QKeyEvent* event) {
-    QListWidget::keyPressEvent(event);
-    // Taking the focus makes the first row current without selecting it, and
-    // a move key that stays on the current row (Home, Up) would select
-    // nothing.
+    // Taking the focus makes the first row current without selecting it. As
+    // in a Windows list box, the first move key then selects a row without
+    // moving away from it: the first row, or the last for End.
     static constexpr std::array moveKeys{Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
                                          Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     const bool moveKey =
         std::find(moveKeys.begin(), moveKeys.end(), event->key()) != moveKeys.end();
-    if (moveKey && event->modifiers() == Qt::NoModifier && currentItem() &&
+    if (moveKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && count() > 0 &&
         selectedItems().isEmpty()) {
-        currentItem()->setSelected(true);
+        setCurrentRow(event->key() == Qt::Key_End ? count() - 1 : 0,
+                      QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
     }
+    QListWidget::keyPressEvent(event);
 }

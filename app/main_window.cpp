@@ -3,11 +3,18 @@
 #include "adverb_list.h"
 #include "lexicon.h"
 #include "window_definition.h"
+#include "zoom.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +28,9 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 #endif
     ;
 
-QStringList columnTexts(int member) {
+QStringList adverbTexts() {
     QStringList texts;
-    for (const std::string& text : lexicon::ColumnTexts(member)) {
+    for (const std::string& text : lexicon::ColumnTexts(0)) {
         texts.append(QString::fromStdString(text));
     }
     return texts;
@@ -37,6 +44,35 @@ QIcon programIcon() {
     return QPixmap::fromImage(reader.read());
 }
 
+// The box lays its paragraphs out lazily and counts an unlaid one as one
+// line; its line numbers hold once every paragraph is laid out.
+void layOutEveryParagraph(const QPlainTextEdit* box) {
+    QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block);
+    }
+}
+
+// The first character of the box's top line, and back: the box scrolls by
+// lines, which a new font and width wrap differently.
+int topCharacter(const QPlainTextEdit* box) {
+    layOutEveryParagraph(box);
+    const int topLine = box->verticalScrollBar()->value();
+    const QTextBlock block = box->document()->findBlockByLineNumber(topLine);
+    const QTextLine line = block.layout()->lineAt(topLine - block.firstLineNumber());
+    return block.position() + (line.isValid() ? line.textStart() : 0);
+}
+
+// Returns the top line, as far as the box can scroll.
+int scrollToTop(QPlainTextEdit* box, int character) {
+    layOutEveryParagraph(box);
+    const QTextBlock block = box->document()->findBlock(character);
+    const QTextLine line = block.layout()->lineForTextPosition(character - block.position());
+    QScrollBar* scrollBar = box->verticalScrollBar();
+    scrollBar->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+    return scrollBar->value();
+}
+
 } // namespace
 
 // The resources live in a static library: they must be registered by hand.
@@ -47,18 +83,17 @@ static void initResources() {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, WindowFlags)
     , Text1{new QPlainTextEdit(this)}
-    , List1{new AdverbList(this), new QListWidget(this), new QListWidget(this),
-            new QListWidget(this)}
+    , adverbList(new AdverbList(this))
     , Label1(new QLabel(this))
-    , lists{QtListBox(List1[0]), QtListBox(List1[1]), QtListBox(List1[2]), QtListBox(List1[3])}
+    , adverbs(adverbList)
+    , codeLists{CodeList(lexicon::ColumnTexts(1)), CodeList(lexicon::ColumnTexts(2)),
+                CodeList(lexicon::ColumnTexts(3))}
     , outputBox(Text1[0])
-    , report({lists[0], lists[1], lists[2], lists[3]}, {outputBox}) {
+    , report({adverbs, codeLists[0], codeLists[1], codeLists[2]}, {outputBox}) {
     initResources();
     setWindowTitle(definition::Caption());
     setWindowIcon(programIcon());
-    setFixedSize(definition::ClientSize);
     setPalette(definition::Palette());
-    setFont(definition::Font());
 
     // The label draws its caption's closing line break as an empty second
     // line; it shows the caption's one line.
@@ -66,7 +101,6 @@ MainWindow::MainWindow(QWidget* parent)
         QString::fromUtf8(definition::Label1Caption.data(), std::ssize(definition::Label1Caption))
             .trimmed();
     Label1->setObjectName(u"Label1"_s);
-    Label1->setGeometry(definition::Label1Place);
     Label1->setText(title);
     Label1->setAccessibleName(title);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -75,28 +109,18 @@ MainWindow::MainWindow(QWidget* parent)
     titlePalette.setColor(QPalette::Window, QColor(definition::Label1Background));
     Label1->setPalette(titlePalette);
 
-    for (std::size_t member = 0; member < List1.size(); ++member) {
-        QListWidget* list = List1[member];
-        list->setObjectName(u"List1_%1"_s.arg(member));
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(false);
-        list->setUniformItemSizes(true);
-        list->addItems(columnTexts(static_cast<int>(member)));
-        connect(list, &QListWidget::itemSelectionChanged, this,
-                [this, member] { List1_Click(static_cast<std::int16_t>(member)); });
-    }
-    List1[0]->setGeometry(definition::List1Place);
-    List1[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1[0]->setAccessibleName(u"Наречия"_s);
-    // The code lists only hold the codes; nobody sees or reaches them.
-    for (QListWidget* codes : {List1[1], List1[2], List1[3]}) {
-        codes->setFocusPolicy(Qt::NoFocus);
-        codes->hide();
-    }
+    adverbList->setObjectName(u"List1_0"_s);
+    adverbList->setSelectionMode(QAbstractItemView::SingleSelection);
+    adverbList->setSortingEnabled(false);
+    adverbList->setUniformItemSizes(true);
+    adverbList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    adverbList->setAccessibleName(u"Наречия"_s);
+    adverbList->addItems(adverbTexts());
+    // Only the adverb list can raise a click: the code lists are never shown.
+    connect(adverbList, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(0); });
 
     QPlainTextEdit* output = Text1[0];
     output->setObjectName(u"Text1_0"_s);
-    output->setGeometry(definition::Text1Place);
     output->setAccessibleName(u"Вид на наречието"_s);
     // Read-only, yet with a caret, selection and copying from the keyboard.
     output->setReadOnly(true);
@@ -111,8 +135,26 @@ MainWindow::MainWindow(QWidget* parent)
     // is laid out once.
     outputBox.SetText(definition::InitialText());
 
-    setTabOrder(Text1[0], List1[0]);
+    scaleTo(zoom::Steps.front());
+
+    setTabOrder(Text1[0], adverbList);
     Text1[0]->setFocus();
+
+    // Ctrl+= is Ctrl+plus without Shift on many layouts; the keypad's keys
+    // match these too.
+    const auto addZoomKeys = [this](const QList<QKeySequence>& keys, int (*step)(int)) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(zoomStep)); });
+    };
+    addZoomKeys(QKeySequence::keyBindings(QKeySequence::ZoomIn) +
+                    QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                zoom::NextStep);
+    addZoomKeys(QKeySequence::keyBindings(QKeySequence::ZoomOut), zoom::PreviousStep);
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return zoom::Steps.front(); });
+    // Ctrl+wheel is taken before any control sees it: the output box would
+    // zoom its own text.
+    QApplication::instance()->installEventFilter(this);
 }
 
 QString MainWindow::outputText() const {
@@ -122,6 +164,76 @@ QString MainWindow::outputText() const {
 void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
+    boxTop.line = -1;
+}
+
+void MainWindow::setZoom(int percent) {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int step = zoom::LargestFitting(percent, definition::ClientSize, frame,
+                                          screen()->availableGeometry().size());
+    if (step != zoomStep) {
+        scaleTo(step);
+        if (shownOnce) {
+            centreOnScreen();
+        }
+    }
+}
+
+int MainWindow::zoom() const {
+    return zoomStep;
+}
+
+// Every place, size and the font from the definition, multiplied; the box
+// keeps its top line in view.
+void MainWindow::scaleTo(int step) {
+    QPlainTextEdit* output = Text1[0];
+    if (output->verticalScrollBar()->value() != boxTop.line) {
+        boxTop.character = topCharacter(output);
+    }
+    zoomStep = step;
+    setFixedSize(zoom::Scaled(definition::ClientSize, step));
+    QFont font = definition::Font();
+    font.setPointSizeF(font.pointSizeF() * step / 100);
+    setFont(font);
+    Label1->setGeometry(zoom::Scaled(definition::Label1Place, step));
+    adverbList->setGeometry(zoom::Scaled(definition::List1Place, step));
+    output->setGeometry(zoom::Scaled(definition::Text1Place, step));
+    boxTop.line = scrollToTop(output, boxTop.character);
+}
+
+// The frame is placed from the size just set: the platform may report the
+// new geometry later.
+void MainWindow::centreOnScreen() {
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    QRect place(QPoint(), zoom::Scaled(definition::ClientSize, zoomStep).grownBy(frame));
+    place.moveCenter(screen()->availableGeometry().center());
+    move(place.topLeft());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier) && widget &&
+            widget->window() == this) {
+            wheelAngle += wheel->angleDelta().y();
+            int step = zoomStep;
+            for (; wheelAngle >= QWheelEvent::DefaultDeltasPerStep;
+                 wheelAngle -= QWheelEvent::DefaultDeltasPerStep) {
+                step = zoom::NextStep(step);
+            }
+            for (; wheelAngle <= -QWheelEvent::DefaultDeltasPerStep;
+                 wheelAngle += QWheelEvent::DefaultDeltasPerStep) {
+                step = zoom::PreviousStep(step);
+            }
+            setZoom(step);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // By the first show the native window exists, so the frame's size is known
@@ -129,9 +241,9 @@ void MainWindow::List1_Click(std::int16_t Index) {
 // top-left where asked), and the controls have their final sizes.
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        // A step asked for before the frame was known may not fit with it.
+        setZoom(zoomStep);
+        centreOnScreen();
         outputBox.present();
         shownOnce = true;
     }

@@ -1,12 +1,18 @@
 #pragma once
 
-// The program's one window. When it is built, the four lists List1(0..3)
-// receive the lexicon's columns and the output box Text1(0) its initial
-// text, all from the window's definition. When the adverb list's selection
-// changes, List1_Click hands the report code the lists (through QtListBox)
-// and the output box (through QtTextBox); once the report is complete the
-// box is redrawn with it.
+// The program's one window. When it is built, the adverb list List1(0) and
+// the three code lists List1(1..3) receive the lexicon's columns and the
+// output box Text1(0) its initial text, all from the window's definition.
+// When the adverb list's selection changes, List1_Click hands the report
+// code the lists (the adverb list through QtListBox) and the output box
+// (through QtTextBox); once the report is complete the box is redrawn with
+// it.
+//
+// The whole window can be zoomed, for a projector: Ctrl+plus, Ctrl+minus,
+// Ctrl+0 and Ctrl+mouse wheel anywhere in it scale every place, size and the
+// font together by the steps of zoom.h. Nothing else changes.
 
+#include "code_list.h"
 #include "qt_controls.h"
 #include "report.h"
 
@@ -27,19 +33,41 @@ public:
     // The output box's text exactly as last set, with CR LF line breaks.
     QString outputText() const;
 
+    // The window's scale in per cent, one of zoom::Steps. setZoom takes the
+    // largest step not above `percent` at which the window fits the screen,
+    // and centres the window again when the step changes.
+    void setZoom(int percent);
+    int zoom() const;
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void List1_Click(std::int16_t Index);
 
+    void scaleTo(int step);
+    void centreOnScreen();
+
     // Created in this order, which is also the tab order.
     std::array<QPlainTextEdit*, 1> Text1;
-    std::array<QListWidget*, 4> List1;
+    QListWidget* adverbList; // List1(0), the one list that is shown
     QLabel* Label1;
 
-    std::array<QtListBox, 4> lists;
+    QtListBox adverbs;
+    std::array<CodeList, 3> codeLists; // List1(1..3)
     QtTextBox outputBox;
     report::AdverbReport report;
     bool shownOnce = false;
+    int zoomStep = 0;
+    // The character the last step kept at the box's top, and the top line
+    // that gave; while the box stays there and its text stays, the next step
+    // keeps the same character, so zooming back and forth returns to the
+    // same line.
+    struct {
+        int character = 0;
+        int line = -1;
+    } boxTop;
+    // Ctrl+wheel turns not yet worth a step, as touchpads send them.
+    int wheelAngle = 0;
 };

@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString FirstReport = u"Наречие: всякак\r\nВид: обобщително\r\n за начин\r\n"_s;
+const QString SecondReport = u"Наречие: всякога\r\nВид: обобщително\r\n за време\r\n"_s;
 const QString NearReport = u"Наречие: насам\r\nВид: показателно\r\n за посока и за близост\r\n"_s;
 const QString FarReport =
     u"Наречие: натам\r\nВид: въпросително\r\n за посока и за отдалеченост\r\n"_s;
@@ -84,6 +85,11 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("report");
         QTest::newRow("Home") << QList<int>{Qt::Key_Home} << FirstReport;
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << FirstReport;
+        QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown} << FirstReport;
+        QTest::newRow("Down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << SecondReport;
+        QTest::newRow("End, then Down stays")
+            << QList<int>{Qt::Key_End, Qt::Key_Down} << LastReport;
         QTest::newRow("End") << QList<int>{Qt::Key_End} << LastReport;
         QTest::newRow("Up") << QList<int>{Qt::Key_Up} << FirstReport;
         QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << FirstReport;

@@ -105,14 +105,18 @@ private slots:
         QCOMPARE(control->geometry(), place);
     }
 
-    void codeListsStayHiddenAndUnfocusable() {
-        for (const QString& name : {u"List1_1"_s, u"List1_2"_s, u"List1_3"_s}) {
-            const QListWidget* codes = open.control<QListWidget>(name);
-            QVERIFY(codes);
-            QVERIFY(!codes->isVisible());
-            QCOMPARE(codes->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(codes->count(), 37);
+    // The code lists are no widgets: the window holds nothing that is hidden,
+    // and the adverb list is its only list.
+    void nothingHiddenInTheWindow() {
+        const QList<QWidget*> controls =
+            open.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), 3);
+        for (const QWidget* control : controls) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         }
+        const QList<QAbstractItemView*> lists = open.window->findChildren<QAbstractItemView*>();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists.first(), open.adverbList());
     }
 
     void adverbListHoldsTheLexiconInOrder() {
