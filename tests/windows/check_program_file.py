@@ -14,7 +14,8 @@ BITS_PER_PIXEL = 8
 def icon_groups(pe):
     """(group entries, images by id) from the program's icon resources."""
     groups, images = [], {}
-    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    resources = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
+    for kind in resources.entries if resources else []:
         for entry in kind.directory.entries:
             for language in entry.directory.entries:
                 data = pe.get_data(language.data.struct.OffsetToData, language.data.struct.Size)
