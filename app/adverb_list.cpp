@@ -1,9 +1,20 @@
 #include "adverb_list.h"
 
+#include "adverb_row_delegate.h"
+#include "focus_ring.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
+
+AdverbList::AdverbList(QWidget* parent)
+    : QListWidget(parent)
+    , rows(new AdverbRowDelegate(this)) {
+    setItemDelegate(rows);
+}
 
 QItemSelectionModel::SelectionFlags AdverbList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
@@ -32,4 +43,90 @@ void AdverbList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void AdverbList::describeSelectedRow(const QString& description) {
+    if (describedRow.isValid()) {
+        model()->setData(describedRow, QVariant(), Qt::AccessibleDescriptionRole);
+    }
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    describedRow = selected.isEmpty() ? QModelIndex() : selected.first();
+    if (describedRow.isValid()) {
+        model()->setData(describedRow, description, Qt::AccessibleDescriptionRole);
+        // A key that selects the current row without moving (the first Home
+        // after tabbing in) tells screen readers nothing by itself.
+        announceCurrentRow();
+    }
+}
+
+void AdverbList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    update();
+    // Coming back to the list, the pupil hears which adverb is selected, not
+    // only the list's name. The list tells of its own focus after this
+    // handler, and a screen reader keeps to the last one it is told of.
+    QMetaObject::invokeMethod(this, &AdverbList::announceCurrentRow, Qt::QueuedConnection);
+}
+
+void AdverbList::announceCurrentRow() {
+    // Only a selected row has an answer to tell; the row that taking the
+    // focus makes current is not yet chosen.
+    if (QAccessible::isActive() && hasFocus() && selectionModel()->isSelected(currentIndex())) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentIndex().row());
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void AdverbList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    update();
+}
+
+// The list's own paint event draws its frame; the rows are drawn by the
+// viewport inside it.
+bool AdverbList::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint) {
+        const QRect rowsEnd = viewport()->geometry();
+        const QRect spare(rowsEnd.left(), rowsEnd.bottom() + 1, rowsEnd.width(),
+                          contentsRect().bottom() - rowsEnd.bottom());
+        if (!spare.isEmpty()) {
+            QPainter(this).fillRect(spare, palette().color(QPalette::Base));
+        }
+        if (hasFocus()) {
+            paintFocusRing(this);
+        }
+    }
+    return handled;
+}
+
+void AdverbList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    fitRowsToHeight();
+}
+
+void AdverbList::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitRowsToHeight();
+    }
+}
+
+void AdverbList::fitRowsToHeight() {
+    if (count() == 0) {
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    rows->setRowHeight(0);
+    const int natural = std::max(1, rows->sizeHint(option, model()->index(0, 0)).height());
+    const int space = contentsRect().height();
+    const int shown = std::max(1, space / natural);
+    const int height = std::max(natural, space / shown);
+    rows->setRowHeight(height);
+    // The pixels that a whole row does not fill stay below the rows, out of
+    // the rows' reach, so no sliver of the next row shows there.
+    setViewportMargins(0, 0, 0, std::max(0, space - shown * height));
+    doItemsLayout();
 }

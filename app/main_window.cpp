@@ -2,6 +2,9 @@
 
 #include "adverb_list.h"
 #include "lexicon.h"
+#include "output_box.h"
+#include "spoken_report.h"
+#include "window_accessibility.h"
 #include "window_definition.h"
 #include "zoom.h"
 
@@ -82,7 +85,7 @@ static void initResources() {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, WindowFlags)
-    , Text1{new QPlainTextEdit(this)}
+    , Text1{new OutputBox(this)}
     , adverbList(new AdverbList(this))
     , Label1(new QLabel(this))
     , adverbs(adverbList)
@@ -91,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent)
     , outputBox(Text1[0])
     , report({adverbs, codeLists[0], codeLists[1], codeLists[2]}, {outputBox}) {
     initResources();
+    installWindowAccessibility();
     setWindowTitle(definition::Caption());
     setWindowIcon(programIcon());
     setPalette(definition::Palette());
@@ -164,6 +168,9 @@ QString MainWindow::outputText() const {
 void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
+    if (Index == 0) {
+        adverbList->describeSelectedRow(spokenKindAndMeaning(outputBox.Text()));
+    }
     boxTop.line = -1;
 }
 

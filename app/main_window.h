@@ -20,8 +20,8 @@
 
 #include <array>
 
+class AdverbList;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 
 class MainWindow final : public QWidget {
@@ -51,7 +51,7 @@ private:
 
     // Created in this order, which is also the tab order.
     std::array<QPlainTextEdit*, 1> Text1;
-    QListWidget* adverbList; // List1(0), the one list that is shown
+    AdverbList* adverbList; // List1(0), the one list that is shown
     QLabel* Label1;
 
     QtListBox adverbs;

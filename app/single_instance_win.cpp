@@ -91,6 +91,9 @@ struct SingleInstance::Channel {
     ~Channel() {
         if (receiver != nullptr) {
             DestroyWindow(receiver);
+            // A later copy in this same process (the tests start several)
+            // registers the class afresh.
+            UnregisterClassW(name.c_str(), GetModuleHandleW(nullptr));
         }
         if (firstCopy != nullptr) {
             CloseHandle(firstCopy);
@@ -158,7 +161,8 @@ void SingleInstance::listen() {
                             nullptr, receiverClass.hInstance, nullptr);
     }
     if (channel->receiver == nullptr) {
-        qCWarning(lcInstance) << "later starts cannot reach this window: error" << GetLastError();
+        const DWORD error = GetLastError();
+        qCWarning(lcInstance) << "later starts cannot reach this window: error" << error;
         return;
     }
     SetWindowLongPtrW(channel->receiver, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -8,6 +8,16 @@ using namespace Qt::StringLiterals;
 
 using Request = CommandLine::Request;
 
+// What the program printed. On Windows it writes in the ANSI code page, and
+// its C runtime ends each line with CR LF.
+QString printed(const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(bytes).remove(u'\r');
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -140,8 +150,8 @@ private slots:
         QVERIFY(program.waitForFinished(30'000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), output);
-        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(printed(program.readAllStandardOutput()), output);
+        const QString errors = printed(program.readAllStandardError());
         QCOMPARE(errors, mistake.isEmpty() ? QString() : mistake + u'\n' + Usage());
     }
 

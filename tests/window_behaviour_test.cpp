@@ -123,9 +123,12 @@ private slots:
         const QRect lastRow = list->visualItemRect(list->item(36));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, lastRow.center());
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
-        const QPoint belowLastRow(lastRow.center().x(), list->viewport()->height() - 1);
-        QVERIFY(!lastRow.contains(belowLastRow));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowLastRow);
+        // The rows fill the list's viewport; below them is only the strip the
+        // rows leave.
+        const QPoint belowLastRow =
+            list->viewport()->mapTo(list, lastRow.bottomLeft()) + QPoint(lastRow.width() / 2, 1);
+        QVERIFY(list->contentsRect().contains(belowLastRow));
+        QTest::mouseClick(list, Qt::LeftButton, {}, belowLastRow);
         QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(36)});
         QCOMPARE(open->window->outputText(), LastReport);
     }

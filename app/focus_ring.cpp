@@ -1,0 +1,18 @@
+#include "focus_ring.h"
+
+#include <QFrame>
+#include <QPainter>
+
+#include <algorithm>
+
+void paintFocusRing(QFrame* control) {
+    // As wide as the frame it covers, and never under 1 pixel.
+    const int width = std::max(1, std::min(2, control->frameWidth()));
+    QPainter painter(control);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(control->palette().color(QPalette::Active, QPalette::WindowText));
+    const QRect outer = control->rect();
+    const QRegion ring = QRegion(outer).subtracted(outer.adjusted(width, width, -width, -width));
+    painter.setClipRegion(ring);
+    painter.drawRect(outer);
+}

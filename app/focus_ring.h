@@ -1,0 +1,9 @@
+#pragma once
+
+class QFrame;
+
+// Draws the keyboard focus over a control's own frame, in the window's text
+// colour, which stands out from the frame, the window around it and the
+// white inside, so that the control neither moves nor grows for it. Call
+// after the frame is painted, while the control has the focus.
+void paintFocusRing(QFrame* control);

@@ -1,0 +1,23 @@
+#include "output_box.h"
+
+#include "focus_ring.h"
+
+// The box's own paint event draws its frame; the text is drawn by the
+// viewport inside it.
+bool OutputBox::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        paintFocusRing(this);
+    }
+    return handled;
+}
+
+void OutputBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    update();
+}
+
+void OutputBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,63 @@
+#include "window_accessibility.h"
+
+#include "output_box.h"
+#include "output_box_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A frame (the window role) whose children are the shown controls only.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(shownControls().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QWidgetList controls = shownControls();
+        return index >= 0 && index < controls.size()
+                   ? QAccessible::queryAccessibleInterface(controls[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(shownControls().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    // Shown once the window is: hidden controls are not part of the window a
+    // pupil meets, so they are not in its tree either.
+    QWidgetList shownControls() const {
+        QWidgetList controls;
+        for (QObject* object : widget()->children()) {
+            QWidget* control = qobject_cast<QWidget*>(object);
+            if (control && !control->isWindow() && control->isVisibleTo(widget())) {
+                controls.append(control);
+            }
+        }
+        return controls;
+    }
+};
+
+QAccessibleInterface* windowAccessibility(const QString& className, QObject* object) {
+    if (className == "MainWindow"_L1 && object->isWidgetType()) {
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == "OutputBox"_L1) {
+        return new OutputBoxAccessible(static_cast<OutputBox*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installWindowAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessibility);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

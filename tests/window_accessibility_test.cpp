@@ -1,0 +1,145 @@
+#include "lexicon.h"
+#include "window_definition.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+// What screen readers are given: the window's tree, the answer carried by
+// the selected row, and the output box's text by drawn lines.
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OpenWindow> open;
+
+    QAccessibleInterface* adverbs() const {
+        return QAccessible::queryAccessibleInterface(open->adverbList());
+    }
+    QAccessibleTextInterface* boxText() const {
+        return QAccessible::queryAccessibleInterface(open->outputBox())->textInterface();
+    }
+
+    void clickRow(int row) const {
+        QListWidget* list = open->adverbList();
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+private slots:
+    void init() {
+        open = std::make_unique<OpenWindow>();
+        QVERIFY(open->open());
+    }
+    void cleanup() { open.reset(); }
+
+    void windowIsAFrameOfItsShownControls() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(open->window.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), definition::Caption());
+        QList<std::pair<QAccessible::Role, QString>> controls;
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* control = window->child(index);
+            QVERIFY(!control->state().invisible);
+            QCOMPARE(window->indexOfChild(control), index);
+            QCOMPARE(control->parent(), window);
+            controls.append({control->role(), control->text(QAccessible::Name)});
+        }
+        std::sort(controls.begin(), controls.end());
+        QList<std::pair<QAccessible::Role, QString>> shown{
+            {QAccessible::StaticText, u"БЕЛ - наречие, видове"_s},
+            {QAccessible::List, u"Наречия"_s},
+            {QAccessible::EditableText, u"Вид на наречието"_s},
+        };
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(controls, shown);
+        // The box is one control, not its viewport and scroll-bar holders.
+        QCOMPARE(QAccessible::queryAccessibleInterface(open->outputBox())->childCount(), 0);
+    }
+
+    void rowsAreNamedByTheirAdverbs() {
+        QAccessibleInterface* list = adverbs();
+        QCOMPARE(list->childCount(), int(lexicon::Adverbs.size()));
+        for (int row = 0; row < list->childCount(); ++row) {
+            QCOMPARE(list->child(row)->text(QAccessible::Name),
+                     QString::fromUtf8(lexicon::Adverbs[std::size_t(row)].adverb));
+        }
+    }
+
+    void selectedRowCarriesKindAndMeaning_data() {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("first row") << QList<int>{0} << u"обобщително, за начин"_s;
+        QTest::newRow("near") << QList<int>{20} << u"показателно, за посока и за близост"_s;
+        QTest::newRow("far, after near")
+            << QList<int>{20, 21} << u"въпросително, за посока и за отдалеченост"_s;
+        QTest::newRow("last row") << QList<int>{36} << u"показателно, за място и за близост"_s;
+    }
+    void selectedRowCarriesKindAndMeaning() {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, description);
+        for (const int row : rows) {
+            clickRow(row);
+        }
+        QAccessibleInterface* list = adverbs();
+        for (int row = 0; row < list->childCount(); ++row) {
+            const QString expected = row == rows.last() ? description : QString();
+            QCOMPARE(list->child(row)->text(QAccessible::Description), expected);
+        }
+        QCOMPARE(list->child(rows.last())->text(QAccessible::Name),
+                 open->adverbList()->item(rows.last())->text());
+    }
+
+    void boxIsReadByDrawnLines_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("report on near")
+            << 20
+            << QStringList{u"Наречие: насам\n"_s, u"Вид: показателно\n"_s,
+                           u" за посока и за близост\n"_s};
+        QTest::newRow("initial text") << -1 << QStringList();
+    }
+    void boxIsReadByDrawnLines() {
+        QFETCH(int, row);
+        QFETCH(QStringList, lines);
+        if (row >= 0) {
+            clickRow(row);
+        }
+        QAccessibleTextInterface* text = boxText();
+        const QString whole = text->text(0, text->characterCount());
+        QStringList read;
+        int start = 0;
+        int end = 0;
+        QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        while (!line.isEmpty()) {
+            read.append(line);
+            int nextStart = 0;
+            const QString next =
+                text->textAfterOffset(start, QAccessible::LineBoundary, &nextStart, &end);
+            if (!next.isEmpty()) {
+                int backStart = 0;
+                int backEnd = 0;
+                QCOMPARE(text->textBeforeOffset(nextStart, QAccessible::LineBoundary, &backStart,
+                                                &backEnd),
+                         line);
+                QCOMPARE(backStart, start);
+            }
+            start = nextStart;
+            line = next;
+        }
+        QCOMPARE(read.join(QString()), whole);
+        if (!lines.isEmpty()) {
+            QCOMPARE(read, lines);
+        } else {
+            // The long lines of the initial text wrap: more lines are drawn
+            // than the text has.
+            QVERIFY(read.size() > whole.count(u'\n'));
+        }
+    }
+};
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "window_accessibility_test.moc"
