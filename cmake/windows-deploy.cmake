@@ -5,6 +5,7 @@
 #   deploy_plugins   plugin DLLs, as "folder/file" relative to Qt's plugins
 #   deploy_qt_plugins_dir, deploy_dll_dirs   where plugins and DLLs lie
 #   deploy_objdump, deploy_strip, deploy_sysroot_lib   MinGW's tools and import libraries
+#   deploy_work_dir   a folder of the build's for the step's own files
 set(program_dir "${deploy_program_dir}")
 set(plugins)
 set(installed_plugins)
@@ -17,7 +18,9 @@ endforeach()
 
 # PE imports are matched without regard to case, and CMake asks for them in
 # lower case: give it lower-case names for the DLLs on this case-sensitive disk.
-set(lower_case_dir "${CMAKE_CURRENT_BINARY_DIR}/dll-names")
+# They go into the build's folder: an install script runs wherever
+# cmake --install was started, the source folder included.
+set(lower_case_dir "${deploy_work_dir}/dll-names")
 file(REMOVE_RECURSE "${lower_case_dir}")
 file(MAKE_DIRECTORY "${lower_case_dir}")
 foreach(dir IN LISTS deploy_dll_dirs)
