@@ -1,18 +1,23 @@
 #include "qt_translation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
-// The resources live in a static library: they must be registered by hand.
-static void initTranslationResources() {
-    Q_INIT_RESOURCE(qt_translations);
-}
+using namespace Qt::StringLiterals;
 
 void installQtTranslation() {
-    initTranslationResources();
-    // Stored uncompressed, so the translator reads it where it lies.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/translations/qtbase_bg.qm"))) {
-        QCoreApplication::installTranslator(translator);
+    for (const QString& folder : {QCoreApplication::applicationDirPath() + u"/translations"_s,
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        const QString file = folder + u"/qtbase_bg.qm"_s;
+        if (QFileInfo::exists(file)) {
+            auto* translator = new QTranslator(QCoreApplication::instance());
+            if (translator->load(file)) {
+                QCoreApplication::installTranslator(translator);
+                return;
+            }
+            delete translator;
+        }
     }
 }
