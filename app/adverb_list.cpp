@@ -119,12 +119,13 @@ void AdverbList::fitRowsToHeight() {
     }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    rows->setRowHeight(0);
-    const int natural = std::max(1, rows->sizeHint(option, model()->index(0, 0)).height());
+    rows->setRowSize({});
+    const QSize natural = rows->sizeHint(option, model()->index(0, 0));
     const int space = contentsRect().height();
-    const int shown = std::max(1, space / natural);
-    const int height = std::max(natural, space / shown);
-    rows->setRowHeight(height);
+    const int shown = std::max(1, space / std::max(1, natural.height()));
+    const int height = std::max(natural.height(), space / shown);
+    // The rows are of uniform size: the first one's width serves them all.
+    rows->setRowSize({natural.width(), height});
     // The pixels that a whole row does not fill stay below the rows, out of
     // the rows' reach, so no sliver of the next row shows there.
     setViewportMargins(0, 0, 0, std::max(0, space - shown * height));

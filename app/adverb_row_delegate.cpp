@@ -25,9 +25,7 @@ void AdverbRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QSize AdverbRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (rowHeight > 0) {
-        size.setHeight(rowHeight);
-    }
-    return size;
+    // Measuring a row lays out its text, and the list asks on every move:
+    // the list measures once per font and size instead.
+    return rowSize.isEmpty() ? QStyledItemDelegate::sizeHint(option, index) : rowSize;
 }

@@ -12,13 +12,14 @@ class AdverbRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // 0 leaves the rows at the height their text needs.
-    void setRowHeight(int height) { rowHeight = height; }
+    // The size of every row; an empty size leaves the rows at the size their
+    // text needs.
+    void setRowSize(QSize size) { rowSize = size; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    int rowHeight = 0;
+    QSize rowSize;
 };
