@@ -168,9 +168,7 @@ QString MainWindow::outputText() const {
 void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
-    if (Index == 0) {
-        adverbList->describeSelectedRow(spokenKindAndMeaning(outputBox.Text()));
-    }
+    adverbList->describeSelectedRow(spokenKindAndMeaning(outputBox.Text()));
     boxTop.line = -1;
 }
 
