@@ -89,8 +89,9 @@ MainWindow::MainWindow(QWidget* parent)
     , adverbList(new AdverbList(this))
     , Label1(new QLabel(this))
     , adverbs(adverbList)
-    , codeLists{CodeList(lexicon::ColumnTexts(1)), CodeList(lexicon::ColumnTexts(2)),
-                CodeList(lexicon::ColumnTexts(3))}
+    , codeLists{report::CodeList(lexicon::ColumnTexts(1)),
+                report::CodeList(lexicon::ColumnTexts(2)),
+                report::CodeList(lexicon::ColumnTexts(3))}
     , outputBox(Text1[0])
     , report({adverbs, codeLists[0], codeLists[1], codeLists[2]}, {outputBox}) {
     initResources();

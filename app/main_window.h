@@ -55,7 +55,7 @@ private:
     QLabel* Label1;
 
     QtListBox adverbs;
-    std::array<CodeList, 3> codeLists; // List1(1..3)
+    std::array<report::CodeList, 3> codeLists; // List1(1..3)
     QtTextBox outputBox;
     report::AdverbReport report;
     bool shownOnce = false;

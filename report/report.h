@@ -32,6 +32,8 @@ inline constexpr std::string_view LineBreak = "\r\n";
 
 extern const std::array<std::string_view, 6> KindLabels;
 extern const std::array<std::string_view, 6> MeaningLabels;
+// Proximity codes 0 and 1; any other code has no phrase.
+extern const std::array<std::string_view, 2> ProximityLabels;
 
 // The code given to a code text that is no number: it selects no label and
 // no phrase.

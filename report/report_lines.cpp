@@ -10,10 +10,13 @@ const std::array<std::string_view, 6> MeaningLabels{
     "време", "начин", "място", "количество", "причина", "посока",
 };
 
+const std::array<std::string_view, 2> ProximityLabels{"близост", "отдалеченост"};
+
 namespace {
 
 // A code outside the table selects the empty label.
-std::string_view LabelFor(const std::array<std::string_view, 6>& labels, std::int16_t code) {
+template <std::size_t Size>
+std::string_view LabelFor(const std::array<std::string_view, Size>& labels, std::int16_t code) {
     if (code < 0 || code >= static_cast<std::int16_t>(labels.size())) {
         return {};
     }
@@ -43,12 +46,12 @@ void AdverbReport::AppendMeaning(const std::int16_t& meaningCode) {
 }
 
 void AdverbReport::AppendProximity(const std::int16_t& proximityCode) {
-    // Two tests in a row on the same code, so at most one phrase goes in.
-    if (proximityCode == 0) {
-        Append(" и за близост");
-    }
-    if (proximityCode == 1) {
-        Append(" и за отдалеченост");
+    // A code without a label adds no phrase, only the line's end.
+    const std::string_view label = LabelFor(ProximityLabels, proximityCode);
+    if (!label.empty()) {
+        std::string phrase = " и за ";
+        phrase += label;
+        Append(phrase);
     }
     Append(LineBreak);
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-class CodeList final : public report::ListBox {
+namespace report {
+
+class CodeList final : public ListBox {
 public:
     explicit CodeList(std::vector<std::string> rows);
 
@@ -21,3 +23,5 @@ public:
 private:
     std::vector<std::string> rows;
 };
+
+} // namespace report

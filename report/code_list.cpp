@@ -1,5 +1,7 @@
 #include "code_list.h"
 
+namespace report {
+
 CodeList::CodeList(std::vector<std::string> rows)
     : rows(std::move(rows)) {}
 
@@ -14,3 +16,5 @@ int CodeList::RowCount() const {
 std::string CodeList::RowText(int row) const {
     return rows[static_cast<std::size_t>(row)];
 }
+
+} // namespace report
