@@ -1,0 +1,25 @@
+#pragma once
+
+// The part of the window's definition that is plain text and colour: the
+// caption's topic, the title strip, the account shown until the first
+// selection, and the window's two own colours. Everything that draws the
+// window (the desktop program, the web page) takes them from here.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace definition {
+
+// 0xAARRGGBB, as Qt's QRgb.
+inline constexpr std::uint32_t WindowBackground = 0xffc0c0ff;
+inline constexpr std::uint32_t Label1Background = 0xffffc080;
+
+inline constexpr std::string_view Topic = "БЕЛ - наречие, вид на назовавания признак";
+inline constexpr std::string_view Label1Caption = "БЕЛ - наречие, видове\r\n";
+
+// The account of the adverb and of the assignment shown until the first
+// selection: 13 lines, each ended by CR LF.
+std::string InitialText();
+
+} // namespace definition
