@@ -47,12 +47,12 @@ function startPage(program) {
   list.replaceChildren(...rows);
   showLines(box, program.initialText());
 
-  function makeCurrent(row) {
+  function makeCurrent(row, { scroll = true } = {}) {
     if (current >= 0) rows[current].classList.remove('current');
     current = row;
     rows[row].classList.add('current');
     list.setAttribute('aria-activedescendant', rows[row].id);
-    rows[row].scrollIntoView({ block: 'nearest' });
+    if (scroll) rows[row].scrollIntoView({ block: 'nearest' });
   }
   function select(row) {
     makeCurrent(row);
@@ -65,7 +65,13 @@ function startPage(program) {
   function visibleRows() {
     return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);
   }
-  list.addEventListener('focus', () => { if (current < 0) makeCurrent(0); });
+  // Focus alone never scrolls: a click or a tap that focuses the list must
+  // still land on the row it was aimed at.
+  list.addEventListener('focus', () => {
+    if (current >= 0) return;
+    const top = rows.findIndex((option) => option.offsetTop >= list.scrollTop);
+    makeCurrent(Math.max(0, top), { scroll: false });
+  });
   list.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     const last = rows.length - 1;

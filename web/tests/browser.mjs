@@ -17,7 +17,7 @@ export async function launchChromium() {
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
-    executablePath: process.env.BEL_ADVERBS_CHROMIUM || 'chromium',
+    executablePath: process.env.BEL_ADVERBS_CHROMIUM || '/usr/bin/chromium',
     ignoreDefaultArgs: true,
     args,
     pipe: true,
@@ -30,8 +30,9 @@ export async function closeChromium({ browser, profile }) {
   rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
 }
 
-// A new tab on the page, ready once the program has filled the list.
-export async function openPage({ browser }, { viewport } = {}) {
+// A new tab on the page, ready once the program has filled the list;
+// `before` readies the tab before the page loads.
+export async function openPage({ browser }, { viewport, before } = {}) {
   const page = await browser.newPage();
   const refused = [];
   await page.setRequestInterception(true);
@@ -44,6 +45,7 @@ export async function openPage({ browser }, { viewport } = {}) {
     }
   });
   if (viewport) await page.setViewport(viewport);
+  if (before) await before(page);
   await page.goto(pageUrl());
   await page.waitForSelector('body[data-ready="true"]');
   return { page, refused };

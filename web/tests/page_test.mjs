@@ -136,8 +136,10 @@ test('on a phone: no sideways scrolling, rows and options 24 px high at least, a
     assert.ok(await fits(), `lookup at ${width} px`);
     assert.ok(await lowest('[role="option"]') >= 24);
     assert.ok(await lowest('button') >= 24);
-    await page.tap('#adverb-3');
-    assert.equal(await boxText(page, '#box'), expected.rows[3].report);
+    // A row far down: the pupil scrolls the list to it, then taps it.
+    await page.$eval('#adverb-20', (option) => option.scrollIntoView({ block: 'center' }));
+    await page.tap('#adverb-20');
+    assert.equal(await boxText(page, '#box'), expected.rows[20].report);
     await page.tap('#open-practice');
     assert.ok(await fits(), `practice at ${width} px`);
     assert.ok(await lowest('fieldset label') >= 24);
