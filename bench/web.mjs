@@ -10,6 +10,8 @@ const median = (values) => {
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
+const percentile = (values, share) =>
+  [...values].sort((a, b) => a - b)[Math.ceil(share * values.length) - 1];
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 const chromium = await launchChromium();
@@ -23,7 +25,8 @@ for (let round = 0; round <= rounds; ++round) {
     list: performance.getEntriesByName('bel-list-ready')[0].startTime,
   }));
   // Every move down the list: the key's handler, the report in the box and
-  // the box laid out anew.
+  // the box laid out anew. The first move of a load is the slowest: the
+  // script's code for it runs for the first time.
   const times = await page.evaluate(() => {
     const list = document.getElementById('list');
     const box = document.getElementById('box');
@@ -50,4 +53,4 @@ console.log(`  first paint                  ${ms(median(loads.paint))}`);
 console.log(`  first contentful paint       ${ms(median(loads.contentful))}`);
 console.log(`  working list                 ${ms(median(loads.list))}`);
 console.log(`one move's report, ${moves.length} moves: median ${ms(median(moves))}, ` +
-  `slowest ${ms(Math.max(...moves))}`);
+  `95th percentile ${ms(percentile(moves, 0.95))}, slowest ${ms(Math.max(...moves))}`);
