@@ -46,6 +46,9 @@ function startPage(program) {
   }
   list.replaceChildren(...rows);
   showLines(box, program.initialText());
+  // A live region from here on: the reports are spoken, the long initial
+  // text only read on request.
+  box.setAttribute('aria-live', 'polite');
 
   function makeCurrent(row, { scroll = true } = {}) {
     if (current >= 0) rows[current].classList.remove('current');
@@ -203,8 +206,16 @@ function startPage(program) {
   byId('repeat-missed').addEventListener('click', () => startRound(program.repeatMissed(round)));
   byId('open-practice').addEventListener('click', openPractice);
   byId('back').addEventListener('click', closePractice);
+  // As in the desktop practice: Esc goes back, Enter checks and after a
+  // check goes on, wherever the focus is; a button does its own.
   practice.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') { event.preventDefault(); closePractice(); }
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      closePractice();
+    } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
+      event.preventDefault();
+      if (!round.finished()) (round.checked() ? goOn : check)();
+    }
   });
 
   performance.mark('bel-list-ready');

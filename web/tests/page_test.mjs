@@ -77,13 +77,9 @@ test('a whole round by keys, one adverb missed and asked again, then the missed 
   await page.keyboard.press('Enter');
   assert.equal(await page.title(), await page.evaluate(() => Module.practiceTitle()));
 
-  // Nothing chosen: the check is refused and names every group.
-  await page.keyboard.press('Tab');
+  // Nothing chosen: Enter's check is refused and names every group.
   await page.keyboard.press('Enter');
   assert.equal(await boxText(page, '#feedback'), expected.missing + '\r\n');
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
 
   const asked = [];
   const progress = [];
