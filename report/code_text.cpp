@@ -72,8 +72,8 @@ std::from_chars_result ReadNumber(std::string_view text, double& value) {
     return std::from_chars(text.data(), text.data() + text.size(), value);
 #else
     const std::size_t sign = text.starts_with('-') ? 1 : 0;
-    const std::string_view unsigned_ = text.substr(sign);
-    if (unsigned_.starts_with("0x") || unsigned_.starts_with("0X")) {
+    const std::string_view magnitude = text.substr(sign);
+    if (magnitude.starts_with("0x") || magnitude.starts_with("0X")) {
         value = 0.0;
         return {text.data() + sign + 1, std::errc{}};
     }
