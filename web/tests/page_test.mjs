@@ -47,9 +47,24 @@ test('the keys select every adverb in table order, and the box shows its report'
     assert.deepEqual(shown, { text: expected.rows[row].adverb, selected: 'true', role: 'option', count: 1 });
     assert.equal(await boxText(page, '#box'), expected.rows[row].report, expected.rows[row].adverb);
   }
-  await page.keyboard.press('PageUp');
-  await page.keyboard.press('End');
-  assert.equal(await boxText(page, '#box'), expected.rows.at(-1).report);
+  // The other keys and a click: each selects a row, and the box shows its
+  // report.
+  const selectedRow = () => page.$eval('#list', (list) =>
+    [...list.children].findIndex((option) => option.getAttribute('aria-selected') === 'true'));
+  const last = expected.rows.length - 1;
+  const moves = [['PageUp', (row, from) => row < from - 1], ['ArrowUp', (row, from) => row === from - 1],
+    ['Home', (row) => row === 0], ['PageDown', (row, from) => row > from + 1], ['End', (row) => row === last]];
+  for (const [key, moved] of moves) {
+    const from = await selectedRow();
+    await page.keyboard.press(key);
+    const row = await selectedRow();
+    assert.ok(moved(row, from), `${key}: from ${from} to ${row}`);
+    assert.equal(await boxText(page, '#box'), expected.rows[row].report, key);
+  }
+  await page.click('#adverb-33');
+  await page.click('#adverb-32');
+  assert.equal(await selectedRow(), 32);
+  assert.equal(await boxText(page, '#box'), expected.rows[32].report);
   assert.deepEqual(await seriousViolations(page), []);
   assert.deepEqual(refused, []);
   await page.close();
