@@ -1,11 +1,13 @@
 #include "single_instance.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,9 +32,23 @@ Q_LOGGING_CATEGORY(lcInstance, "bel-adverbs.instance", QtWarningMsg)
 
 // How long a later start waits for a copy that took its connection to
 // answer; a copy that hangs longer is left alone and a window opens anyway.
-constexpr int AnswerTimeoutMs = 3000;
+constexpr int AnswerTimeoutMs = 5000;
+// How long it rests before asking a busy copy again.
+constexpr int RetryMs = 50;
 // A command line is a few words; anything longer is not a later start.
-constexpr qsizetype MaxRequestBytes = 64 * 1024;
+constexpr qsizetype MaxRequestBytes = 16 * 1024;
+// Later starts come one at a time, by hand: a few connections at once that
+// have not yet said everything are plenty, and together they hold at most
+// MaxUnfinished * MaxRequestBytes. Any more are closed as they arrive.
+constexpr int MaxUnfinished = 8;
+// A later start sends its command line at once; one that has not within
+// this time is dropped.
+constexpr int UnfinishedTimeoutMs = 2000;
+// Connections taken in one go, before the window gets its turn again.
+constexpr int ArrivalsAtOnce = 64;
+// When the process is out of descriptors, how long accepting rests, rather
+// than being woken again at once by the connection it could not take.
+constexpr int RestMs = 1000;
 constexpr char Accepted = '\x01';
 
 class Descriptor {
@@ -94,47 +110,69 @@ bool sendAll(int socket, QByteArrayView bytes) {
     return true;
 }
 
-bool answered(int socket) {
+bool answered(int socket, const QDeadlineTimer& deadline) {
     pollfd ready{socket, POLLIN, 0};
     char answer = 0;
-    return ::poll(&ready, 1, AnswerTimeoutMs) == 1 && ::read(socket, &answer, 1) == 1 &&
-           answer == Accepted;
+    return ::poll(&ready, 1, static_cast<int>(deadline.remainingTime())) == 1 &&
+           ::read(socket, &answer, 1) == 1 && answer == Accepted;
 }
 
-// Reads a later start's command line from `later`, answers it, closes it
-// and announces it as `instance`'s request.
-void readRequest(SingleInstance* instance, int later) {
-    auto* notifier = new QSocketNotifier(later, QSocketNotifier::Read, instance);
-    auto received = std::make_shared<QByteArray>();
-    QObject::connect(
-        notifier, &QSocketNotifier::activated, instance, [instance, notifier, later, received] {
-            char chunk[4096];
-            ssize_t count = 0;
-            while (received->size() <= MaxRequestBytes &&
-                   (count = ::read(later, chunk, sizeof chunk)) > 0) {
-                received->append(chunk, count);
-            }
-            const bool tooLong = received->size() > MaxRequestBytes;
-            if (!tooLong && count < 0 && (errno == EAGAIN || errno == EINTR)) {
-                return; // the rest is still on its way
-            }
-            // The later start has said all it will (count == 0), or gave up.
-            QStringList arguments;
-            QDataStream request(*received);
-            request >> arguments;
-            const bool complete = !tooLong && count == 0 && request.status() == QDataStream::Ok;
-            if (complete) {
-                ::send(later, &Accepted, 1, MSG_NOSIGNAL);
-            }
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-            ::close(later);
-            if (complete) {
-                qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
-                emit instance->requested(arguments);
-            }
-        });
-}
+// One later start's connection until its command line is complete. It is
+// dropped when it says too much or takes too long: a connection that sends
+// nothing must not hold a descriptor and memory for ever.
+class Arrival final : public QObject {
+public:
+    Arrival(SingleInstance* instance, Descriptor connection, int& unfinished)
+        : QObject(instance)
+        , instance(instance)
+        , connection(std::move(connection))
+        , unfinished(unfinished)
+        , notifier(this->connection.get(), QSocketNotifier::Read) {
+        ++unfinished;
+        connect(&notifier, &QSocketNotifier::activated, this, &Arrival::read);
+        QTimer::singleShot(UnfinishedTimeoutMs, this, &Arrival::finish);
+    }
+    ~Arrival() override { --unfinished; }
+
+private:
+    void read() {
+        char chunk[4096];
+        ssize_t count = 0;
+        while (received.size() <= MaxRequestBytes &&
+               (count = ::read(connection.get(), chunk, sizeof chunk)) > 0) {
+            received.append(chunk, count);
+        }
+        const bool tooLong = received.size() > MaxRequestBytes;
+        if (!tooLong && count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return; // the rest is still on its way
+        }
+        // The later start has said all it will (count == 0), or gave up.
+        QStringList arguments;
+        QDataStream request(received);
+        request >> arguments;
+        const bool complete = !tooLong && count == 0 && request.status() == QDataStream::Ok;
+        if (complete) {
+            ::send(connection.get(), &Accepted, 1, MSG_NOSIGNAL);
+        }
+        finish();
+        if (complete) {
+            qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
+            emit instance->requested(arguments);
+        }
+    }
+
+    void finish() {
+        notifier.setEnabled(false);
+        connection = Descriptor();
+        deleteLater();
+    }
+
+    SingleInstance* instance;
+    Descriptor connection;
+    int& unfinished;
+    QByteArray received;
+    QSocketNotifier notifier;
+};
 
 // The display this copy's window is on, as the window system names it.
 QString displayOfThisCopy() {
@@ -172,6 +210,7 @@ struct SingleInstance::Channel {
     }();
     std::optional<sockaddr_un> address = socketAddress(path);
     Descriptor server;
+    int unfinished = 0;       // later starts' connections being read
     bool nameIsStale = false; // left by a copy that crashed: nobody answers on it
     bool nameIsTaken = false; // a live copy holds it (in the shared folder, maybe another user's)
 
@@ -188,28 +227,45 @@ SingleInstance::SingleInstance()
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::handOver(const QStringList& arguments) {
-    const Descriptor later(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!later || !channel->address) {
-        return false;
-    }
-    // A copy too busy to take the connection is not waited for long either.
-    const timeval timeout{AnswerTimeoutMs / 1000, 0};
-    setsockopt(later.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const sockaddr_un& address = *channel->address;
-    if (::connect(later.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        channel->nameIsStale = errno == ECONNREFUSED;
-        return false;
-    }
-    channel->nameIsTaken = true;
-    if (!peerIsThisUser(later.get())) {
-        qCWarning(lcInstance) << "another user holds" << channel->path;
+    if (!channel->address) {
         return false;
     }
     QByteArray request;
     QDataStream writer(&request, QIODevice::WriteOnly);
     writer << arguments;
-    return sendAll(later.get(), request) && ::shutdown(later.get(), SHUT_WR) == 0 &&
-           answered(later.get());
+    // A copy that is busy with other connections closes this one untaken:
+    // it is asked again until it answers or the time is up.
+    QDeadlineTimer deadline(AnswerTimeoutMs);
+    while (true) {
+        const Descriptor later(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!later) {
+            return false;
+        }
+        // A copy too busy to take the connection is not waited for longer either.
+        const qint64 remaining = deadline.remainingTime();
+        const timeval timeout{static_cast<time_t>(remaining / 1000),
+                              static_cast<suseconds_t>(remaining % 1000 * 1000)};
+        setsockopt(later.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        const sockaddr_un& address = *channel->address;
+        if (::connect(later.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+            0) {
+            channel->nameIsStale = errno == ECONNREFUSED;
+            return false;
+        }
+        channel->nameIsTaken = true;
+        if (!peerIsThisUser(later.get())) {
+            qCWarning(lcInstance) << "another user holds" << channel->path;
+            return false;
+        }
+        if (sendAll(later.get(), request) && ::shutdown(later.get(), SHUT_WR) == 0 &&
+            answered(later.get(), deadline)) {
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        ::poll(nullptr, 0, RetryMs);
+    }
 }
 
 void SingleInstance::listen() {
@@ -236,15 +292,21 @@ void SingleInstance::listen() {
     qCDebug(lcInstance) << "listening at" << channel->path;
 
     auto* arrivals = new QSocketNotifier(channel->server.get(), QSocketNotifier::Read, this);
-    connect(arrivals, &QSocketNotifier::activated, this, [this] {
-        while (true) {
+    connect(arrivals, &QSocketNotifier::activated, this, [this, arrivals] {
+        for (int taken = 0; taken < ArrivalsAtOnce; ++taken) {
             Descriptor later(
                 ::accept4(channel->server.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
             if (!later) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    arrivals->setEnabled(false);
+                    QTimer::singleShot(RestMs, arrivals,
+                                       [arrivals] { arrivals->setEnabled(true); });
+                }
                 return;
             }
-            if (peerIsThisUser(later.get())) {
-                readRequest(this, later.release());
+            // Beyond the limit, or another user's: closed at once.
+            if (channel->unfinished < MaxUnfinished && peerIsThisUser(later.get())) {
+                new Arrival(this, std::move(later), channel->unfinished);
             }
         }
     });

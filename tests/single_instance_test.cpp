@@ -1,10 +1,18 @@
 #include "single_instance.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +64,51 @@ struct Start {
 
 const QString Listening = u"listening at"_s;
 const QString Asked = u"a later start asked for the window:"_s;
+
+// Where the first copy says it listens.
+QByteArray socketPath(const QString& errors) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(u"listening at \"([^\"]+)\""_s).match(errors);
+    return QFile::encodeName(match.captured(1));
+}
+
+int openDescriptors(qint64 processId) {
+    return int(QDir(u"/proc/%1/fd"_s.arg(processId)).entryList(QDir::System).size());
+}
+
+// Connections that no later start makes, held open by the test.
+struct Flood {
+    Flood(const QByteArray& path, int connections, const QByteArray& sent) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        for (int index = 0; index < connections; ++index) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            if (!sent.isEmpty()) {
+                ::send(socket, sent.constData(), size_t(sent.size()), MSG_NOSIGNAL);
+            }
+            sockets.push_back(socket);
+        }
+    }
+    ~Flood() {
+        for (const int socket : sockets) {
+            ::close(socket);
+        }
+    }
+    // Whether the program has closed every one of them.
+    bool allDropped() const {
+        for (const int socket : sockets) {
+            pollfd ready{socket, POLLIN, 0};
+            char byte = 0;
+            if (::poll(&ready, 1, 30'000) != 1 || ::recv(socket, &byte, 1, 0) > 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    std::vector<int> sockets;
+};
 
 } // namespace
 
@@ -123,6 +176,40 @@ private slots:
             QVERIFY(later.running());
             QVERIFY(!first.errors.contains(Asked));
         }
+        QVERIFY(first.running());
+    }
+
+    // Connections that send nothing, part of a request or far too much, up to
+    // and past what the channel takes at once: the window keeps answering later
+    // starts, its descriptors stay bounded, and each connection is dropped.
+    void floodIsBounded_data() {
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("idle, up to the limit") << 8 << QByteArray();
+        QTest::newRow("idle, past the limit") << 900 << QByteArray();
+        QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4);
+        QTest::newRow("too much") << 300 << QByteArray(64 * 1024, 'x');
+    }
+
+    void floodIsBounded() {
+        QFETCH(int, connections);
+        QFETCH(QByteArray, sent);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Session session{folder.path(), true};
+        Start first(session);
+        QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
+        const qint64 processId = first.program.processId();
+        const int before = openDescriptors(processId);
+
+        const Flood flood(socketPath(first.errors), connections, sent);
+        Start later(session, {u"--zoom"_s, u"125"_s});
+        QVERIFY(later.program.waitForFinished(30'000));
+        QCOMPARE(later.program.exitCode(), 0);
+        QVERIFY2(first.waitFor(Asked), qPrintable(first.errors));
+        // A handful being read, and one just taken to be closed.
+        QCOMPARE_LE(openDescriptors(processId), before + 8 + 1);
+        QVERIFY(flood.allDropped());
         QVERIFY(first.running());
     }
 };
