@@ -34,9 +34,9 @@ private:
 };
 
 #ifndef Q_OS_WIN
-// Where one user's copies on one display meet: inside the user's own runtime
-// directory when the session has one; otherwise a name with the user's id,
-// which Qt places in the shared temporary folder. The display keeps apart
-// sessions of one user on several displays, as on a terminal server.
-QString localServerName(const QString& runtimeDirectory, unsigned userId, const QString& display);
+// The name of the socket through which one user's copies on one display
+// meet, in a folder only that user can reach (private_folder.h). The display
+// keeps apart sessions of one user on several displays, as on a terminal
+// server.
+QString channelFileName(const QString& display);
 #endif

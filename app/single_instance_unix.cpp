@@ -1,8 +1,8 @@
+#include "private_folder.h"
 #include "single_instance.h"
 
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -84,9 +84,8 @@ std::optional<sockaddr_un> socketAddress(const QByteArray& path) {
     return address;
 }
 
-// A name in the shared temporary folder may have been taken by another
-// user, who may also try to reach this copy: both ends deal only with a copy
-// of their own user's.
+// Only this user can reach the folder; should that ever fail, both ends
+// still deal only with a copy of their own user's.
 bool peerIsThisUser(int socket) {
 #ifdef SO_PEERCRED
     ucred peer{};
@@ -188,31 +187,27 @@ QString displayOfThisCopy() {
 
 } // namespace
 
-QString localServerName(const QString& runtimeDirectory, unsigned userId, const QString& display) {
+QString channelFileName(const QString& display) {
     QString session = display;
     for (QChar& character : session) {
         if (!character.isLetterOrNumber() && character != u'.' && character != u'-') {
             character = u'_'; // ":0" and "wayland-0" become parts of a file name
         }
     }
-    const QString program = QStringLiteral(BEL_ADVERBS_APP_ID);
-    if (!runtimeDirectory.isEmpty()) {
-        return runtimeDirectory + u'/' + program + u'.' + session + u".instance"_s;
-    }
-    return program + u'-' + QString::number(userId) + u'-' + session;
+    return QStringLiteral(BEL_ADVERBS_APP_ID) + u'.' + session + u".instance"_s;
 }
 
 struct SingleInstance::Channel {
     QByteArray path = [] {
-        const QString name =
-            localServerName(qEnvironmentVariable("XDG_RUNTIME_DIR"), getuid(), displayOfThisCopy());
-        return QFile::encodeName(name.startsWith(u'/') ? name : QDir::tempPath() + u'/' + name);
+        const QByteArray name = QFile::encodeName(channelFileName(displayOfThisCopy()));
+        const QByteArray folder = privateFolder(name.size());
+        return folder.isEmpty() ? QByteArray() : folder + '/' + name;
     }();
     std::optional<sockaddr_un> address = socketAddress(path);
     Descriptor server;
     int unfinished = 0;       // later starts' connections being read
     bool nameIsStale = false; // left by a copy that crashed: nobody answers on it
-    bool nameIsTaken = false; // a live copy holds it (in the shared folder, maybe another user's)
+    bool nameIsTaken = false; // a live copy holds it
 
     ~Channel() {
         if (server) {
@@ -273,8 +268,7 @@ void SingleInstance::listen() {
         return;
     }
     if (!channel->address) {
-        qCWarning(lcInstance) << "later starts cannot reach this window: name too long:"
-                              << channel->path;
+        qCWarning(lcInstance) << "later starts cannot reach this window: no private folder";
         return;
     }
     if (channel->nameIsStale) {

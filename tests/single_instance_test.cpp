@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +25,8 @@ namespace {
 struct Session {
     QString folder;
     bool hasRuntimeDirectory;
+    QString cache = {};     // XDG_CACHE_HOME, if set
+    QString temporary = {}; // TMPDIR beside a runtime directory, if set
 };
 
 // One start of the real program on the offscreen platform, telling what its
@@ -33,9 +37,15 @@ struct Start {
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         if (session.hasRuntimeDirectory) {
             environment.insert(u"XDG_RUNTIME_DIR"_s, session.folder);
+            if (!session.temporary.isEmpty()) {
+                environment.insert(u"TMPDIR"_s, session.temporary);
+            }
         } else {
             environment.remove(u"XDG_RUNTIME_DIR"_s);
             environment.insert(u"TMPDIR"_s, session.folder);
+        }
+        if (!session.cache.isEmpty()) {
+            environment.insert(u"XDG_CACHE_HOME"_s, session.cache);
         }
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
         program.setProcessEnvironment(environment);
@@ -70,6 +80,16 @@ QByteArray socketPath(const QString& errors) {
     const QRegularExpressionMatch match =
         QRegularExpression(u"listening at \"([^\"]+)\""_s).match(errors);
     return QFile::encodeName(match.captured(1));
+}
+
+// Runs `command` in a shell as another user (nobody); the test needs root.
+QProcess* asAnotherUser(const QString& command, const QStringList& arguments = {}) {
+    auto* process = new QProcess;
+    process->start(u"setpriv"_s,
+                   QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                               u"sh"_s, u"-c"_s, command, u"sh"_s} +
+                       arguments);
+    return process;
 }
 
 int openDescriptors(qint64 processId) {
@@ -116,17 +136,10 @@ class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void namePrivateToTheUserAndDisplay() {
-        const QString name = localServerName(u"/run/user/1000"_s, 1000, u":0"_s);
-        QCOMPARE(name.section(u'/', 0, -2), u"/run/user/1000"_s);
-        QVERIFY(name != localServerName(u"/run/user/1001"_s, 1001, u":0"_s));
-        QVERIFY(name != localServerName(u"/run/user/1000"_s, 1000, u":10"_s));
-        // Without a runtime directory the name goes to the shared temporary
-        // folder: it must differ from user to user.
-        const QString shared = localServerName({}, 1000, u":0"_s);
-        QVERIFY(!shared.contains(u'/'));
-        QVERIFY(shared != localServerName({}, 1001, u":0"_s));
-        QVERIFY(shared != localServerName({}, 1000, u":10"_s));
+    void nameForEachDisplay() {
+        QVERIFY(channelFileName(u":0"_s) != channelFileName(u":10"_s));
+        QVERIFY(channelFileName(u"wayland-0"_s) != channelFileName(u"wayland-1"_s));
+        QVERIFY(!channelFileName(u"../:0/x"_s).contains(u'/'));
     }
 
     void laterStart_data() {
@@ -155,7 +168,7 @@ private slots:
             QVERIFY(crashed.waitFor(Listening));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
-            QCOMPARE(QDir(folder.path()).isEmpty(QDir::System), false);
+            QVERIFY(QFileInfo::exists(QFile::decodeName(socketPath(crashed.errors))));
         }
 
         Start first(session);
@@ -175,6 +188,86 @@ private slots:
             QVERIFY2(later.waitFor(Listening), qPrintable(later.errors));
             QVERIFY(later.running());
             QVERIFY(!first.errors.contains(Asked));
+        }
+        QVERIFY(first.running());
+    }
+
+    // Something another user put at the name of the program's folder in the
+    // shared temporary folder, or a runtime folder the program cannot trust:
+    // the user's copies still find each other, and no one else reaches them.
+    void hostileNames_data() {
+        QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR in the shared folder, if any
+        QTest::addColumn<QString>("planted"); // run as the other user; $1: the folder's name
+        const QString listener = u"exec python3 -c 'import socket, sys\n"
+                                 u"s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); "
+                                 u"s.listen()\nprint(\"bound\", flush=True); s.accept()\n"
+                                 u"print(\"reached\", flush=True)' \"$1\""_s;
+        QTest::newRow("a file") << QString() << u"touch \"$1\""_s;
+        QTest::newRow("a folder open to all") << QString() << u"mkdir -m 777 \"$1\""_s;
+        QTest::newRow("a dangling symlink") << QString() << u"ln -s /nonexistent \"$1\""_s;
+        QTest::newRow("a symlink to the user's folder")
+            << QString() << u"ln -s \"$(dirname \"$1\")/own\" \"$1\""_s;
+        QTest::newRow("a silent listening socket") << QString() << listener;
+        QTest::newRow("runtime folder missing") << u"missing"_s << QString();
+        QTest::newRow("runtime folder another user's") << u"theirs"_s << u"mkdir -m 700 theirs"_s;
+        QTest::newRow("runtime folder open to others") << u"open"_s << QString();
+        QTest::newRow("runtime folder name too long") << QString(100, u'r') << QString();
+    }
+
+    void hostileNames() {
+        QFETCH(QString, runtime);
+        QFETCH(QString, planted);
+        if (getuid() != 0) {
+            QSKIP("acting as another user needs root");
+        }
+        QTemporaryDir shared; // like /tmp: anyone may add, no one may remove others' files
+        const QTemporaryDir cache;
+        QVERIFY(shared.isValid() && cache.isValid());
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        for (const QString& folder : {u"own"_s, u"open"_s, QString(100, u'r')}) {
+            QVERIFY(QDir(shared.path()).mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(shared.filePath(folder)).constData(),
+                            folder == u"open"_s ? 0755 : 0700) == 0);
+        }
+        const QString name = shared.filePath(u"org.beladverbs.BelAdverbs-%1"_s.arg(getuid()));
+
+        std::unique_ptr<QProcess> other;
+        if (!planted.isEmpty()) {
+            other.reset(asAnotherUser(u"cd \"$(dirname \"$1\")\" && "_s + planted, {name}));
+            if (planted.contains(u"python3"_s)) {
+                QVERIFY(other->waitForReadyRead(30'000));
+            } else {
+                QVERIFY(other->waitForFinished(30'000));
+                QCOMPARE(other->exitCode(), 0);
+            }
+        }
+        const Session session = runtime.isEmpty() ? Session{shared.path(), false, cache.path()}
+                                                  : Session{shared.filePath(runtime), true,
+                                                            cache.path(), shared.path()};
+        Start first(session);
+        QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
+        const QByteArray path = socketPath(first.errors);
+        struct stat folder {};
+        QVERIFY(::lstat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(),
+                        &folder) == 0);
+        QVERIFY2(S_ISDIR(folder.st_mode) && folder.st_uid == getuid() &&
+                     (folder.st_mode & 077) == 0,
+                 path.constData());
+        Start later(session, {u"--zoom"_s, u"125"_s});
+        QVERIFY(later.program.waitForFinished(30'000));
+        QCOMPARE(later.program.exitCode(), 0);
+        QVERIFY2(first.waitFor(Asked), qPrintable(first.errors));
+
+        const std::unique_ptr<QProcess> intruder(asAnotherUser(
+            u"exec python3 -c 'import socket, sys; "
+            u"socket.socket(socket.AF_UNIX).connect(sys.argv[1])' \"$1\" 2>/dev/null"_s,
+            {QFile::decodeName(path)}));
+        QVERIFY(intruder->waitForFinished(30'000));
+        QVERIFY(intruder->exitCode() != 0);
+        if (other) {
+            QVERIFY(!other->readAll().contains("reached"));
+            other->kill();
+            other->waitForFinished();
         }
         QVERIFY(first.running());
     }
