@@ -18,11 +18,11 @@ public:
     ~SingleInstance() override;
 
     // True when a copy already running took `arguments`: this start is done.
+    // Otherwise this copy is the first, and later starts queue up for it.
     // When no copy runs this costs one failed connection attempt, no wait.
     bool handOver(const QStringList& arguments);
 
-    // From now on, later starts reach this copy. If this user has a copy
-    // running already, the name stays that copy's and listen() does nothing.
+    // From now on, later starts are answered, as requested().
     void listen();
 
 signals:

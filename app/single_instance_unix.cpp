@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
@@ -197,6 +200,11 @@ QString channelFileName(const QString& display) {
     return QStringLiteral(BEL_ADVERBS_APP_ID) + u'.' + session + u".instance"_s;
 }
 
+// The lock beside the socket decides which copy owns the socket's name: the
+// one holding it, for as long as it runs. Only the owner binds, and it first
+// removes whatever a crashed copy left there, so no start ever removes a
+// socket that is still another copy's, and two starts at the same instant
+// cannot both bind. The kernel lets go of a crashed copy's lock.
 struct SingleInstance::Channel {
     QByteArray path = [] {
         const QByteArray name = QFile::encodeName(channelFileName(displayOfThisCopy()));
@@ -204,15 +212,62 @@ struct SingleInstance::Channel {
         return folder.isEmpty() ? QByteArray() : folder + '/' + name;
     }();
     std::optional<sockaddr_un> address = socketAddress(path);
+    Descriptor lock;
     Descriptor server;
-    int unfinished = 0;       // later starts' connections being read
-    bool nameIsStale = false; // left by a copy that crashed: nobody answers on it
-    bool nameIsTaken = false; // a live copy holds it
+    int unfinished = 0; // later starts' connections being read
 
     ~Channel() {
         if (server) {
             ::unlink(path.constData());
         }
+    }
+
+    // Takes the name if no other copy owns it, and listens on it.
+    bool claim() {
+        Descriptor file(::open((path + ".lock").constData(),
+                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        if (!file || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            return false;
+        }
+        lock = std::move(file);
+        ::unlink(path.constData());
+        Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (!socket ||
+            ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
+                0 ||
+            ::listen(socket.get(), SOMAXCONN) != 0) {
+            qCWarning(lcInstance) << "later starts cannot reach this window:"
+                                  << std::strerror(errno);
+            return true;
+        }
+        server = std::move(socket);
+        qCDebug(lcInstance) << "listening at" << path;
+        return true;
+    }
+
+    enum class Delivery { Taken, NoCopy, Busy };
+
+    Delivery deliver(const QByteArray& request, const QDeadlineTimer& deadline) const {
+        const Descriptor later(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!later) {
+            return Delivery::NoCopy;
+        }
+        // A copy too busy to take the connection is not waited for longer either.
+        const qint64 remaining = deadline.remainingTime();
+        const timeval timeout{static_cast<time_t>(remaining / 1000),
+                              static_cast<suseconds_t>(remaining % 1000 * 1000)};
+        setsockopt(later.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        if (::connect(later.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
+            0) {
+            return errno == EAGAIN ? Delivery::Busy : Delivery::NoCopy;
+        }
+        if (!peerIsThisUser(later.get())) {
+            return Delivery::NoCopy;
+        }
+        return sendAll(later.get(), request) && ::shutdown(later.get(), SHUT_WR) == 0 &&
+                       answered(later.get(), deadline)
+                   ? Delivery::Taken
+                   : Delivery::Busy;
     }
 };
 
@@ -223,40 +278,26 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::handOver(const QStringList& arguments) {
     if (!channel->address) {
+        qCWarning(lcInstance) << "later starts cannot reach this window: no private folder";
         return false;
     }
     QByteArray request;
     QDataStream writer(&request, QIODevice::WriteOnly);
     writer << arguments;
-    // A copy that is busy with other connections closes this one untaken:
-    // it is asked again until it answers or the time is up.
-    QDeadlineTimer deadline(AnswerTimeoutMs);
+    // A copy that is busy with other connections closes this one untaken, and
+    // one that has just taken the name may not listen yet: it is asked again
+    // until it answers or the time is up.
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
     while (true) {
-        const Descriptor later(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (!later) {
-            return false;
-        }
-        // A copy too busy to take the connection is not waited for longer either.
-        const qint64 remaining = deadline.remainingTime();
-        const timeval timeout{static_cast<time_t>(remaining / 1000),
-                              static_cast<suseconds_t>(remaining % 1000 * 1000)};
-        setsockopt(later.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        const sockaddr_un& address = *channel->address;
-        if (::connect(later.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
-            0) {
-            channel->nameIsStale = errno == ECONNREFUSED;
-            return false;
-        }
-        channel->nameIsTaken = true;
-        if (!peerIsThisUser(later.get())) {
-            qCWarning(lcInstance) << "another user holds" << channel->path;
-            return false;
-        }
-        if (sendAll(later.get(), request) && ::shutdown(later.get(), SHUT_WR) == 0 &&
-            answered(later.get(), deadline)) {
+        const Channel::Delivery delivery = channel->deliver(request, deadline);
+        if (delivery == Channel::Delivery::Taken) {
             return true;
         }
+        if (delivery == Channel::Delivery::NoCopy && channel->claim()) {
+            return false;
+        }
         if (deadline.hasExpired()) {
+            qCWarning(lcInstance) << "the open window does not answer; opening another";
             return false;
         }
         ::poll(nullptr, 0, RetryMs);
@@ -264,27 +305,9 @@ bool SingleInstance::handOver(const QStringList& arguments) {
 }
 
 void SingleInstance::listen() {
-    if (channel->nameIsTaken) {
+    if (!channel->server) {
         return;
     }
-    if (!channel->address) {
-        qCWarning(lcInstance) << "later starts cannot reach this window: no private folder";
-        return;
-    }
-    if (channel->nameIsStale) {
-        ::unlink(channel->path.constData());
-    }
-    Descriptor server(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    const sockaddr_un& address = *channel->address;
-    if (!server ||
-        ::bind(server.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(server.get(), SOMAXCONN) != 0) {
-        qCWarning(lcInstance) << "later starts cannot reach this window:" << std::strerror(errno);
-        return;
-    }
-    channel->server = std::move(server);
-    qCDebug(lcInstance) << "listening at" << channel->path;
-
     auto* arrivals = new QSocketNotifier(channel->server.get(), QSocketNotifier::Read, this);
     connect(arrivals, &QSocketNotifier::activated, this, [this, arrivals] {
         for (int taken = 0; taken < ArrivalsAtOnce; ++taken) {

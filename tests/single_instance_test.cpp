@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -58,6 +60,7 @@ struct Start {
     }
 
     bool waitFor(const QString& text) {
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
         while (!errors.contains(text)) {
             if (!program.waitForReadyRead(30'000)) {
                 return false;
@@ -190,6 +193,51 @@ private slots:
             QVERIFY(!first.errors.contains(Asked));
         }
         QVERIFY(first.running());
+    }
+
+    // Starts in the same instant, with or without a runtime directory: one
+    // window, which every other start and each start after them reaches.
+    void simultaneousStarts_data() {
+        QTest::addColumn<bool>("runtimeDirectory");
+        QTest::newRow("runtime directory") << true;
+        QTest::newRow("no runtime directory") << false;
+    }
+
+    void simultaneousStarts() {
+        QFETCH(bool, runtimeDirectory);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Session session{folder.path(), runtimeDirectory};
+        std::vector<std::unique_ptr<Start>> starts;
+        for (int index = 0; index < 12; ++index) {
+            starts.push_back(std::make_unique<Start>(session));
+        }
+        for (const auto& start : starts) {
+            QVERIFY(start->program.waitForStarted());
+        }
+        // All but one end, each having handed its command line over.
+        const auto running = [&starts] {
+            return std::count_if(starts.cbegin(), starts.cend(),
+                                 [](const auto& start) { return start->running(); });
+        };
+        const QDeadlineTimer deadline(30'000);
+        while (running() > 1 && !deadline.hasExpired()) {
+            QTest::qWait(50);
+        }
+        QCOMPARE(running(), 1);
+        Start* window = nullptr;
+        for (const auto& start : starts) {
+            if (start->running()) {
+                window = start.get();
+            } else {
+                QCOMPARE(start->program.exitCode(), 0);
+            }
+        }
+        QVERIFY(window && window->waitFor(Listening));
+        Start later(session, {u"--zoom"_s, u"125"_s});
+        QVERIFY(later.program.waitForFinished(30'000));
+        QCOMPARE(later.program.exitCode(), 0);
+        QVERIFY2(window->waitFor(u"\"--zoom\", \"125\""_s), qPrintable(window->errors));
     }
 
     // Something another user put at the name of the program's folder in the
