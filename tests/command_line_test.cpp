@@ -155,6 +155,70 @@ private slots:
         QCOMPARE(errors, mistake.isEmpty() ? QString() : mistake + u'\n' + Usage());
     }
 
+#ifndef Q_OS_WIN
+    // Standard descriptors closed or full at start, with a display or none: the
+    // program ends with the status that tells what happened, never hangs.
+    void closedAndFullDescriptors_data() {
+        QTest::addColumn<QString>("redirections"); // as a shell writes them
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("onX"); // with an X display of the test's own
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("errors"); // what stderr starts with
+        const QString cannotWrite = u"bel-adverbs: cannot write to standard output: "_s;
+        const QString zoomMistake = u"bel-adverbs: --zoom иска цяло число"_s;
+        const QStringList help{u"--help"_s};
+        const QStringList version{u"--version"_s};
+        const QStringList badZoom{u"--zoom"_s, u"x"_s};
+        QTest::newRow("help to a full disk")
+            << u">/dev/full"_s << help << false << 1 << cannotWrite + u"No space left on device"_s;
+        QTest::newRow("version to a full disk")
+            << u">/dev/full"_s << version << false << 1 << cannotWrite;
+        QTest::newRow("help to a closed stdout") << u">&-"_s << help << false << 1 << cannotWrite;
+        QTest::newRow("version to a closed stdout, stderr full")
+            << u">&- 2>/dev/full"_s << version << false << 1 << QString();
+        QTest::newRow("help, stdin closed") << u"<&-"_s << help << false << 0 << QString();
+        QTest::newRow("a mistake on X, stderr closed")
+            << u"2>&-"_s << badZoom << true << 2 << QString();
+        QTest::newRow("a mistake on X, all three closed")
+            << u"<&- >&- 2>&-"_s << badZoom << true << 2 << QString();
+        QTest::newRow("a mistake on X, stdin closed")
+            << u"<&-"_s << badZoom << true << 2 << zoomMistake;
+    }
+    void closedAndFullDescriptors() {
+        QFETCH(QString, redirections);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, onX);
+        QFETCH(int, status);
+        QFETCH(QString, errors);
+        QProcessEnvironment environment = this->environment(true);
+        QProcess server;
+        if (onX) {
+            // Xvfb writes the display it chose on descriptor 3, here its stdout.
+            server.start(u"sh"_s,
+                         {u"-c"_s, u"exec Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1"_s});
+            QVERIFY2(server.waitForReadyRead(30'000), "Xvfb did not start");
+            environment.insert(
+                u"DISPLAY"_s, u':' + QString::fromLatin1(server.readAllStandardOutput().trimmed()));
+            environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(u"sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirections,
+                                           QString::fromUtf8(PROGRAM_PATH)} +
+                                   arguments);
+        QVERIFY(program.waitForFinished(30'000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString printed = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(printed.startsWith(errors), qPrintable(printed));
+        if (errors == u"bel-adverbs: cannot write to standard output: "_s) {
+            QCOMPARE(printed.count(u'\n'), 1);
+        }
+        server.kill();
+        server.waitForFinished();
+    }
+#endif
+
     // With good options the window opens and stays open until closed.
     void goodOptionsOpenTheWindow() {
         QProcess program;
