@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "command_line.h"
+#include "font_check.h"
 #include "main_window.h"
 #include "qt_translation.h"
 #include "single_instance.h"
@@ -86,6 +87,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // The window's font as everyone's default, so no widget lays out its
     // text in another face first.
     QApplication::setFont(definition::Font());
+    warnWithoutCyrillicFont(definition::Font());
 
     SingleInstance instance;
     if (instance.handOver(QApplication::arguments())) {

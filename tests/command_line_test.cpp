@@ -54,6 +54,14 @@ private slots:
             << QStringList{u"--zoom"_s, u"50"_s} << open << 100 << QString();
         QTest::newRow("beyond the last step")
             << QStringList{u"--zoom"_s, u"4000000000"_s} << open << 300 << QString();
+        QTest::newRow("beyond 32 bits")
+            << QStringList{u"--zoom"_s, u"4294967296"_s} << open << 300 << QString();
+        QTest::newRow("forty digits")
+            << QStringList{u"--zoom"_s, QString(40, u'9')} << open << 300 << QString();
+        QTest::newRow("with a plus sign")
+            << QStringList{u"--zoom"_s, u"+150"_s} << open << 150 << QString();
+        QTest::newRow("leading zeros")
+            << QStringList{u"--zoom"_s, u"000000000000175"_s} << open << 175 << QString();
         QTest::newRow("--help") << QStringList{u"--help"_s} << Request::ShowHelp << 100
                                 << QString();
         QTest::newRow("-h") << QStringList{u"-h"_s} << Request::ShowHelp << 100 << QString();
@@ -84,6 +92,8 @@ private slots:
             << QStringList{u"--zoom"_s, u"big"_s} << mistake << 100 << u"big"_s;
         QTest::newRow("--zoom with a fraction")
             << QStringList{u"--zoom"_s, u"1.5"_s} << mistake << 100 << u"1.5"_s;
+        QTest::newRow("--zoom with only a per cent sign")
+            << QStringList{u"--zoom"_s, u"%"_s} << mistake << 100 << u"%"_s;
         QTest::newRow("--zoom below nothing")
             << QStringList{u"--zoom=-150"_s} << mistake << 100 << u"-150"_s;
     }
@@ -218,6 +228,35 @@ private slots:
         server.waitForFinished();
     }
 #endif
+
+    // Without a font that has Cyrillic letters the window would show empty
+    // boxes: one line says so and names the package, and the window opens.
+    void warnsWithoutCyrillicFont() {
+        QFile config(runtimeDir.filePath(u"no-fonts.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
+                     QFile::encodeName(runtimeDir.filePath(u"no-fonts"_s)) + "</dir><cachedir>" +
+                     QFile::encodeName(runtimeDir.filePath(u"font-cache"_s)) +
+                     "</cachedir></fontconfig>\n");
+        config.close();
+        QProcessEnvironment environment = this->environment(true);
+        environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QString::fromUtf8(PROGRAM_PATH));
+        const QByteArray warning = "bel-adverbs: no font with Cyrillic letters";
+        QByteArray errors;
+        while (!errors.contains('\n') && program.waitForReadyRead(30'000)) {
+            errors += program.readAllStandardError();
+        }
+        QVERIFY2(errors.startsWith(warning), errors.constData());
+        QVERIFY2(errors.contains("fonts-liberation2"), errors.constData());
+        QVERIFY(!program.waitForFinished(1'000));
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(QByteArray(errors + program.readAllStandardError()).count(warning), 1);
+    }
 
     // With good options the window opens and stays open until closed.
     void goodOptionsOpenTheWindow() {
