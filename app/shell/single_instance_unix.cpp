@@ -119,6 +119,21 @@ bool answered(int socket, const QDeadlineTimer& deadline) {
            ::read(socket, &answer, 1) == 1 && answer == Accepted;
 }
 
+// A command line as a later start sends it. The stream would reserve room
+// for as many strings as the first four bytes say, before reading any: a
+// count the bytes cannot hold is refused first.
+bool parse(const QByteArray& bytes, QStringList& arguments) {
+    QDataStream request(bytes);
+    quint32 strings = 0;
+    request >> strings;
+    if (request.status() != QDataStream::Ok || strings > quint32(bytes.size() / 4)) {
+        return false;
+    }
+    request.device()->seek(0);
+    request >> arguments;
+    return request.status() == QDataStream::Ok && request.atEnd();
+}
+
 // One later start's connection until its command line is complete. It is
 // dropped when it says too much or takes too long: a connection that sends
 // nothing must not hold a descriptor and memory for ever.
@@ -150,9 +165,7 @@ private:
         }
         // The later start has said all it will (count == 0), or gave up.
         QStringList arguments;
-        QDataStream request(received);
-        request >> arguments;
-        const bool complete = !tooLong && count == 0 && request.status() == QDataStream::Ok;
+        const bool complete = !tooLong && count == 0 && parse(received, arguments);
         if (complete) {
             ::send(connection.get(), &Accepted, 1, MSG_NOSIGNAL);
         }

@@ -101,7 +101,8 @@ int openDescriptors(qint64 processId) {
 
 // Connections that no later start makes, held open by the test.
 struct Flood {
-    Flood(const QByteArray& path, int connections, const QByteArray& sent) {
+    // `finished`: each says it has sent everything.
+    Flood(const QByteArray& path, int connections, const QByteArray& sent, bool finished) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
@@ -110,6 +111,9 @@ struct Flood {
             ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             if (!sent.isEmpty()) {
                 ::send(socket, sent.constData(), size_t(sent.size()), MSG_NOSIGNAL);
+            }
+            if (finished) {
+                ::shutdown(socket, SHUT_WR);
             }
             sockets.push_back(socket);
         }
@@ -326,15 +330,19 @@ private slots:
     void floodIsBounded_data() {
         QTest::addColumn<int>("connections");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("idle, up to the limit") << 8 << QByteArray();
-        QTest::newRow("idle, past the limit") << 900 << QByteArray();
-        QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4);
-        QTest::newRow("too much") << 300 << QByteArray(64 * 1024, 'x');
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("idle, up to the limit") << 8 << QByteArray() << false;
+        QTest::newRow("idle, past the limit") << 900 << QByteArray() << false;
+        QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4) << false;
+        QTest::newRow("too much") << 300 << QByteArray(64 * 1024, 'x') << false;
+        // Complete, but claiming 0x78787878 strings in its 40 bytes.
+        QTest::newRow("a huge count") << 300 << QByteArray(40, 'x') << true;
     }
 
     void floodIsBounded() {
         QFETCH(int, connections);
         QFETCH(QByteArray, sent);
+        QFETCH(bool, finished);
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const Session session{folder.path(), true};
@@ -343,7 +351,7 @@ private slots:
         const qint64 processId = first.program.processId();
         const int before = openDescriptors(processId);
 
-        const Flood flood(socketPath(first.errors), connections, sent);
+        const Flood flood(socketPath(first.errors), connections, sent, finished);
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
