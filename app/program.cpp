@@ -1,15 +1,19 @@
 #include "program.h"
 
 #include "command_line.h"
+#include "font_check.h"
 #include "main_window.h"
 #include "qt_translation.h"
 #include "single_instance.h"
+#include "standard_descriptors.h"
 #include "startup_guard.h"
 #include "window_definition.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -21,9 +25,16 @@ QStringList argumentList(int argc, char* argv[]) {
     return arguments;
 }
 
-void print(std::FILE* stream, const QString& text) {
+// False when `text` could not be written: a full disk, a closed stream.
+bool print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
+int cannotPrint() {
+    std::fprintf(stderr, "bel-adverbs: cannot write to standard output: %s\n",
+                 std::strerror(errno));
+    return 1;
 }
 
 // A later start's command line, already judged sound by that start: its
@@ -42,17 +53,18 @@ void answerLaterStart(MainWindow& window, const QStringList& arguments) {
 } // namespace
 
 int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
+#ifndef Q_OS_WIN
+    openClosedStandardDescriptors();
+#endif
     // Help and the version are answered before the application object, which
     // needs a display; Qt's own options are still among the arguments then,
     // so nothing else is judged yet.
     const CommandLine early = ParseCommandLine(argumentList(argc, argv));
     if (early.request == CommandLine::Request::ShowHelp) {
-        print(stdout, Usage());
-        return 0;
+        return print(stdout, Usage()) ? 0 : cannotPrint();
     }
     if (early.request == CommandLine::Request::ShowVersion) {
-        print(stdout, VersionLine() + u'\n');
-        return 0;
+        return print(stdout, VersionLine() + u'\n') ? 0 : cannotPrint();
     }
 
     // The window brings its own palette, font and colours: a desktop theme
@@ -75,6 +87,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // The window's font as everyone's default, so no widget lays out its
     // text in another face first.
     QApplication::setFont(definition::Font());
+    warnWithoutCyrillicFont(definition::Font());
 
     SingleInstance instance;
     if (instance.handOver(QApplication::arguments())) {

@@ -79,12 +79,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine command;
     if (parser.isSet(zoomOption)) {
         const QString typed = parser.value(zoomOption);
-        bool isNumber = false;
-        const uint percent = (typed.endsWith(u'%') ? typed.chopped(1) : typed).toUInt(&isNumber);
-        if (!isNumber) {
+        QStringView digits(typed);
+        if (digits.endsWith(u'%')) {
+            digits.chop(1);
+        }
+        if (digits.startsWith(u'+')) {
+            digits = digits.sliced(1);
+        }
+        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar character) {
+                return character >= u'0' && character <= u'9';
+            })) {
             return mistake(u"--zoom иска цяло число, например 150, а не „%1“"_s.arg(typed));
         }
-        command.zoom = zoom::StepAtOrBelow(static_cast<int>(std::min(percent, 1000U)));
+        while (digits.size() > 1 && digits.startsWith(u'0')) {
+            digits = digits.sliced(1);
+        }
+        // However many digits: more than four are more than any step.
+        const int percent = digits.size() > 4 ? 10'000 : digits.toInt();
+        command.zoom = zoom::StepAtOrBelow(percent);
         command.zoomAsked = true;
     }
     return command;

@@ -18,11 +18,11 @@ public:
     ~SingleInstance() override;
 
     // True when a copy already running took `arguments`: this start is done.
+    // Otherwise this copy is the first, and later starts queue up for it.
     // When no copy runs this costs one failed connection attempt, no wait.
     bool handOver(const QStringList& arguments);
 
-    // From now on, later starts reach this copy. If this user has a copy
-    // running already, the name stays that copy's and listen() does nothing.
+    // From now on, later starts are answered, as requested().
     void listen();
 
 signals:
@@ -34,9 +34,9 @@ private:
 };
 
 #ifndef Q_OS_WIN
-// Where one user's copies on one display meet: inside the user's own runtime
-// directory when the session has one; otherwise a name with the user's id,
-// which Qt places in the shared temporary folder. The display keeps apart
-// sessions of one user on several displays, as on a terminal server.
-QString localServerName(const QString& runtimeDirectory, unsigned userId, const QString& display);
+// The name of the socket through which one user's copies on one display
+// meet, in a folder only that user can reach (private_folder.h). The display
+// keeps apart sessions of one user on several displays, as on a terminal
+// server.
+QString channelFileName(const QString& display);
 #endif

@@ -1,19 +1,24 @@
+#include "private_folder.h"
 #include "single_instance.h"
 
 #include <QDataStream>
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
@@ -30,9 +35,23 @@ Q_LOGGING_CATEGORY(lcInstance, "bel-adverbs.instance", QtWarningMsg)
 
 // How long a later start waits for a copy that took its connection to
 // answer; a copy that hangs longer is left alone and a window opens anyway.
-constexpr int AnswerTimeoutMs = 3000;
+constexpr int AnswerTimeoutMs = 5000;
+// How long it rests before asking a busy copy again.
+constexpr int RetryMs = 50;
 // A command line is a few words; anything longer is not a later start.
-constexpr qsizetype MaxRequestBytes = 64 * 1024;
+constexpr qsizetype MaxRequestBytes = 16 * 1024;
+// Later starts come one at a time, by hand: a few connections at once that
+// have not yet said everything are plenty, and together they hold at most
+// MaxUnfinished * MaxRequestBytes. Any more are closed as they arrive.
+constexpr int MaxUnfinished = 8;
+// A later start sends its command line at once; one that has not within
+// this time is dropped.
+constexpr int UnfinishedTimeoutMs = 2000;
+// Connections taken in one go, before the window gets its turn again.
+constexpr int ArrivalsAtOnce = 64;
+// When the process is out of descriptors, how long accepting rests, rather
+// than being woken again at once by the connection it could not take.
+constexpr int RestMs = 1000;
 constexpr char Accepted = '\x01';
 
 class Descriptor {
@@ -68,9 +87,8 @@ std::optional<sockaddr_un> socketAddress(const QByteArray& path) {
     return address;
 }
 
-// A name in the shared temporary folder may have been taken by another
-// user, who may also try to reach this copy: both ends deal only with a copy
-// of their own user's.
+// Only this user can reach the folder; should that ever fail, both ends
+// still deal only with a copy of their own user's.
 bool peerIsThisUser(int socket) {
 #ifdef SO_PEERCRED
     ucred peer{};
@@ -94,47 +112,82 @@ bool sendAll(int socket, QByteArrayView bytes) {
     return true;
 }
 
-bool answered(int socket) {
+bool answered(int socket, const QDeadlineTimer& deadline) {
     pollfd ready{socket, POLLIN, 0};
     char answer = 0;
-    return ::poll(&ready, 1, AnswerTimeoutMs) == 1 && ::read(socket, &answer, 1) == 1 &&
-           answer == Accepted;
+    return ::poll(&ready, 1, static_cast<int>(deadline.remainingTime())) == 1 &&
+           ::read(socket, &answer, 1) == 1 && answer == Accepted;
 }
 
-// Reads a later start's command line from `later`, answers it, closes it
-// and announces it as `instance`'s request.
-void readRequest(SingleInstance* instance, int later) {
-    auto* notifier = new QSocketNotifier(later, QSocketNotifier::Read, instance);
-    auto received = std::make_shared<QByteArray>();
-    QObject::connect(
-        notifier, &QSocketNotifier::activated, instance, [instance, notifier, later, received] {
-            char chunk[4096];
-            ssize_t count = 0;
-            while (received->size() <= MaxRequestBytes &&
-                   (count = ::read(later, chunk, sizeof chunk)) > 0) {
-                received->append(chunk, count);
-            }
-            const bool tooLong = received->size() > MaxRequestBytes;
-            if (!tooLong && count < 0 && (errno == EAGAIN || errno == EINTR)) {
-                return; // the rest is still on its way
-            }
-            // The later start has said all it will (count == 0), or gave up.
-            QStringList arguments;
-            QDataStream request(*received);
-            request >> arguments;
-            const bool complete = !tooLong && count == 0 && request.status() == QDataStream::Ok;
-            if (complete) {
-                ::send(later, &Accepted, 1, MSG_NOSIGNAL);
-            }
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-            ::close(later);
-            if (complete) {
-                qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
-                emit instance->requested(arguments);
-            }
-        });
+// A command line as a later start sends it. The stream would reserve room
+// for as many strings as the first four bytes say, before reading any: a
+// count the bytes cannot hold is refused first.
+bool parse(const QByteArray& bytes, QStringList& arguments) {
+    QDataStream request(bytes);
+    quint32 strings = 0;
+    request >> strings;
+    if (request.status() != QDataStream::Ok || strings > quint32(bytes.size() / 4)) {
+        return false;
+    }
+    request.device()->seek(0);
+    request >> arguments;
+    return request.status() == QDataStream::Ok && request.atEnd();
 }
+
+// One later start's connection until its command line is complete. It is
+// dropped when it says too much or takes too long: a connection that sends
+// nothing must not hold a descriptor and memory for ever.
+class Arrival final : public QObject {
+public:
+    Arrival(SingleInstance* instance, Descriptor connection, int& unfinished)
+        : QObject(instance)
+        , instance(instance)
+        , connection(std::move(connection))
+        , unfinished(unfinished)
+        , notifier(this->connection.get(), QSocketNotifier::Read) {
+        ++unfinished;
+        connect(&notifier, &QSocketNotifier::activated, this, &Arrival::read);
+        QTimer::singleShot(UnfinishedTimeoutMs, this, &Arrival::finish);
+    }
+    ~Arrival() override { --unfinished; }
+
+private:
+    void read() {
+        char chunk[4096];
+        ssize_t count = 0;
+        while (received.size() <= MaxRequestBytes &&
+               (count = ::read(connection.get(), chunk, sizeof chunk)) > 0) {
+            received.append(chunk, count);
+        }
+        const bool tooLong = received.size() > MaxRequestBytes;
+        if (!tooLong && count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return; // the rest is still on its way
+        }
+        // The later start has said all it will (count == 0), or gave up.
+        QStringList arguments;
+        const bool complete = !tooLong && count == 0 && parse(received, arguments);
+        if (complete) {
+            ::send(connection.get(), &Accepted, 1, MSG_NOSIGNAL);
+        }
+        finish();
+        if (complete) {
+            qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
+            emit instance->requested(arguments);
+        }
+    }
+
+    void finish() {
+        notifier.setEnabled(false);
+        connection = Descriptor();
+        deleteLater();
+    }
+
+    SingleInstance* instance;
+    Descriptor connection;
+    int& unfinished;
+    QByteArray received;
+    QSocketNotifier notifier;
+};
 
 // The display this copy's window is on, as the window system names it.
 QString displayOfThisCopy() {
@@ -150,35 +203,84 @@ QString displayOfThisCopy() {
 
 } // namespace
 
-QString localServerName(const QString& runtimeDirectory, unsigned userId, const QString& display) {
+QString channelFileName(const QString& display) {
     QString session = display;
     for (QChar& character : session) {
         if (!character.isLetterOrNumber() && character != u'.' && character != u'-') {
             character = u'_'; // ":0" and "wayland-0" become parts of a file name
         }
     }
-    const QString program = QStringLiteral(BEL_ADVERBS_APP_ID);
-    if (!runtimeDirectory.isEmpty()) {
-        return runtimeDirectory + u'/' + program + u'.' + session + u".instance"_s;
-    }
-    return program + u'-' + QString::number(userId) + u'-' + session;
+    return QStringLiteral(BEL_ADVERBS_APP_ID) + u'.' + session + u".instance"_s;
 }
 
+// The lock beside the socket decides which copy owns the socket's name: the
+// one holding it, for as long as it runs. Only the owner binds, and it first
+// removes whatever a crashed copy left there, so no start ever removes a
+// socket that is still another copy's, and two starts at the same instant
+// cannot both bind. The kernel lets go of a crashed copy's lock.
 struct SingleInstance::Channel {
     QByteArray path = [] {
-        const QString name =
-            localServerName(qEnvironmentVariable("XDG_RUNTIME_DIR"), getuid(), displayOfThisCopy());
-        return QFile::encodeName(name.startsWith(u'/') ? name : QDir::tempPath() + u'/' + name);
+        const QByteArray name = QFile::encodeName(channelFileName(displayOfThisCopy()));
+        const QByteArray folder = privateFolder(name.size());
+        return folder.isEmpty() ? QByteArray() : folder + '/' + name;
     }();
     std::optional<sockaddr_un> address = socketAddress(path);
+    Descriptor lock;
     Descriptor server;
-    bool nameIsStale = false; // left by a copy that crashed: nobody answers on it
-    bool nameIsTaken = false; // a live copy holds it (in the shared folder, maybe another user's)
+    int unfinished = 0; // later starts' connections being read
 
     ~Channel() {
         if (server) {
             ::unlink(path.constData());
         }
+    }
+
+    // Takes the name if no other copy owns it, and listens on it.
+    bool claim() {
+        Descriptor file(::open((path + ".lock").constData(),
+                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        if (!file || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            return false;
+        }
+        lock = std::move(file);
+        ::unlink(path.constData());
+        Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (!socket ||
+            ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
+                0 ||
+            ::listen(socket.get(), SOMAXCONN) != 0) {
+            qCWarning(lcInstance) << "later starts cannot reach this window:"
+                                  << std::strerror(errno);
+            return true;
+        }
+        server = std::move(socket);
+        qCDebug(lcInstance) << "listening at" << path;
+        return true;
+    }
+
+    enum class Delivery { Taken, NoCopy, Busy };
+
+    Delivery deliver(const QByteArray& request, const QDeadlineTimer& deadline) const {
+        const Descriptor later(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!later) {
+            return Delivery::NoCopy;
+        }
+        // A copy too busy to take the connection is not waited for longer either.
+        const qint64 remaining = deadline.remainingTime();
+        const timeval timeout{static_cast<time_t>(remaining / 1000),
+                              static_cast<suseconds_t>(remaining % 1000 * 1000)};
+        setsockopt(later.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        if (::connect(later.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
+            0) {
+            return errno == EAGAIN ? Delivery::Busy : Delivery::NoCopy;
+        }
+        if (!peerIsThisUser(later.get())) {
+            return Delivery::NoCopy;
+        }
+        return sendAll(later.get(), request) && ::shutdown(later.get(), SHUT_WR) == 0 &&
+                       answered(later.get(), deadline)
+                   ? Delivery::Taken
+                   : Delivery::Busy;
     }
 };
 
@@ -188,63 +290,53 @@ SingleInstance::SingleInstance()
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::handOver(const QStringList& arguments) {
-    const Descriptor later(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!later || !channel->address) {
-        return false;
-    }
-    // A copy too busy to take the connection is not waited for long either.
-    const timeval timeout{AnswerTimeoutMs / 1000, 0};
-    setsockopt(later.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const sockaddr_un& address = *channel->address;
-    if (::connect(later.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        channel->nameIsStale = errno == ECONNREFUSED;
-        return false;
-    }
-    channel->nameIsTaken = true;
-    if (!peerIsThisUser(later.get())) {
-        qCWarning(lcInstance) << "another user holds" << channel->path;
+    if (!channel->address) {
+        qCWarning(lcInstance) << "later starts cannot reach this window: no private folder";
         return false;
     }
     QByteArray request;
     QDataStream writer(&request, QIODevice::WriteOnly);
     writer << arguments;
-    return sendAll(later.get(), request) && ::shutdown(later.get(), SHUT_WR) == 0 &&
-           answered(later.get());
+    // A copy that is busy with other connections closes this one untaken, and
+    // one that has just taken the name may not listen yet: it is asked again
+    // until it answers or the time is up.
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    while (true) {
+        const Channel::Delivery delivery = channel->deliver(request, deadline);
+        if (delivery == Channel::Delivery::Taken) {
+            return true;
+        }
+        if (delivery == Channel::Delivery::NoCopy && channel->claim()) {
+            return false;
+        }
+        if (deadline.hasExpired()) {
+            qCWarning(lcInstance) << "the open window does not answer; opening another";
+            return false;
+        }
+        ::poll(nullptr, 0, RetryMs);
+    }
 }
 
 void SingleInstance::listen() {
-    if (channel->nameIsTaken) {
+    if (!channel->server) {
         return;
     }
-    if (!channel->address) {
-        qCWarning(lcInstance) << "later starts cannot reach this window: name too long:"
-                              << channel->path;
-        return;
-    }
-    if (channel->nameIsStale) {
-        ::unlink(channel->path.constData());
-    }
-    Descriptor server(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    const sockaddr_un& address = *channel->address;
-    if (!server ||
-        ::bind(server.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(server.get(), SOMAXCONN) != 0) {
-        qCWarning(lcInstance) << "later starts cannot reach this window:" << std::strerror(errno);
-        return;
-    }
-    channel->server = std::move(server);
-    qCDebug(lcInstance) << "listening at" << channel->path;
-
     auto* arrivals = new QSocketNotifier(channel->server.get(), QSocketNotifier::Read, this);
-    connect(arrivals, &QSocketNotifier::activated, this, [this] {
-        while (true) {
+    connect(arrivals, &QSocketNotifier::activated, this, [this, arrivals] {
+        for (int taken = 0; taken < ArrivalsAtOnce; ++taken) {
             Descriptor later(
                 ::accept4(channel->server.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
             if (!later) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    arrivals->setEnabled(false);
+                    QTimer::singleShot(RestMs, arrivals,
+                                       [arrivals] { arrivals->setEnabled(true); });
+                }
                 return;
             }
-            if (peerIsThisUser(later.get())) {
-                readRequest(this, later.release());
+            // Beyond the limit, or another user's: closed at once.
+            if (channel->unfinished < MaxUnfinished && peerIsThisUser(later.get())) {
+                new Arrival(this, std::move(later), channel->unfinished);
             }
         }
     });

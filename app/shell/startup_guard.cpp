@@ -25,10 +25,21 @@ QList<HeldMessage> heldMessages;
 // not connect to display").
 constexpr QByteArrayView PluginLoaderCategory = "qt.qpa.plugin";
 
+// The Wayland plugin says so without a category.
 bool pluginFoundNoDisplay() {
     return std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage& message) {
-        return message.category.startsWith("qt.qpa.") && message.category != PluginLoaderCategory;
+        return (message.category.startsWith("qt.qpa.") &&
+                message.category != PluginLoaderCategory) ||
+               message.text.startsWith(u"Failed to create wl_display");
     });
+}
+
+// A Wayland session, and Qt, which lists the plugins it has in its fatal
+// message, has none for Wayland.
+bool waylandPluginMissing(const HeldMessage& fatal) {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           fatal.text.contains(u"Available platform plugins are:") &&
+           !fatal.text.contains(u"wayland");
 }
 
 // Qt's own lines as its default handler prints them, without blank lines.
@@ -45,7 +56,11 @@ void printQtsLines(const HeldMessage& message) {
 }
 
 [[noreturn]] void failToStart(const HeldMessage& fatal) {
-    if (pluginFoundNoDisplay()) {
+    if (waylandPluginMissing(fatal)) {
+        std::fputs("bel-adverbs: cannot open the window: Qt's Wayland plugin is missing "
+                   "(install qt6-wayland)\n",
+                   stderr);
+    } else if (pluginFoundNoDisplay()) {
         std::fputs("bel-adverbs: cannot open the window: no display is reachable "
                    "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
                    stderr);

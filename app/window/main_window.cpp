@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -217,8 +219,10 @@ void MainWindow::centreOnScreen() {
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
     QRect place(QPoint(), zoom::Scaled(definition::ClientSize, zoomStep).grownBy(frame));
-    place.moveCenter(screen()->availableGeometry().center());
-    move(place.topLeft());
+    const QRect available = screen()->availableGeometry();
+    place.moveCenter(available.center());
+    // Too large for the screen even so: the caption and the title stay in reach.
+    move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

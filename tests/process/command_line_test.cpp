@@ -54,6 +54,14 @@ private slots:
             << QStringList{u"--zoom"_s, u"50"_s} << open << 100 << QString();
         QTest::newRow("beyond the last step")
             << QStringList{u"--zoom"_s, u"4000000000"_s} << open << 300 << QString();
+        QTest::newRow("beyond 32 bits")
+            << QStringList{u"--zoom"_s, u"4294967296"_s} << open << 300 << QString();
+        QTest::newRow("forty digits")
+            << QStringList{u"--zoom"_s, QString(40, u'9')} << open << 300 << QString();
+        QTest::newRow("with a plus sign")
+            << QStringList{u"--zoom"_s, u"+150"_s} << open << 150 << QString();
+        QTest::newRow("leading zeros")
+            << QStringList{u"--zoom"_s, u"000000000000175"_s} << open << 175 << QString();
         QTest::newRow("--help") << QStringList{u"--help"_s} << Request::ShowHelp << 100
                                 << QString();
         QTest::newRow("-h") << QStringList{u"-h"_s} << Request::ShowHelp << 100 << QString();
@@ -84,6 +92,8 @@ private slots:
             << QStringList{u"--zoom"_s, u"big"_s} << mistake << 100 << u"big"_s;
         QTest::newRow("--zoom with a fraction")
             << QStringList{u"--zoom"_s, u"1.5"_s} << mistake << 100 << u"1.5"_s;
+        QTest::newRow("--zoom with only a per cent sign")
+            << QStringList{u"--zoom"_s, u"%"_s} << mistake << 100 << u"%"_s;
         QTest::newRow("--zoom below nothing")
             << QStringList{u"--zoom=-150"_s} << mistake << 100 << u"-150"_s;
     }
@@ -153,6 +163,99 @@ private slots:
         QCOMPARE(printed(program.readAllStandardOutput()), output);
         const QString errors = printed(program.readAllStandardError());
         QCOMPARE(errors, mistake.isEmpty() ? QString() : mistake + u'\n' + Usage());
+    }
+
+#ifndef Q_OS_WIN
+    // Standard descriptors closed or full at start, with a display or none: the
+    // program ends with the status that tells what happened, never hangs.
+    void closedAndFullDescriptors_data() {
+        QTest::addColumn<QString>("redirections"); // as a shell writes them
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("onX"); // with an X display of the test's own
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("errors"); // what stderr starts with
+        const QString cannotWrite = u"bel-adverbs: cannot write to standard output: "_s;
+        const QString zoomMistake = u"bel-adverbs: --zoom иска цяло число"_s;
+        const QStringList help{u"--help"_s};
+        const QStringList version{u"--version"_s};
+        const QStringList badZoom{u"--zoom"_s, u"x"_s};
+        QTest::newRow("help to a full disk")
+            << u">/dev/full"_s << help << false << 1 << cannotWrite + u"No space left on device"_s;
+        QTest::newRow("version to a full disk")
+            << u">/dev/full"_s << version << false << 1 << cannotWrite;
+        QTest::newRow("help to a closed stdout") << u">&-"_s << help << false << 1 << cannotWrite;
+        QTest::newRow("version to a closed stdout, stderr full")
+            << u">&- 2>/dev/full"_s << version << false << 1 << QString();
+        QTest::newRow("help, stdin closed") << u"<&-"_s << help << false << 0 << QString();
+        QTest::newRow("a mistake on X, stderr closed")
+            << u"2>&-"_s << badZoom << true << 2 << QString();
+        QTest::newRow("a mistake on X, all three closed")
+            << u"<&- >&- 2>&-"_s << badZoom << true << 2 << QString();
+        QTest::newRow("a mistake on X, stdin closed")
+            << u"<&-"_s << badZoom << true << 2 << zoomMistake;
+    }
+    void closedAndFullDescriptors() {
+        QFETCH(QString, redirections);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, onX);
+        QFETCH(int, status);
+        QFETCH(QString, errors);
+        QProcessEnvironment environment = this->environment(true);
+        QProcess server;
+        if (onX) {
+            // Xvfb writes the display it chose on descriptor 3, here its stdout.
+            server.start(u"sh"_s,
+                         {u"-c"_s, u"exec Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1"_s});
+            QVERIFY2(server.waitForReadyRead(30'000), "Xvfb did not start");
+            environment.insert(
+                u"DISPLAY"_s, u':' + QString::fromLatin1(server.readAllStandardOutput().trimmed()));
+            environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(u"sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirections,
+                                           QString::fromUtf8(PROGRAM_PATH)} +
+                                   arguments);
+        QVERIFY(program.waitForFinished(30'000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString printed = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(printed.startsWith(errors), qPrintable(printed));
+        if (errors == u"bel-adverbs: cannot write to standard output: "_s) {
+            QCOMPARE(printed.count(u'\n'), 1);
+        }
+        server.kill();
+        server.waitForFinished();
+    }
+#endif
+
+    // Without a font that has Cyrillic letters the window would show empty
+    // boxes: one line says so and names the package, and the window opens.
+    void warnsWithoutCyrillicFont() {
+        QFile config(runtimeDir.filePath(u"no-fonts.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
+                     QFile::encodeName(runtimeDir.filePath(u"no-fonts"_s)) + "</dir><cachedir>" +
+                     QFile::encodeName(runtimeDir.filePath(u"font-cache"_s)) +
+                     "</cachedir></fontconfig>\n");
+        config.close();
+        QProcessEnvironment environment = this->environment(true);
+        environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QString::fromUtf8(PROGRAM_PATH));
+        const QByteArray warning = "bel-adverbs: no font with Cyrillic letters";
+        QByteArray errors;
+        while (!errors.contains('\n') && program.waitForReadyRead(30'000)) {
+            errors += program.readAllStandardError();
+        }
+        QVERIFY2(errors.startsWith(warning), errors.constData());
+        QVERIFY2(errors.contains("fonts-liberation2"), errors.constData());
+        QVERIFY(!program.waitForFinished(1'000));
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(QByteArray(errors + program.readAllStandardError()).count(warning), 1);
     }
 
     // With good options the window opens: the program gets as far as

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,8 @@ private slots:
                                          << true << noPlugin << bogusLines;
         QTest::newRow("QT_QPA_PLATFORM=bogus")
             << u"bogus"_s << QStringList() << true << noPlugin << bogusLines;
+        QTest::newRow("wayland, no display")
+            << u"wayland"_s << QStringList() << false << noDisplay << QStringList();
         QTest::newRow("bogus, no display")
             << u"bogus"_s << QStringList() << false << noPlugin << bogusLines;
     }
@@ -40,6 +43,9 @@ private slots:
         QFETCH(QStringList, qtsLines);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A runtime folder without the session's Wayland socket in it.
+        const QTemporaryDir runtime;
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
         environment.remove(u"QT_QPA_PLATFORM"_s);
         environment.remove(u"WAYLAND_DISPLAY"_s);
         if (!withDisplay) {

@@ -376,11 +376,37 @@ def run(program, folder):
             os.close(speech.slave)
 
 
+# ctest counts this status as skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def running_screen_reader():
+    """The process id of a screen reader this user already runs, if any:
+    Orca allows one per user, and the test's own would not start."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            if os.stat(f"/proc/{entry}").st_uid != os.getuid():
+                continue
+            with open(f"/proc/{entry}/cmdline", "rb") as command:
+                words = command.read().split(b"\0")
+        except OSError:
+            continue
+        if any(os.path.basename(word) == b"orca" for word in words[:2]):
+            return int(entry)
+    return None
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
+    reader = running_screen_reader()
+    if reader:
+        print(f"SKIP: a screen reader already runs for this user (Orca, process {reader})")
+        return SKIPPED
     with tempfile.TemporaryDirectory(prefix="screen-reader-test-") as folder:
         failure = None
         try:
