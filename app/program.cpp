@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "command_line.h"
+#include "console_output.h"
 #include "main_window.h"
 #include "qt_translation.h"
 #include "single_instance.h"
@@ -22,8 +23,7 @@ QStringList argumentList(int argc, char* argv[]) {
 }
 
 void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    writeOutput(stream, text);
 }
 
 // A later start's command line, already judged sound by that start: its
