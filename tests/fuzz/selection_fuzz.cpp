@@ -2,6 +2,7 @@
 // selected row and any member index: it reads nothing outside a list and
 // always leaves either an empty box or a report on the selected row.
 
+#include "fake_list.h"
 #include "report.h"
 
 #include <array>
@@ -10,20 +11,6 @@
 #include <vector>
 
 namespace {
-
-struct List final : report::ListBox {
-    std::vector<std::string> rows;
-    int selected = -1;
-
-    int SelectedRow() const override { return selected; }
-    int RowCount() const override { return static_cast<int>(rows.size()); }
-    std::string RowText(int row) const override {
-        if (row < 0 || row >= RowCount()) {
-            __builtin_trap();
-        }
-        return rows[static_cast<std::size_t>(row)];
-    }
-};
 
 struct Box final : report::TextBox {
     std::string text;
@@ -44,8 +31,8 @@ bool startsWith(const std::string& text, const std::string& start) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    std::array<List, 4> lists;
-    for (List& list : lists) {
+    std::array<FakeList, 4> lists;
+    for (FakeList& list : lists) {
         const auto rows = input.ConsumeIntegralInRange<std::size_t>(0, 40);
         for (std::size_t row = 0; row < rows; ++row) {
             list.rows.push_back(input.ConsumeRandomLengthString(12));

@@ -58,7 +58,7 @@ def check_icon(pe, faults):
 
 
 def check_version(pe, version, displayed, faults):
-    # Shown as major.minor, the minor in two digits: 1.0.0.0 is "1.00".
+    # Shown as major.minor, the minor in two digits.
     major, minor = (int(n) for n in version.split(".")[:2])
     if displayed != f"{major}.{minor:02}":
         faults.append(f"the build shows version {version} as {displayed!r}, not {major}.{minor:02}")

@@ -175,15 +175,23 @@ private slots:
         QCOMPARE(errors, (mistake.isEmpty() ? QString() : mistake + u'\n' + Usage()).toUtf8());
     }
 
-    // With good options the window opens and stays open until closed.
+    // With good options the window opens: the program gets as far as
+    // waiting for later starts, says nothing else and keeps running.
     void goodOptionsOpenTheWindow() {
         QProcess program;
-        program.setProcessEnvironment(environment(false));
+        QProcessEnvironment environment = this->environment(false);
+        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
         program.start(QString::fromUtf8(PROGRAM_PATH), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
                                                         u"fusion"_s, u"--zoom"_s, u"150"_s});
         QVERIFY(program.waitForStarted());
-        QVERIFY(!program.waitForFinished(2'000));
-        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QByteArray errors;
+        while (!errors.contains("listening at") && program.waitForReadyRead(30'000)) {
+            errors += program.readAllStandardError();
+        }
+        QVERIFY2(errors.contains("listening at") && errors.count('\n') == 1, errors.constData());
+        QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         QVERIFY(program.waitForFinished());
     }

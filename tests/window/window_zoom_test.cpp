@@ -100,8 +100,7 @@ private slots:
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(int, zoom);
         if (inList) {
-            QTest::keyClick(open->outputBox(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), open->adverbList());
+            QVERIFY(open->tabIntoTheList());
         }
         QWidget* focus = QApplication::focusWidget();
         for (const QKeyCombination key : keys) {
@@ -238,9 +237,7 @@ private slots:
 
     void selectionAndTextStay() {
         QListWidget* list = open->adverbList();
-        list->scrollToItem(list->item(30));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(30)).center());
+        open->clickRow(30);
         const QString report = open->window->outputText();
         QPlainTextEdit* output = open->outputBox();
         output->setFocus();

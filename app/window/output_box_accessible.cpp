@@ -1,6 +1,7 @@
 #include "output_box_accessible.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -170,13 +171,24 @@ int OutputBoxAccessible::offsetAtPoint(const QPoint& point) const {
     return box()->cursorForPosition(local).position();
 }
 
+// Only the view moves: a screen reader that asks to see a passage must not
+// take away the pupil's caret or selection.
 void OutputBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    QTextCursor cursor = cursorAt(endIndex);
-    box()->setTextCursor(cursor);
-    box()->ensureCursorVisible();
-    cursor.setPosition(std::clamp(startIndex, 0, characterCount()));
-    box()->setTextCursor(cursor);
-    box()->ensureCursorVisible();
+    QPlainTextEdit* edit = box();
+    QScrollBar* lines = edit->verticalScrollBar();
+    const int height = edit->viewport()->height();
+    const auto reveal = [&](int offset) {
+        const QTextCursor at = cursorAt(offset);
+        while (edit->cursorRect(at).bottom() >= height && lines->value() < lines->maximum()) {
+            lines->setValue(lines->value() + 1);
+        }
+        while (edit->cursorRect(at).top() < 0 && lines->value() > lines->minimum()) {
+            lines->setValue(lines->value() - 1);
+        }
+    };
+    // The end first, then the start, which stays in view when both cannot.
+    reveal(endIndex);
+    reveal(startIndex);
 }
 
 // One run of plain text: the box has no formatting of its own.

@@ -1,25 +1,10 @@
+#include "contrast.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QImage>
 
-#include <cmath>
-
 namespace {
-
-double luminance(QRgb colour) {
-    const auto channel = [](int value) {
-        const double share = value / 255.0;
-        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
-           0.0722 * channel(qBlue(colour));
-}
-
-double contrast(QRgb first, QRgb second) {
-    const auto [dark, light] = std::minmax({luminance(first), luminance(second)});
-    return (light + 0.05) / (dark + 0.05);
-}
 
 // What the focus adds to the window: the pixels of an area that differ
 // between the window drawn with the focus on a control and drawn with it
@@ -38,7 +23,7 @@ FocusSign compare(const QImage& focused, const QImage& unfocused, const QRect& a
             if (now == before || !area.contains(x, y)) {
                 continue;
             }
-            ++(contrast(now, before) >= 3.0 ? sign.clear : sign.faint);
+            ++(contrast(QColor(now), QColor(before)) >= 3.0 ? sign.clear : sign.faint);
         }
     }
     return sign;
@@ -94,7 +79,7 @@ private slots:
         QFETCH(int, selectedRow);
         QListWidget* list = open->adverbList();
         QPlainTextEdit* box = open->outputBox();
-        pressTab(Qt::Key_Tab, list);
+        QVERIFY(open->tabIntoTheList());
         if (selectedRow >= 0) {
             QTest::keyClick(list, Qt::Key_End);
             for (int row = 36; row > selectedRow; --row) {

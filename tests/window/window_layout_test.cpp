@@ -1,12 +1,12 @@
+#include "contrast.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -31,19 +31,6 @@ const QString InitialText =
     u"защо, защото, иначе, как, както, кога, когато, колко, колкото, къде, където, навсякъде, "
     u"накъде, наникъде, нанякъде, насам, натам, никак, никога, николко, никъде, някак, някога, "
     u"няколко, някъде, откъдето, сега, така, там, тогава, толкова, тук(а)\r\n"_s;
-
-double luminance(QColor colour) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(QColor first, QColor second) {
-    const auto [dark, light] = std::minmax({luminance(first), luminance(second)});
-    return (light + 0.05) / (dark + 0.05);
-}
 
 // What a dark desktop theme hands the application.
 QPalette darkPalette() {
@@ -206,7 +193,9 @@ private slots:
 
     // A dark theme must not turn the text light on the fixed light colours.
     void textStaysDarkUnderADarkTheme() {
-        const QPalette original = QApplication::palette();
+        // Put back whatever happens, so a failure here fails no other test.
+        const auto restore = qScopeGuard(
+            [original = QApplication::palette()] { QApplication::setPalette(original); });
         QApplication::setPalette(darkPalette());
         OpenWindow dark;
         QVERIFY(dark.open());
@@ -232,7 +221,6 @@ private slots:
             }
         }
         QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
-        QApplication::setPalette(original);
     }
 };
 

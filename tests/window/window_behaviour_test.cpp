@@ -24,17 +24,6 @@ class WindowBehaviourTest : public QObject {
     std::unique_ptr<OpenWindow> open;
     QString initialText;
 
-    void clickRow(int row) const {
-        QListWidget* list = open->adverbList();
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
-    void tabIntoTheList() const {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), open->adverbList());
-    }
-
 private slots:
     void init() {
         open = std::make_unique<OpenWindow>();
@@ -52,7 +41,7 @@ private slots:
     }
 
     void tabMovesBetweenOutputBoxAndListOnly() {
-        tabIntoTheList();
+        QVERIFY(open->tabIntoTheList());
         QTest::keyClick(open->adverbList(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), open->outputBox());
         QTest::keyClick(open->outputBox(), Qt::Key_Backtab);
@@ -75,7 +64,7 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(QString, report);
         for (const int row : rows) {
-            clickRow(row);
+            open->clickRow(row);
         }
         QCOMPARE(open->window->outputText(), report);
         QCOMPARE(open->outputBox()->toPlainText(), shownAs(report));
@@ -104,7 +93,7 @@ private slots:
     void selectByKeys() {
         QFETCH(QList<int>, keys);
         QFETCH(QString, report);
-        tabIntoTheList();
+        QVERIFY(open->tabIntoTheList());
         for (const int key : keys) {
             QTest::keyClick(open->adverbList(), static_cast<Qt::Key>(key));
         }
@@ -112,13 +101,13 @@ private slots:
     }
 
     void arrowKeySelectsTheNextRow() {
-        clickRow(20);
+        open->clickRow(20);
         QTest::keyClick(open->adverbList(), Qt::Key_Down);
         QCOMPARE(open->window->outputText(), FarReport);
     }
 
     void selectionCannotBeTakenAway() {
-        clickRow(36);
+        open->clickRow(36);
         QListWidget* list = open->adverbList();
         const QRect lastRow = list->visualItemRect(list->item(36));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, lastRow.center());
@@ -148,7 +137,7 @@ private slots:
     void outputBoxIgnoresEditing() {
         QFETCH(QString, typed);
         QFETCH(QKeySequence, keys);
-        clickRow(21);
+        open->clickRow(21);
         QPlainTextEdit* output = open->outputBox();
         output->setFocus();
         QApplication::clipboard()->setText(u"вмъкнат текст"_s);
@@ -159,7 +148,7 @@ private slots:
     }
 
     void outputBoxCopiesItsText() {
-        clickRow(36);
+        open->clickRow(36);
         QPlainTextEdit* output = open->outputBox();
         output->setFocus();
         QApplication::clipboard()->clear();
@@ -178,7 +167,7 @@ private slots:
     }
 
     void reportReadableByScreenReaders() {
-        clickRow(20);
+        open->clickRow(20);
         QAccessibleInterface* output = QAccessible::queryAccessibleInterface(open->outputBox());
         QVERIFY(output && output->textInterface());
         QAccessibleTextInterface* text = output->textInterface();

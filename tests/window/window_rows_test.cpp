@@ -85,7 +85,7 @@ private slots:
                      list->palette().color(QPalette::Base));
         }
 
-        tabIntoTheList();
+        QVERIFY(open->tabIntoTheList());
         for (const Qt::Key key :
              {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
               Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home}) {
@@ -100,12 +100,6 @@ private slots:
     void listKeepsItsPlaceAtOneHundredPercent() {
         QCOMPARE(open->adverbList()->geometry(), definition::List1Place);
         QCOMPARE(wholeRows(open->adverbList()), 5);
-    }
-
-private:
-    void tabIntoTheList() const {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), open->adverbList());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -19,13 +20,6 @@ class WindowAccessibilityTest : public QObject {
     }
     QAccessibleTextInterface* boxText() const {
         return QAccessible::queryAccessibleInterface(open->outputBox())->textInterface();
-    }
-
-    void clickRow(int row) const {
-        QListWidget* list = open->adverbList();
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
     }
 
 private slots:
@@ -81,7 +75,7 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(QString, description);
         for (const int row : rows) {
-            clickRow(row);
+            open->clickRow(row);
         }
         QAccessibleInterface* list = adverbs();
         for (int row = 0; row < list->childCount(); ++row) {
@@ -105,7 +99,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, lines);
         if (row >= 0) {
-            clickRow(row);
+            open->clickRow(row);
         }
         QAccessibleTextInterface* text = boxText();
         const QString whole = text->text(0, text->characterCount());
@@ -138,6 +132,40 @@ private slots:
             // than the text has.
             QVERIFY(read.size() > whole.count(u'\n'));
         }
+    }
+
+    // A screen reader that asks to see a passage scrolls the box; the
+    // pupil's selection stays as it was.
+    void scrollingToAPassageKeepsTheSelection_data() {
+        QTest::addColumn<bool>("fromTheEnd");
+        QTest::addColumn<bool>("passageAtTheEnd");
+        QTest::newRow("down to the last line") << false << true;
+        QTest::newRow("back up to the first line") << true << false;
+    }
+    void scrollingToAPassageKeepsTheSelection() {
+        QFETCH(bool, fromTheEnd);
+        QFETCH(bool, passageAtTheEnd);
+        QPlainTextEdit* box = open->outputBox();
+        QScrollBar* lines = box->verticalScrollBar();
+        QVERIFY(lines->maximum() > 0);
+        QTest::keyClick(box, fromTheEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(box, fromTheEnd ? Qt::Key_Left : Qt::Key_Right,
+                        Qt::ShiftModifier | Qt::ControlModifier);
+        const QTextCursor selected = box->textCursor();
+        QVERIFY(selected.hasSelection());
+        const int before = lines->value();
+
+        QAccessibleTextInterface* text = boxText();
+        const int count = text->characterCount();
+        const int start = passageAtTheEnd ? count - 10 : 0;
+        text->scrollToSubstring(start, start + 10);
+
+        QCOMPARE(box->textCursor().anchor(), selected.anchor());
+        QCOMPARE(box->textCursor().position(), selected.position());
+        QVERIFY(lines->value() != before);
+        QTextCursor passage(box->document());
+        passage.setPosition(start);
+        QVERIFY(box->viewport()->rect().contains(box->cursorRect(passage)));
     }
 };
 

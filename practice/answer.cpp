@@ -1,0 +1,101 @@
+#include "lexicon_row.h"
+#include "practice.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace practice {
+
+namespace {
+
+template <typename AnswerType> auto& ChoiceOf(AnswerType& answer, Group group) {
+    switch (group) {
+    case Group::Kind:
+        return answer.kind;
+    case Group::Meaning:
+        return answer.meaning;
+    case Group::Proximity:
+        break;
+    }
+    return answer.proximity;
+}
+
+} // namespace
+
+bool IsRow(int row) {
+    return row >= 0 && row < static_cast<int>(lexicon::RowCount);
+}
+
+void RequireRow(int row) {
+    if (!IsRow(row)) {
+        throw std::out_of_range("lexicon has no row " + std::to_string(row));
+    }
+}
+
+const lexicon::AdverbEntry& EntryAt(int row) {
+    RequireRow(row);
+    return lexicon::Adverbs[static_cast<std::size_t>(row)];
+}
+
+std::string_view GroupTitle(Group group) {
+    switch (group) {
+    case Group::Kind:
+        return "Вид";
+    case Group::Meaning:
+        return "Значение";
+    case Group::Proximity:
+        break;
+    }
+    return "Близост или отдалеченост";
+}
+
+std::span<const std::string_view> OptionLabels(Group group) {
+    static const std::array<std::string_view, report::ProximityLabels.size() + 1> proximity{
+        report::ProximityLabels[0], report::ProximityLabels[1], NeitherLabel};
+    switch (group) {
+    case Group::Kind:
+        return report::KindLabels;
+    case Group::Meaning:
+        return report::MeaningLabels;
+    case Group::Proximity:
+        break;
+    }
+    return proximity;
+}
+
+int& Answer::choice(Group group) {
+    return ChoiceOf(*this, group);
+}
+
+int Answer::choice(Group group) const {
+    return ChoiceOf(*this, group);
+}
+
+bool Answer::answered(Group group) const {
+    const int option = choice(group);
+    return option >= 0 && option < static_cast<int>(OptionLabels(group).size());
+}
+
+bool Answer::complete() const {
+    return std::ranges::all_of(Groups, [this](Group group) { return answered(group); });
+}
+
+Answer RightAnswer(int row) {
+    const lexicon::AdverbEntry& entry = EntryAt(row);
+    // Only the codes the report has a phrase for are nearness or remoteness.
+    const int labelled = static_cast<int>(report::ProximityLabels.size());
+    const int proximity =
+        entry.proximityCode >= 0 && entry.proximityCode < labelled ? entry.proximityCode : labelled;
+    return {entry.kindCode, entry.meaningCode, proximity};
+}
+
+std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row) {
+    const Answer right = RightAnswer(row);
+    std::array<GroupCheck, GroupCount> checks{};
+    for (const Group group : Groups) {
+        checks[static_cast<std::size_t>(group)] = {right.choice(group), chosen.choice(group)};
+    }
+    return checks;
+}
+
+} // namespace practice

@@ -1,0 +1,156 @@
+#pragma once
+
+// The practice: the program asks an adverb, the pupil answers its kind, its
+// meaning and its nearness or remoteness, and learns from each mistake. A
+// Round draws rows of the lexicon, takes each Answer, checks it against the
+// lexicon's codes and requeues the mistakes; the right answer is shown as
+// the report code writes it for the main window's box, so the two can never
+// disagree. The texts below are all the practice's own words, so every
+// front end (the desktop window, the web page) says the same. No I/O, no
+// threads, no Qt: a front end only shows what a Round holds.
+
+#include "lexicon.h"
+#include "report.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace practice {
+
+// The three questions asked about every adverb, in the order they are shown.
+enum class Group { Kind, Meaning, Proximity };
+inline constexpr int GroupCount = 3;
+inline constexpr std::array<Group, GroupCount> Groups{Group::Kind, Group::Meaning,
+                                                      Group::Proximity};
+
+// "Вид", "Значение", "Близост или отдалеченост".
+std::string_view GroupTitle(Group group);
+
+// The options of a group, in the report's order: the report's own labels,
+// and for proximity its two labels and then NeitherLabel.
+inline constexpr std::string_view NeitherLabel = "нито едното";
+std::span<const std::string_view> OptionLabels(Group group);
+
+// An option index per group; NoChoice where nothing is chosen.
+inline constexpr int NoChoice = -1;
+struct Answer {
+    int kind = NoChoice;
+    int meaning = NoChoice;
+    int proximity = NoChoice;
+
+    int& choice(Group group);
+    int choice(Group group) const;
+    // One of the group's options is chosen.
+    bool answered(Group group) const;
+    // Every group is answered.
+    bool complete() const;
+
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+// The right options for a lexicon row (0 <= row < lexicon::RowCount): the
+// kind and meaning codes, and proximity code 0 or 1, any other code being
+// "нито едното".
+Answer RightAnswer(int row);
+
+// The report the main window's box shows for the row, made by the report
+// code itself: three lines, each ended by report::LineBreak.
+std::string RightReport(int row);
+
+// After a check, per group: the right option and the one chosen. A front
+// end marks `right`, and `chosen` too where it differs.
+struct GroupCheck {
+    int right;
+    int chosen;
+    bool isRight() const { return chosen == right; }
+};
+// Indexed by Group.
+std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row);
+
+// A uniform value in [0, bound), bound > 0. Tests inject their own.
+using RandomSource = std::function<std::size_t(std::size_t bound)>;
+// Seeded once from std::random_device.
+RandomSource DefaultRandomSource();
+
+inline constexpr int DefaultRoundSize = 10;
+
+enum class Verdict { Right, Wrong, Refused };
+
+// One round: distinct rows asked in order; each row answered wrongly is asked
+// again after all the others, until it is answered right.
+//
+// The questions are counted as they are asked: questionCount() is the
+// distinct rows plus every repeat scheduled so far, so it grows by one with
+// each mistake and questionNumber() never exceeds it.
+class Round {
+public:
+    // The rows in the order given: at least one, and no row twice
+    // (std::invalid_argument), each a lexicon row (std::out_of_range).
+    explicit Round(std::vector<int> rows);
+    // `count` distinct rows (1 <= count <= lexicon::RowCount, else
+    // std::out_of_range) in random order; lexicon::RowCount is a round of all.
+    static Round Draw(int count, const RandomSource& random);
+    // The given rows in random order: the repeat of the missed ones.
+    static Round Shuffled(std::vector<int> rows, const RandomSource& random);
+
+    // The question being asked; -1 once finished.
+    int currentRow() const;
+    // 1-based; stays at questionCount() once finished.
+    int questionNumber() const;
+    int questionCount() const;
+
+    // Checks the current question. Refused, changing nothing, when a group is
+    // empty, when this question was already checked, or once finished.
+    Verdict check(const Answer& answer);
+    // The current question has been checked: its answer can no longer change.
+    bool checked() const;
+    // Goes on after a check; false, changing nothing, before one. After the
+    // last question the round is finished.
+    bool next();
+    bool finished() const;
+
+    // Rows answered right at the first try.
+    int firstTryRight() const;
+    int distinctCount() const;
+    // Rows answered wrongly at least once, in the order first missed.
+    const std::vector<int>& missedRows() const;
+
+private:
+    std::vector<int> queue;
+    std::size_t position = 0;
+    bool currentChecked = false;
+    int distinct;
+    int rightFirst = 0;
+    std::vector<int> missed;
+};
+
+// The window's title, the entry that opens it, and its buttons.
+inline constexpr std::string_view WindowTitle = "Упражнение: видове наречия";
+inline constexpr std::string_view EntryText = "Упражнение";
+inline constexpr std::string_view CheckButtonText = "Провери";
+inline constexpr std::string_view NextButtonText = "Следващ въпрос";
+inline constexpr std::string_view NewRoundButtonText = "Нов кръг";
+static_assert(lexicon::RowCount == 37, "the button names the number of adverbs");
+inline constexpr std::string_view AllRowsButtonText = "Всички 37";
+inline constexpr std::string_view RepeatMissedButtonText = "Повтори сгрешените";
+
+inline constexpr std::string_view RightVerdictText = "Вярно.";
+inline constexpr std::string_view WrongVerdictText = "Невярно.";
+
+// "Въпрос 3 от 10".
+std::string ProgressText(const Round& round);
+// Names every empty group, such as "Изберете отговор в група „Вид“."; empty
+// when the answer is complete.
+std::string MissingGroupsText(const Answer& answer);
+// The verdict's line, then RightReport(row).
+std::string FeedbackText(bool right, int row);
+// "Край на кръга. Верни от първия опит: 7 от 10.", then the right report of
+// each missed row, each after an empty line. Plain text, CR LF, to copy.
+std::string EndText(const Round& round);
+
+} // namespace practice
