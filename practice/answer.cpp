@@ -77,7 +77,10 @@ bool Answer::answered(Group group) const {
 }
 
 bool Answer::complete() const {
-    return std::ranges::all_of(Groups, [this](Group group) { return answered(group); });
+    // std::all_of, not std::ranges::all_of: the web page's libc++ (emscripten's)
+    // has no ranges algorithms.
+    return std::all_of(Groups.begin(), Groups.end(),
+                       [this](Group group) { return answered(group); });
 }
 
 Answer RightAnswer(int row) {

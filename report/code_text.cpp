@@ -1,9 +1,12 @@
 #include "report.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace report {
 namespace {
@@ -60,6 +63,36 @@ double OutOfRangeValue(std::string_view number) {
                     : std::numeric_limits<double>::infinity();
 }
 
+// Reads a whole decimal number as std::from_chars does. The web page's
+// libc++ (emscripten's) has no from_chars for double; there strtod reads the
+// same numbers, its decimal point being always '.', except hexadecimal ones,
+// which from_chars reads only as far as their leading 0.
+std::from_chars_result ReadNumber(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(text.data(), text.data() + text.size(), value);
+#else
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    const std::string_view magnitude = text.substr(sign);
+    if (magnitude.starts_with("0x") || magnitude.starts_with("0X")) {
+        value = 0.0;
+        return {text.data() + sign + 1, std::errc{}};
+    }
+    const std::string copy(text);
+    char* parsedTo = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(copy.c_str(), &parsedTo);
+    const auto length = parsedTo - copy.c_str();
+    if (length == 0) {
+        return {text.data(), std::errc::invalid_argument};
+    }
+    if (errno == ERANGE) {
+        return {text.data() + length, std::errc::result_out_of_range};
+    }
+    value = parsed;
+    return {text.data() + length, std::errc{}};
+#endif
+}
+
 } // namespace
 
 std::int16_t CodeFromText(std::string_view text) {
@@ -77,7 +110,7 @@ std::int16_t CodeFromText(std::string_view text) {
 
     double value = 0.0;
     const char* const end = text.data() + text.size();
-    const auto [parsedTo, error] = std::from_chars(text.data(), end, value);
+    const auto [parsedTo, error] = ReadNumber(text, value);
     if (parsedTo != end) {
         return UnreadableCode;
     }

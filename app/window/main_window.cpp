@@ -119,14 +119,16 @@ MainWindow::MainWindow(QWidget* parent)
     adverbList->setSortingEnabled(false);
     adverbList->setUniformItemSizes(true);
     adverbList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    adverbList->setAccessibleName(u"Наречия"_s);
+    adverbList->setAccessibleName(QString::fromUtf8(definition::ListAccessibleName.data(),
+                                                    std::ssize(definition::ListAccessibleName)));
     adverbList->addItems(adverbTexts());
     // Only the adverb list can raise a click: the code lists are never shown.
     connect(adverbList, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(0); });
 
     QPlainTextEdit* output = Text1[0];
     output->setObjectName(u"Text1_0"_s);
-    output->setAccessibleName(u"Вид на наречието"_s);
+    output->setAccessibleName(QString::fromUtf8(definition::BoxAccessibleName.data(),
+                                                std::ssize(definition::BoxAccessibleName)));
     // Read-only, yet with a caret, selection and copying from the keyboard.
     output->setReadOnly(true);
     output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -18,6 +18,10 @@ inline constexpr std::uint32_t Label1Background = 0xffffc080;
 inline constexpr std::string_view Topic = "БЕЛ - наречие, вид на назовавания признак";
 inline constexpr std::string_view Label1Caption = "БЕЛ - наречие, видове\r\n";
 
+// What screen readers call the adverb list and the output box.
+inline constexpr std::string_view ListAccessibleName = "Наречия";
+inline constexpr std::string_view BoxAccessibleName = "Вид на наречието";
+
 // The account of the adverb and of the assignment shown until the first
 // selection: 13 lines, each ended by CR LF.
 std::string InitialText();
