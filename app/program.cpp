@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "command_line.h"
+#include "console_output.h"
 #include "font_check.h"
 #include "main_window.h"
 #include "qt_translation.h"
@@ -25,15 +26,12 @@ QStringList argumentList(int argc, char* argv[]) {
     return arguments;
 }
 
-// False when `text` could not be written: a full disk, a closed stream.
-bool print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    return std::fflush(stream) == 0 && !std::ferror(stream);
-}
-
+// The usage or the version could not be written: a full disk, a closed
+// stream. Said where it still can be, and the status tells it.
 int cannotPrint() {
-    std::fprintf(stderr, "bel-adverbs: cannot write to standard output: %s\n",
-                 std::strerror(errno));
+    const int error = errno;
+    writeOutput(stderr, QStringLiteral("bel-adverbs: cannot write to standard output: ") +
+                            QString::fromLocal8Bit(std::strerror(error)) + u'\n');
     return 1;
 }
 
@@ -61,10 +59,10 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // so nothing else is judged yet.
     const CommandLine early = ParseCommandLine(argumentList(argc, argv));
     if (early.request == CommandLine::Request::ShowHelp) {
-        return print(stdout, Usage()) ? 0 : cannotPrint();
+        return writeOutput(stdout, Usage()) ? 0 : cannotPrint();
     }
     if (early.request == CommandLine::Request::ShowVersion) {
-        return print(stdout, VersionLine() + u'\n') ? 0 : cannotPrint();
+        return writeOutput(stdout, VersionLine() + u'\n') ? 0 : cannotPrint();
     }
 
     // The window brings its own palette, font and colours: a desktop theme
@@ -80,7 +78,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
 
     const CommandLine command = ParseCommandLine(QApplication::arguments());
     if (command.request == CommandLine::Request::Mistake) {
-        print(stderr, command.mistake + u'\n' + Usage());
+        writeOutput(stderr, command.mistake + u'\n' + Usage());
         return 2;
     }
 

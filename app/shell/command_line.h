@@ -28,5 +28,5 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The usage text, ending with a line break.
 QString Usage();
 
-// "bel-adverbs 1.00"
+// "bel-adverbs" and the version as it is shown, major.minor
 QString VersionLine();

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,15 +9,8 @@ using namespace Qt::StringLiterals;
 
 using Request = CommandLine::Request;
 
-// What the program printed. On Windows it writes in the ANSI code page, and
-// its C runtime ends each line with CR LF.
-QString printed(const QByteArray& bytes) {
-#ifdef Q_OS_WIN
-    return QString::fromLocal8Bit(bytes).remove(u'\r');
-#else
-    return QString::fromUtf8(bytes);
-#endif
-}
+// Where the real program's output goes: pipes, or files (as with "> file").
+enum class Into { Pipes, Files };
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -132,21 +126,32 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("mistake"); // the line before the usage on stderr
+        QTest::addColumn<Into>("into");
+        const QString version = u"bel-adverbs "_s + QStringLiteral(DISPLAY_VERSION) + u'\n';
         QTest::newRow("version without a display")
-            << QStringList{u"--version"_s} << false << 0 << u"bel-adverbs 1.00\n"_s << QString();
+            << QStringList{u"--version"_s} << false << 0 << version << QString() << Into::Pipes;
+        QTest::newRow("version into a file")
+            << QStringList{u"--version"_s} << false << 0 << version << QString() << Into::Files;
         QTest::newRow("help without a display")
-            << QStringList{u"--help"_s} << false << 0 << Usage() << QString();
-        QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << true << 2 << QString()
-                                        << u"bel-adverbs: непозната опция „--bogus“"_s;
+            << QStringList{u"--help"_s} << false << 0 << Usage() << QString() << Into::Pipes;
+        QTest::newRow("help into a file")
+            << QStringList{u"--help"_s} << false << 0 << Usage() << QString() << Into::Files;
+        QTest::newRow("unknown option")
+            << QStringList{u"--bogus"_s} << true << 2 << QString()
+            << u"bel-adverbs: непозната опция „--bogus“"_s << Into::Pipes;
+        QTest::newRow("unknown option, errors into a file")
+            << QStringList{u"--bogus"_s} << true << 2 << QString()
+            << u"bel-adverbs: непозната опция „--bogus“"_s << Into::Files;
         QTest::newRow("a file name")
             << QStringList{u"notes.txt"_s} << true << 2 << QString()
-            << u"bel-adverbs: програмата не отваря файлове и не приема „notes.txt“"_s;
+            << u"bel-adverbs: програмата не отваря файлове и не приема „notes.txt“"_s
+            << Into::Pipes;
         // Qt takes -platform and -style; only what is left is judged.
         QTest::newRow("Qt's options pass")
             << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s,
                            u"fusion"_s,    u"--zoom"_s,    u"big"_s}
             << false << 2 << QString()
-            << u"bel-adverbs: --zoom иска цяло число, например 150, а не „big“"_s;
+            << u"bel-adverbs: --zoom иска цяло число, например 150, а не „big“"_s << Into::Pipes;
     }
     void program() {
         QFETCH(QStringList, arguments);
@@ -154,15 +159,30 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, output);
         QFETCH(QString, mistake);
+        QFETCH(Into, into);
         QProcess program;
         program.setProcessEnvironment(environment(offscreen));
+        const QString outputFile = runtimeDir.filePath(u"stdout.txt"_s);
+        const QString errorFile = runtimeDir.filePath(u"stderr.txt"_s);
+        if (into == Into::Files) {
+            program.setStandardOutputFile(outputFile);
+            program.setStandardErrorFile(errorFile);
+        }
         program.start(QString::fromUtf8(PROGRAM_PATH), arguments);
         QVERIFY(program.waitForFinished(30'000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);
-        QCOMPARE(printed(program.readAllStandardOutput()), output);
-        const QString errors = printed(program.readAllStandardError());
-        QCOMPARE(errors, mistake.isEmpty() ? QString() : mistake + u'\n' + Usage());
+        const auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+        };
+        // The same UTF-8 bytes on every system, each line ending in LF alone.
+        const QByteArray printed =
+            into == Into::Files ? read(outputFile) : program.readAllStandardOutput();
+        const QByteArray errors =
+            into == Into::Files ? read(errorFile) : program.readAllStandardError();
+        QCOMPARE(printed, output.toUtf8());
+        QCOMPARE(errors, (mistake.isEmpty() ? QString() : mistake + u'\n' + Usage()).toUtf8());
     }
 
 #ifndef Q_OS_WIN

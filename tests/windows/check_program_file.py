@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
 """Checks the Windows program file: a GUI program whose icon group holds the
-32 x 32, 256-colour icon with its transparency mask, and whose version record
-says 1.0.0.0 and "1.00"."""
+32 x 32, 256-colour icon with its transparency mask, whose version record
+gives the build's version (VERSION, N.N.N.N, and its shown form, DISPLAYED)
+with a Bulgarian description, and whose one manifest declares Windows 10
+and 11, per-monitor DPI awareness and the rights of whoever starts it; with
+"signed", also an Authenticode signature.
+  check_program_file.py PROGRAM.exe VERSION DISPLAYED [signed]"""
+import re
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import pefile
 
@@ -51,36 +57,112 @@ def check_icon(pe, faults):
                       f"expected {ICON_SIZE} x {2 * ICON_SIZE} (with mask), {BITS_PER_PIXEL} bits, {expected} bytes")
 
 
-def check_version(pe, faults):
+def check_version(pe, version, displayed, faults):
+    # Shown as major.minor, the minor in two digits.
+    major, minor = (int(n) for n in version.split(".")[:2])
+    if displayed != f"{major}.{minor:02}":
+        faults.append(f"the build shows version {version} as {displayed!r}, not {major}.{minor:02}")
     if not hasattr(pe, "VS_FIXEDFILEINFO"):
         faults.append("no version record")
         return
     fixed = pe.VS_FIXEDFILEINFO[0]
     for name, most, least in (("file", fixed.FileVersionMS, fixed.FileVersionLS),
                               ("product", fixed.ProductVersionMS, fixed.ProductVersionLS)):
-        version = (most >> 16, most & 0xFFFF, least >> 16, least & 0xFFFF)
-        if version != (1, 0, 0, 0):
-            faults.append(f"{name} version is {'.'.join(map(str, version))}, not 1.0.0.0")
+        found = ".".join(map(str, (most >> 16, most & 0xFFFF, least >> 16, least & 0xFFFF)))
+        if found != version:
+            faults.append(f"{name} version is {found}, not {version}")
     strings = {}
     for info in pe.FileInfo[0]:
         for table in getattr(info, "StringTable", []):
             strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
     for name in ("FileVersion", "ProductVersion"):
-        if strings.get(name) != "1.00":
-            faults.append(f'{name} string is {strings.get(name)!r}, not "1.00"')
+        if strings.get(name) != displayed:
+            faults.append(f"{name} string is {strings.get(name)!r}, not {displayed!r}")
+    if not re.search("[А-Яа-я]", strings.get("FileDescription", "")):
+        faults.append(f"the description {strings.get('FileDescription')!r} is not in Bulgarian")
 
 
-def main(path):
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+NAMESPACES = {"v1": "urn:schemas-microsoft-com:asm.v1", "v3": "urn:schemas-microsoft-com:asm.v3",
+              "compatibility": "urn:schemas-microsoft-com:compatibility.v1",
+              "settings2005": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+              "settings2016": "http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+              "settings2019": "http://schemas.microsoft.com/SMI/2019/WindowsSettings"}
+
+
+def manifests(pe):
+    """(id, language, data) of every RT_MANIFEST resource."""
+    found = []
+    resources = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
+    for kind in resources.entries if resources else []:
+        if kind.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]:
+            for entry in kind.directory.entries:
+                for language in entry.directory.entries:
+                    data = pe.get_data(language.data.struct.OffsetToData, language.data.struct.Size)
+                    found.append((entry.id, language.id, data))
+    return found
+
+
+def check_manifest(pe, faults):
+    # Windows reads a program's manifest from id 1; a second one (a
+    # toolchain's default) would stand beside it, or fail the link.
+    found = manifests(pe)
+    if [entry_id for entry_id, _, _ in found] != [1]:
+        faults.append(f"the manifests are {[(i, lang) for i, lang, _ in found]}, not one with id 1")
+        return
+    try:
+        root = ElementTree.fromstring(found[0][2])
+    except ElementTree.ParseError as error:
+        faults.append(f"the manifest is no XML: {error}")
+        return
+
+    def texts(path):
+        return [element.get("Id") or element.get("level") or (element.text or "").strip()
+                for element in root.findall(path, NAMESPACES)]
+
+    settings = "v3:application/v3:windowsSettings/"
+    expected = {
+        "supportedOS": (texts("compatibility:compatibility/compatibility:application/compatibility:supportedOS"),
+                        [WINDOWS_10_AND_11]),
+        "dpiAwareness": (texts(settings + "settings2016:dpiAwareness"), ["PerMonitorV2"]),
+        "dpiAware": (texts(settings + "settings2005:dpiAware"), ["true/pm"]),
+        "requestedExecutionLevel": (
+            texts("v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel"), ["asInvoker"]),
+        # The ANSI code page stays the system's: the MinGW C runtime (msvcrt)
+        # cannot take UTF-8 for it.
+        "activeCodePage": (texts(settings + "settings2019:activeCodePage"), []),
+    }
+    for name, (found_texts, wanted) in expected.items():
+        if found_texts != wanted:
+            faults.append(f"the manifest's {name} is {found_texts}, not {wanted}")
+
+
+def check_signature(pe, faults):
+    """An Authenticode signature: a PKCS#7 WIN_CERTIFICATE in the security directory."""
+    directory = pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_SECURITY"]]
+    if directory.VirtualAddress == 0 or directory.Size < 8:
+        faults.append("not signed")
+        return
+    # The security directory's address is a file offset, not a virtual one.
+    length, revision, kind = struct.unpack_from("<IHH", pe.__data__, directory.VirtualAddress)
+    if (revision, kind) != (0x0200, 0x0002) or length > directory.Size:
+        faults.append(f"the signature is no PKCS#7 Authenticode one: revision {revision:#x}, type {kind:#x}")
+
+
+def main(path, version, displayed, signed=None):
     pe = pefile.PE(path)
     faults = []
     if pe.OPTIONAL_HEADER.Subsystem != pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"]:
         faults.append(f"subsystem {pe.OPTIONAL_HEADER.Subsystem} is not the Windows GUI")
     check_icon(pe, faults)
-    check_version(pe, faults)
+    check_version(pe, version, displayed, faults)
+    check_manifest(pe, faults)
+    if signed == "signed":
+        check_signature(pe, faults)
     for fault in faults:
         print(f"{path}: {fault}", file=sys.stderr)
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:]))
