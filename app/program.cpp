@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "main_window.h"
+#include "practice_window.h"
 #include "qt_translation.h"
 #include "single_instance.h"
 #include "startup_guard.h"
@@ -27,7 +28,8 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 // A later start's command line, already judged sound by that start: its
-// --zoom, if it has one, then the window to the front.
+// --zoom, if it has one, then the window to the front, and with --practice
+// the practice over it.
 void answerLaterStart(MainWindow& window, const QStringList& arguments) {
     const CommandLine later = ParseCommandLine(arguments);
     if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
@@ -37,6 +39,9 @@ void answerLaterStart(MainWindow& window, const QStringList& arguments) {
     window.show();
     window.raise();
     window.activateWindow();
+    if (later.request == CommandLine::Request::OpenWindow && later.practice) {
+        OpenPractice(window);
+    }
 }
 
 } // namespace
@@ -86,10 +91,15 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     QObject::connect(
         &instance, &SingleInstance::requested, &window,
         [&window](const QStringList& arguments) { answerLaterStart(window, arguments); });
+    QObject::connect(&window, &MainWindow::practiceRequested, &window,
+                     [&window] { OpenPractice(window); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
+    if (command.practice) {
+        OpenPractice(window);
+    }
     return QApplication::exec();
 }
