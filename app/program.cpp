@@ -4,6 +4,7 @@
 #include "console_output.h"
 #include "font_check.h"
 #include "main_window.h"
+#include "practice_window.h"
 #include "qt_translation.h"
 #include "single_instance.h"
 #include "standard_descriptors.h"
@@ -36,7 +37,8 @@ int cannotPrint() {
 }
 
 // A later start's command line, already judged sound by that start: its
-// --zoom, if it has one, then the window to the front.
+// --zoom, if it has one, then the window to the front, and with --practice
+// the practice over it.
 void answerLaterStart(MainWindow& window, const QStringList& arguments) {
     const CommandLine later = ParseCommandLine(arguments);
     if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
@@ -46,6 +48,9 @@ void answerLaterStart(MainWindow& window, const QStringList& arguments) {
     window.show();
     window.raise();
     window.activateWindow();
+    if (later.request == CommandLine::Request::OpenWindow && later.practice) {
+        OpenPractice(window);
+    }
 }
 
 } // namespace
@@ -97,10 +102,15 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     QObject::connect(
         &instance, &SingleInstance::requested, &window,
         [&window](const QStringList& arguments) { answerLaterStart(window, arguments); });
+    QObject::connect(&window, &MainWindow::practiceRequested, &window,
+                     [&window] { OpenPractice(window); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
+    if (command.practice) {
+        OpenPractice(window);
+    }
     return QApplication::exec();
 }

@@ -55,7 +55,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
     const QCommandLineOption zoomOption(u"zoom"_s, QString(), u"PERCENT"_s);
-    parser.addOptions({help, version, zoomOption});
+    const QCommandLineOption practiceOption(u"practice"_s);
+    parser.addOptions({help, version, zoomOption, practiceOption});
     const bool parsed = parser.parse(arguments);
 
     if (parser.isSet(help)) {
@@ -68,7 +69,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return mistake(u"непозната опция „%1“"_s.arg(
             asTyped(parser.unknownOptionNames().constFirst(), arguments)));
     }
-    // Past unknown options, a parse fails only on an option without its value.
+    // Past unknown options, a parse fails on an option without its value, or
+    // on a value given to --practice, which takes none.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.contains(u'=') &&
+            asTyped(u"practice"_s, {QString(), argument}) == argument.section(u'=', 0, 0)) {
+            return mistake(u"„%1“ не приема стойност"_s.arg(argument.section(u'=', 0, 0)));
+        }
+    }
     if (!parsed) {
         return mistake(u"след „--zoom“ липсва процентът"_s);
     }
@@ -77,6 +85,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             parser.positionalArguments().constFirst()));
     }
     CommandLine command;
+    command.practice = parser.isSet(practiceOption);
     if (parser.isSet(zoomOption)) {
         const QString typed = parser.value(zoomOption);
         QStringView digits(typed);
@@ -113,6 +122,8 @@ QString Usage() {
            u"                   стъпките %1; друго\n"
            u"                   число се закръгля надолу до стъпка, а прозорецът\n"
            u"                   никога не става по-голям от екрана\n"
+           u"  --practice       отваря и упражнението: програмата пита, а ученикът\n"
+           u"                   отговаря\n"
            u"\n"
            u"Приемат се и опциите на Qt, например -platform и -style.\n"
            u"В прозореца Ctrl и плюс или Ctrl и колелцето на мишката увеличават\n"

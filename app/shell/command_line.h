@@ -15,6 +15,8 @@ struct CommandLine {
     // Whether --zoom was given: a later start without it leaves the open
     // window's zoom as it is.
     bool zoomAsked = false;
+    // --practice: the practice window opens too, over the main window.
+    bool practice = false;
     // For a mistake: one line that names it.
     QString mistake;
 };

@@ -2,9 +2,12 @@
 
 #include "adverb_row_delegate.h"
 #include "focus_ring.h"
+#include "practice.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
@@ -76,6 +79,21 @@ void AdverbList::announceCurrentRow() {
         focus.setChild(currentIndex().row());
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+// Made when asked for and gone when closed, so the window holds nothing more
+// until then.
+void AdverbList::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* practice = menu->addAction(
+        QString::fromUtf8(practice::EntryText.data(), std::ssize(practice::EntryText)));
+    // The window's F5 does the same; the menu shows it.
+    practice->setShortcut(QKeySequence(Qt::Key_F5));
+    practice->setShortcutVisibleInContextMenu(true);
+    connect(practice, &QAction::triggered, this, &AdverbList::practiceRequested);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void AdverbList::focusOutEvent(QFocusEvent* event) {

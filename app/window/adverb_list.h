@@ -14,6 +14,7 @@ class AdverbRowDelegate;
 // Like a Windows list box, it shows whole rows only: the rows are made just
 // high enough that a whole number of them fills the list, whatever its
 // height and font. With the focus, the list and its current row are framed.
+// Its context menu offers the practice ("Упражнение", F5).
 class AdverbList final : public QListWidget {
     Q_OBJECT
 
@@ -24,7 +25,11 @@ public:
     // it, and has a screen reader speak the row again.
     void describeSelectedRow(const QString& description);
 
+signals:
+    void practiceRequested();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     bool event(QEvent* event) override;

@@ -6,32 +6,20 @@
 #include "spoken_report.h"
 #include "window_accessibility.h"
 #include "window_definition.h"
+#include "window_zoom.h"
 #include "zoom.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
-#include <QWheelEvent>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A fixed frame with a title bar, its system menu and a close button only.
-constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-#ifdef Q_OS_WIN
-                                        | Qt::MSWindowsFixedSizeDialogHint
-#endif
-    ;
 
 QStringList adverbTexts() {
     QStringList texts;
@@ -86,7 +74,7 @@ static void initResources() {
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, WindowFlags)
+    : QWidget(parent, window_zoom::FixedWindowFlags())
     , Text1{new OutputBox(this)}
     , adverbList(new AdverbList(this))
     , Label1(new QLabel(this))
@@ -149,21 +137,14 @@ MainWindow::MainWindow(QWidget* parent)
     setTabOrder(Text1[0], adverbList);
     Text1[0]->setFocus();
 
-    // Ctrl+= is Ctrl+plus without Shift on many layouts; the keypad's keys
-    // match these too.
-    const auto addZoomKeys = [this](const QList<QKeySequence>& keys, int (*step)(int)) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(zoomStep)); });
-    };
-    addZoomKeys(QKeySequence::keyBindings(QKeySequence::ZoomIn) +
-                    QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                zoom::NextStep);
-    addZoomKeys(QKeySequence::keyBindings(QKeySequence::ZoomOut), zoom::PreviousStep);
-    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return zoom::Steps.front(); });
-    // Ctrl+wheel is taken before any control sees it: the output box would
-    // zoom its own text.
-    QApplication::instance()->installEventFilter(this);
+    window_zoom::InstallZoomKeys(
+        this, [this] { return zoomStep; }, [this](int step) { setZoom(step); });
+
+    // The practice is the program's, not this window's: the window only asks
+    // for it.
+    auto* practice = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(practice, &QShortcut::activated, this, &MainWindow::practiceRequested);
+    connect(adverbList, &AdverbList::practiceRequested, this, &MainWindow::practiceRequested);
 }
 
 QString MainWindow::outputText() const {
@@ -178,9 +159,7 @@ void MainWindow::List1_Click(std::int16_t Index) {
 }
 
 void MainWindow::setZoom(int percent) {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const int step = zoom::LargestFitting(percent, definition::ClientSize, frame,
-                                          screen()->availableGeometry().size());
+    const int step = window_zoom::FittingStep(this, definition::ClientSize, percent);
     if (step != zoomStep) {
         scaleTo(step);
         if (shownOnce) {
@@ -211,41 +190,8 @@ void MainWindow::scaleTo(int step) {
     boxTop.line = scrollToTop(output, boxTop.character);
 }
 
-// The frame is placed from the size just set: the platform may report the
-// new geometry later.
 void MainWindow::centreOnScreen() {
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    QRect place(QPoint(), zoom::Scaled(definition::ClientSize, zoomStep).grownBy(frame));
-    const QRect available = screen()->availableGeometry();
-    place.moveCenter(available.center());
-    // Too large for the screen even so: the caption and the title stay in reach.
-    move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel) {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (wheel->modifiers().testFlag(Qt::ControlModifier) && widget &&
-            widget->window() == this) {
-            wheelAngle += wheel->angleDelta().y();
-            int step = zoomStep;
-            for (; wheelAngle >= QWheelEvent::DefaultDeltasPerStep;
-                 wheelAngle -= QWheelEvent::DefaultDeltasPerStep) {
-                step = zoom::NextStep(step);
-            }
-            for (; wheelAngle <= -QWheelEvent::DefaultDeltasPerStep;
-                 wheelAngle += QWheelEvent::DefaultDeltasPerStep) {
-                step = zoom::PreviousStep(step);
-            }
-            setZoom(step);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    window_zoom::CentreOnScreen(this, zoom::Scaled(definition::ClientSize, zoomStep));
 }
 
 // By the first show the native window exists, so the frame's size is known

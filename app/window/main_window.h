@@ -11,6 +11,9 @@
 // The whole window can be zoomed, for a projector: Ctrl+plus, Ctrl+minus,
 // Ctrl+0 and Ctrl+mouse wheel anywhere in it scale every place, size and the
 // font together by the steps of zoom.h. Nothing else changes.
+//
+// F5, or "Упражнение" in the adverb list's context menu, asks for the
+// practice: the window only tells (practiceRequested); the program opens it.
 
 #include "code_list.h"
 #include "qt_controls.h"
@@ -39,8 +42,10 @@ public:
     void setZoom(int percent);
     int zoom() const;
 
+signals:
+    void practiceRequested();
+
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -68,6 +73,4 @@ private:
         int character = 0;
         int line = -1;
     } boxTop;
-    // Ctrl+wheel turns not yet worth a step, as touchpads send them.
-    int wheelAngle = 0;
 };

@@ -109,11 +109,44 @@ private slots:
         }
     }
 
+    void practiceOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<int>("zoom");
+        const auto open = Request::OpenWindow;
+        QTest::newRow("without") << QStringList{u"--zoom"_s, u"150"_s} << open << false << 150;
+        QTest::newRow("--practice") << QStringList{u"--practice"_s} << open << true << 100;
+        QTest::newRow("-practice") << QStringList{u"-practice"_s} << open << true << 100;
+        QTest::newRow("beside --zoom")
+            << QStringList{u"--zoom"_s, u"125"_s, u"--practice"_s} << open << true << 125;
+        QTest::newRow("with a value")
+            << QStringList{u"--practice=yes"_s} << Request::Mistake << false << 100;
+        QTest::newRow("with a value, before --zoom without one")
+            << QStringList{u"-practice=1"_s, u"--zoom"_s} << Request::Mistake << false << 100;
+        QTest::newRow("help beside it")
+            << QStringList{u"--practice"_s, u"--help"_s} << Request::ShowHelp << false << 100;
+    }
+    void practiceOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(bool, practice);
+        QFETCH(int, zoom);
+        const CommandLine command = ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
+        QCOMPARE(command.request, request);
+        QCOMPARE(command.practice, practice);
+        QCOMPARE(command.zoom, zoom);
+        if (request == Request::Mistake) {
+            QVERIFY2(command.mistake.contains(u"practice“ не приема стойност"_s),
+                     qPrintable(command.mistake));
+        }
+    }
+
     void usageNamesTheOptionsAndTheSteps() {
         const QString usage = Usage();
         for (const QString& text :
              {u"Употреба: bel-adverbs"_s, u"--help"_s, u"--version"_s, u"--zoom PERCENT"_s,
-              u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s}) {
+              u"--practice"_s, u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s}) {
             QVERIFY2(usage.contains(text), qPrintable(text));
         }
         QVERIFY(usage.endsWith(u'\n'));

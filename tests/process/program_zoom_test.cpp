@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "practice_window.h"
 #include "program.h"
 
 #include <QProcess>
@@ -97,6 +98,60 @@ private slots:
         QCOMPARE(status, 0);
         QCOMPARE(laterStatus, 0);
         QCOMPARE(zoomAfter, zoom);
+    }
+
+    // --practice opens the practice over the window, shown at once;
+    // given to a later start, it opens the practice in the open window.
+    void practiceFromTheCommandLine() {
+        Arguments start({u"--practice"_s});
+        int practiceZoom = 0;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                if (auto* practice = window.findChild<PracticeWindow*>()) {
+                    practiceZoom = practice->isVisible() ? practice->zoom() : -1;
+                }
+                window.close();
+            });
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(practiceZoom, 100);
+    }
+    void laterStartOpensThePractice_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("--practice") << QStringList{u"--practice"_s} << true;
+        QTest::newRow("without") << QStringList() << false;
+    }
+    void laterStartOpensThePractice() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, opened);
+        Arguments start({});
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        int laterStatus = -1;
+        bool practiceShown = false;
+        bool openedAtStart = true;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                openedAtStart = window.findChild<PracticeWindow*>() != nullptr;
+                later.start(QString::fromUtf8(PROGRAM_PATH),
+                            QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
+            });
+            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                laterStatus = code;
+                // The first copy reads the hand-over after the later one ends.
+                QTimer::singleShot(500, &window, [&] {
+                    const auto* practice = window.findChild<PracticeWindow*>();
+                    practiceShown = practice && practice->isVisible();
+                    window.close();
+                });
+            });
+            QTimer::singleShot(30'000, &window, &QWidget::close);
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(laterStatus, 0);
+        QVERIFY(!openedAtStart);
+        QCOMPARE(practiceShown, opened);
     }
 };
 

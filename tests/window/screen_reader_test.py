@@ -307,42 +307,65 @@ def key(env, name):
                    stdin=subprocess.DEVNULL)
 
 
-def run(program, folder):
-    env = private_environment(folder)
-    processes = Processes(env, folder)
-    speech = None
-    try:
-        env["DISPLAY"] = start_x_server(processes, folder)
+class Session:
+    """The X server, the buses, the speech server and Orca, started; the
+    program started in it with its window given the keyboard."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.env = private_environment(folder)
+        self.processes = Processes(self.env, folder)
+        self.speech = None
+
+    def start(self):
+        env, processes = self.env, self.processes
+        env["DISPLAY"] = start_x_server(processes, self.folder)
         env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes)
         processes.start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         processes.start("speech-dispatcher", ["speech-dispatcher", "--run-single",
                                               "--timeout", "0"])
-        speech = SpeechLog(folder)
-        processes.start("orca", ["orca", "--debug-file", speech.path])
-        wait_until(lambda: any(said(u, "Screen reader on") for u in speech.since(0)),
+        self.speech = SpeechLog(self.folder)
+        processes.start("orca", ["orca", "--debug-file", self.speech.path])
+        wait_until(lambda: any(said(u, "Screen reader on") for u in self.speech.since(0)),
                    "Orca to start", START_WAIT)
-
         # The test itself reads the tree over the same buses.
         os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
-        import pyatspi
 
-        start = speech.count()
+    def start_program(self, pyatspi, command):
+        """Returns the program's accessible application."""
         # Under the sanitizers, X's keyboard library hands strndup a string
         # that is not closed by a zero, within the length it gives; the strict
         # string check would stop the program there, before it opens.
-        program_env = dict(env)
+        program_env = dict(self.env)
         if "ASAN_OPTIONS" in program_env:
             program_env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        window = processes.start("program", [program], env=program_env)
+        window = self.processes.start("program", command, env=program_env)
         app = wait_until(lambda: find_program(pyatspi, window.pid), "the program's window",
                          START_WAIT)
+        # No window manager runs: the window is given the keyboard by hand.
+        window_id = wait_until(lambda: x_window_of(self.env, window.pid), "the program's X window")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=self.env, check=True,
+                       stdin=subprocess.DEVNULL)
+        return app
+
+    def stop(self):
+        self.processes.stop_all()
+        if self.speech:
+            os.close(self.speech.slave)
+
+
+def run(program, folder):
+    session = Session(folder)
+    try:
+        session.start()
+        env, speech = session.env, session.speech
+        import pyatspi
+
+        start = speech.count()
+        app = session.start_program(pyatspi, [program])
         caption = [child for child in app][0].name
         if not caption.endswith(CAPTION_TOPIC):
             raise Failure(f"the window's caption {caption!r} does not end in the topic")
-        # No window manager runs: the window is given the keyboard by hand.
-        window_id = wait_until(lambda: x_window_of(env, window.pid), "the program's X window")
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=env, check=True,
-                       stdin=subprocess.DEVNULL)
         # The window opens with the focus on the output box.
         speech.wait_for(start, [OUTPUT_BOX + " read only text"])
         frame = [child for child in app][0]
@@ -371,9 +394,7 @@ def run(program, folder):
             expect_spoken_once_in_order(heard, [ADVERB_LIST, LAST_ADVERB], way_back[1])
         check_tree(pyatspi, app, caption)
     finally:
-        processes.stop_all()
-        if speech:
-            os.close(speech.slave)
+        session.stop()
 
 
 # ctest counts this status as skipped (SKIP_RETURN_CODE).
@@ -398,9 +419,9 @@ def running_screen_reader():
     return None
 
 
-def main():
+def main(run=run, doc=__doc__):
     if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(doc, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
     reader = running_screen_reader()

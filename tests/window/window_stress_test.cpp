@@ -1,8 +1,10 @@
 #include "fake_controls.h"
+#include "practice_fixture.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +88,83 @@ private slots:
                 QVERIFY2(controls().at(index)->geometry() == places.at(index), qPrintable(where));
             }
         }
+    }
+
+    // The same for the practice window: after each action it shows what its
+    // round holds, and nothing moves or grows.
+    void practiceRandomActions() {
+        OpenPracticeWindow practice(20261218);
+        QVERIFY(practice.open());
+        const QSize size = practice.window->size();
+        QList<QAbstractButton*> buttons;
+        for (const practice::Group group : practice::Groups) {
+            for (QRadioButton* option : practice.options(group)) {
+                buttons.append(option);
+            }
+        }
+        for (const char* name :
+             {"checkButton", "nextButton", "newRoundButton", "allRowsButton", "repeatButton"}) {
+            buttons.append(practice.button(name));
+        }
+        static const QList<Qt::Key> keys{Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                         Qt::Key_Right, Qt::Key_Tab,    Qt::Key_Backtab,
+                                         Qt::Key_Space, Qt::Key_Return, Qt::Key_Home};
+        const quint32 seed = 20261219;
+        QRandomGenerator random(seed);
+        int checks = 0;
+        int ends = 0;
+        for (int step = 0; step < 10'000; ++step) {
+            switch (random.bounded(4)) {
+            case 0: {
+                QAbstractButton* target = buttons.at(random.bounded(buttons.size()));
+                if (target->isVisible()) {
+                    QTest::mouseClick(target, Qt::LeftButton);
+                }
+                break;
+            }
+            case 1:
+                OpenPracticeWindow::press(keys.at(random.bounded(keys.size())));
+                break;
+            case 2: { // one option chosen with keys
+                practice::Answer one;
+                one.choice(practice::Groups[random.bounded(3)]) = 0;
+                OpenPracticeWindow::chooseWithKeys(one);
+                break;
+            }
+            default: // the right answer, so that rounds come to their end
+                if (!practice.window->round().finished()) {
+                    OpenPracticeWindow::chooseWithKeys(
+                        practice::RightAnswer(practice.window->round().currentRow()));
+                }
+                break;
+            }
+            const practice::Round& round = practice.window->round();
+            const QString where = u"seed %1, step %2"_s.arg(seed).arg(step);
+            const QString shown = practice.window->feedbackText();
+            const auto text = [](const std::string& words) {
+                return QString::fromStdString(words);
+            };
+            if (round.finished()) {
+                ++ends;
+                QVERIFY2(shown == text(practice::EndText(round)), qPrintable(where));
+            } else if (round.checked()) {
+                ++checks;
+                QVERIFY2(shown == text(practice::FeedbackText(true, round.currentRow())) ||
+                             shown == text(practice::FeedbackText(false, round.currentRow())),
+                         qPrintable(where));
+                QVERIFY2(!buttons.first()->isEnabled(), qPrintable(where));
+            } else {
+                QVERIFY2(shown.isEmpty() || shown.startsWith(u"Изберете отговор"_s),
+                         qPrintable(where));
+                QVERIFY2(practice.control<QLabel>(u"progress"_s)->text() ==
+                             text(practice::ProgressText(round)),
+                         qPrintable(where));
+            }
+            QVERIFY2(practice.window->size() == size, qPrintable(where));
+        }
+        // The actions reach checks and ends of rounds, not only choices.
+        QVERIFY2(checks > 100, qPrintable(QString::number(checks)));
+        QVERIFY(ends > 0);
     }
 };
 

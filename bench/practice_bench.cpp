@@ -1,0 +1,71 @@
+// The practice: opening it from the main window (F5 to its first frame
+// drawn), and one check (Enter to the verdict, the marks and the report in
+// the feedback box, the window drawn again), in the units QtTest measures.
+// bench/selection gives one selection to set them against.
+
+#include "main_window.h"
+#include "practice_window.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class PracticeBench : public QObject {
+    Q_OBJECT
+
+    MainWindow window;
+    QImage canvas;
+
+    void draw(QWidget* drawn) {
+        if (canvas.size() != drawn->size()) {
+            canvas = QImage(drawn->size(), QImage::Format_ARGB32_Premultiplied);
+        }
+        drawn->render(&canvas);
+    }
+
+private slots:
+    void initTestCase() {
+        QObject::connect(&window, &MainWindow::practiceRequested, &window,
+                         [this] { OpenPractice(window); });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void opening() {
+        QBENCHMARK {
+            QTest::keyClick(&window, Qt::Key_F5);
+            auto* practice = window.findChild<PracticeWindow*>();
+            draw(practice);
+            delete practice;
+        }
+    }
+
+    // Upper bound of a check: the answer chosen, Enter, the window drawn,
+    // and Enter again to the next question.
+    void check() {
+        PracticeWindow practice(100, nullptr, [](std::size_t) { return std::size_t{0}; });
+        practice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&practice));
+        const std::array<const char*, practice::GroupCount> groups{"kindGroup", "meaningGroup",
+                                                                   "proximityGroup"};
+        QBENCHMARK {
+            if (practice.round().finished()) {
+                QTest::keyClick(&practice, Qt::Key_Return);
+            }
+            const practice::Answer right = practice::RightAnswer(practice.round().currentRow());
+            for (const practice::Group group : practice::Groups) {
+                practice.findChild<QWidget*>(QString::fromLatin1(groups[std::size_t(group)]))
+                    ->findChildren<QRadioButton*>()
+                    .at(right.choice(group))
+                    ->setChecked(true);
+            }
+            QTest::keyClick(&practice, Qt::Key_Return);
+            draw(&practice);
+            QTest::keyClick(&practice, Qt::Key_Return);
+        }
+    }
+};
+
+QTEST_MAIN(PracticeBench)
+#include "practice_bench.moc"
