@@ -41,18 +41,16 @@ private slots:
         }
     }
 
-    // Upper bound of a check: the answer chosen, Enter, the window drawn,
-    // and Enter again to the next question.
+    // One check: the right answer already chosen, Enter to the verdict,
+    // the marks and the report shown and the window drawn again.
     void check() {
         PracticeWindow practice(100, nullptr, [](std::size_t) { return std::size_t{0}; });
         practice.show();
         QVERIFY(QTest::qWaitForWindowExposed(&practice));
+        draw(&practice);
         const std::array<const char*, practice::GroupCount> groups{"kindGroup", "meaningGroup",
                                                                    "proximityGroup"};
-        QBENCHMARK {
-            if (practice.round().finished()) {
-                QTest::keyClick(&practice, Qt::Key_Return);
-            }
+        const auto chooseTheRightAnswer = [&] {
             const practice::Answer right = practice::RightAnswer(practice.round().currentRow());
             for (const practice::Group group : practice::Groups) {
                 practice.findChild<QWidget*>(QString::fromLatin1(groups[std::size_t(group)]))
@@ -60,10 +58,22 @@ private slots:
                     .at(right.choice(group))
                     ->setChecked(true);
             }
+            draw(&practice);
+        };
+        // The first question once through, so that what only the first check
+        // pays (the marks' glyphs looked up in a fallback font, the bold
+        // face) stays out of the figure.
+        chooseTheRightAnswer();
+        QTest::keyClick(&practice, Qt::Key_Return);
+        draw(&practice);
+        QTest::keyClick(&practice, Qt::Key_Return);
+        chooseTheRightAnswer();
+        // A question is checked once: the measured block runs once too.
+        QBENCHMARK_ONCE {
             QTest::keyClick(&practice, Qt::Key_Return);
             draw(&practice);
-            QTest::keyClick(&practice, Qt::Key_Return);
         }
+        QVERIFY(practice.round().checked());
     }
 };
 

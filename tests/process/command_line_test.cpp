@@ -282,8 +282,10 @@ private slots:
     }
 #endif
 
+#ifndef Q_OS_WIN
     // Without a font that has Cyrillic letters the window would show empty
     // boxes: one line says so and names the package, and the window opens.
+    // Fontconfig, which the test empties, is Linux's.
     void warnsWithoutCyrillicFont() {
         QFile config(runtimeDir.filePath(u"no-fonts.conf"_s));
         QVERIFY(config.open(QIODevice::WriteOnly));
@@ -310,6 +312,7 @@ private slots:
         QVERIFY(program.waitForFinished());
         QCOMPARE(QByteArray(errors + program.readAllStandardError()).count(warning), 1);
     }
+#endif
 
     // With good options the window opens: the program gets as far as
     // waiting for later starts, says nothing else and keeps running.
