@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "console_output.h"
 #include "font_check.h"
+#include "launch_feedback.h"
 #include "main_window.h"
 #include "practice_window.h"
 #include "qt_translation.h"
@@ -38,9 +39,9 @@ int cannotPrint() {
 
 // A later start's command line, already judged sound by that start: its
 // --zoom, if it has one, then the window to the front, and with --practice
-// the practice over it.
-void answerLaterStart(MainWindow& window, const QStringList& arguments) {
-    const CommandLine later = ParseCommandLine(arguments);
+// the practice over it; the launcher's token goes to the one in front.
+void answerLaterStart(MainWindow& window, const LaterStart& start) {
+    const CommandLine later = ParseCommandLine(start.arguments);
     if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
         window.setZoom(later.zoom);
     }
@@ -48,9 +49,15 @@ void answerLaterStart(MainWindow& window, const QStringList& arguments) {
     window.show();
     window.raise();
     window.activateWindow();
+    QWidget* front = &window;
     if (later.request == CommandLine::Request::OpenWindow && later.practice) {
-        OpenPractice(window);
+        front = OpenPractice(window);
     }
+#ifndef Q_OS_WIN
+    FinishLaunch(front->windowHandle(), start);
+#else
+    Q_UNUSED(front);
+#endif
 }
 
 } // namespace
@@ -74,6 +81,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // plugin (GTK's on GNOME, Xfce, MATE, Cinnamon) would more than double
     // the start-up and change nothing that is drawn.
     QGuiApplication::setDesktopSettingsAware(false);
+    LaterStart thisStart = ThisStart();
     holdStartupMessages();
     const QApplication application(argc, argv);
     releaseStartupMessages();
@@ -93,15 +101,15 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     warnWithoutCyrillicFont(definition::Font());
 
     SingleInstance instance;
-    if (instance.handOver(QApplication::arguments())) {
+    thisStart.arguments = QApplication::arguments();
+    if (instance.handOver(thisStart)) {
         return 0;
     }
 
     MainWindow window;
     window.setZoom(command.zoom);
-    QObject::connect(
-        &instance, &SingleInstance::requested, &window,
-        [&window](const QStringList& arguments) { answerLaterStart(window, arguments); });
+    QObject::connect(&instance, &SingleInstance::requested, &window,
+                     [&window](const LaterStart& later) { answerLaterStart(window, later); });
     QObject::connect(&window, &MainWindow::practiceRequested, &window,
                      [&window] { OpenPractice(window); });
     instance.listen();

@@ -2,11 +2,13 @@
 
 // One window per user and session. The first start listens under a name
 // private to its user and session; a later start hands its command
-// line to that first copy and ends, and the first copy announces it through
-// requested(), so that the program can bring its window to the front.
+// line and its launcher's tokens (later_start.h) to that first copy and
+// ends, and the first copy announces them through requested(), so that the
+// program can bring its window to the front.
+
+#include "later_start.h"
 
 #include <QObject>
-#include <QStringList>
 
 #include <memory>
 
@@ -17,16 +19,16 @@ public:
     SingleInstance();
     ~SingleInstance() override;
 
-    // True when a copy already running took `arguments`: this start is done.
+    // True when a copy already running took `start`: this start is done.
     // Otherwise this copy is the first, and later starts queue up for it.
     // When no copy runs this costs one failed connection attempt, no wait.
-    bool handOver(const QStringList& arguments);
+    bool handOver(const LaterStart& start);
 
     // From now on, later starts are answered, as requested().
     void listen();
 
 signals:
-    void requested(const QStringList& arguments);
+    void requested(const LaterStart& start);
 
 private:
     struct Channel;

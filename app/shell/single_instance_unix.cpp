@@ -1,7 +1,6 @@
 #include "private_folder.h"
 #include "single_instance.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -119,21 +118,6 @@ bool answered(int socket, const QDeadlineTimer& deadline) {
            ::read(socket, &answer, 1) == 1 && answer == Accepted;
 }
 
-// A command line as a later start sends it. The stream would reserve room
-// for as many strings as the first four bytes say, before reading any: a
-// count the bytes cannot hold is refused first.
-bool parse(const QByteArray& bytes, QStringList& arguments) {
-    QDataStream request(bytes);
-    quint32 strings = 0;
-    request >> strings;
-    if (request.status() != QDataStream::Ok || strings > quint32(bytes.size() / 4)) {
-        return false;
-    }
-    request.device()->seek(0);
-    request >> arguments;
-    return request.status() == QDataStream::Ok && request.atEnd();
-}
-
 // One later start's connection until its command line is complete. It is
 // dropped when it says too much or takes too long: a connection that sends
 // nothing must not hold a descriptor and memory for ever.
@@ -164,15 +148,16 @@ private:
             return; // the rest is still on its way
         }
         // The later start has said all it will (count == 0), or gave up.
-        QStringList arguments;
-        const bool complete = !tooLong && count == 0 && parse(received, arguments);
-        if (complete) {
+        const std::optional<LaterStart> later =
+            tooLong || count != 0 ? std::nullopt : ReadHandOver(received);
+        if (later) {
             ::send(connection.get(), &Accepted, 1, MSG_NOSIGNAL);
         }
         finish();
-        if (complete) {
-            qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
-            emit instance->requested(arguments);
+        if (later) {
+            qCDebug(lcInstance).noquote()
+                << "a later start asked for the window:" << later->arguments.join(u' ');
+            emit instance->requested(*later);
         }
     }
 
@@ -289,14 +274,12 @@ SingleInstance::SingleInstance()
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver(const QStringList& arguments) {
+bool SingleInstance::handOver(const LaterStart& start) {
     if (!channel->address) {
         qCWarning(lcInstance) << "later starts cannot reach this window: no private folder";
         return false;
     }
-    QByteArray request;
-    QDataStream writer(&request, QIODevice::WriteOnly);
-    writer << arguments;
+    const QByteArray request = HandOverBytes(start);
     // A copy that is busy with other connections closes this one untaken, and
     // one that has just taken the name may not listen yet: it is asked again
     // until it answers or the time is up.

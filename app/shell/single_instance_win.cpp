@@ -1,10 +1,9 @@
 #include "single_instance.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -51,16 +50,12 @@ std::wstring channelName() {
     return std::wstring(L"" BEL_ADVERBS_APP_ID L".") + userSid();
 }
 
-QStringList readRequest(const COPYDATASTRUCT& copy) {
+std::optional<LaterStart> readRequest(const COPYDATASTRUCT& copy) {
     if (copy.dwData != RequestTag || copy.cbData > MaxRequestBytes) {
-        return {};
+        return std::nullopt;
     }
-    const QByteArray bytes(static_cast<const char*>(copy.lpData),
-                           static_cast<qsizetype>(copy.cbData));
-    QDataStream request(bytes);
-    QStringList arguments;
-    request >> arguments;
-    return request.status() == QDataStream::Ok ? arguments : QStringList();
+    return ReadHandOver(
+        QByteArray(static_cast<const char*>(copy.lpData), static_cast<qsizetype>(copy.cbData)));
 }
 
 // The first copy's receiver of later starts' command lines.
@@ -69,14 +64,16 @@ LRESULT CALLBACK receive(HWND receiver, UINT message, WPARAM wParam, LPARAM lPar
         return DefWindowProcW(receiver, message, wParam, lParam);
     }
     auto* instance = reinterpret_cast<SingleInstance*>(GetWindowLongPtrW(receiver, GWLP_USERDATA));
-    const QStringList arguments = readRequest(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
-    if (instance == nullptr || arguments.isEmpty()) {
+    const std::optional<LaterStart> later =
+        readRequest(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    if (instance == nullptr || !later) {
         return FALSE;
     }
-    qCDebug(lcInstance) << "a later start asked for the window:" << arguments;
+    qCDebug(lcInstance).noquote() << "a later start asked for the window:"
+                                  << later->arguments.join(u' ');
     // The later start is waiting for this answer: act once it has it.
     QMetaObject::invokeMethod(
-        instance, [instance, arguments] { emit instance->requested(arguments); },
+        instance, [instance, start = *later] { emit instance->requested(start); },
         Qt::QueuedConnection);
     return TRUE;
 }
@@ -106,7 +103,7 @@ SingleInstance::SingleInstance()
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver(const QStringList& arguments) {
+bool SingleInstance::handOver(const LaterStart& start) {
     const std::wstring mutexName = L"Local\\" + channel->name;
     HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
     if (mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -136,9 +133,7 @@ bool SingleInstance::handOver(const QStringList& arguments) {
     GetWindowThreadProcessId(receiver, &firstProcess);
     AllowSetForegroundWindow(firstProcess);
 
-    QByteArray bytes;
-    QDataStream request(&bytes, QIODevice::WriteOnly);
-    request << arguments;
+    QByteArray bytes = HandOverBytes(start);
     COPYDATASTRUCT copy{RequestTag, static_cast<DWORD>(bytes.size()), bytes.data()};
     DWORD_PTR accepted = FALSE;
     return SendMessageTimeoutW(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),

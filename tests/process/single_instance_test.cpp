@@ -187,9 +187,9 @@ private slots:
             QVERIFY(later.program.waitForFinished(30'000));
             QCOMPARE(later.program.exitStatus(), QProcess::NormalExit);
             QCOMPARE(later.program.exitCode(), 0);
-            QVERIFY2(first.waitFor(Asked + uR"( QList("%1", "--zoom", "150"))"_s.arg(
-                                               QString::fromUtf8(PROGRAM_PATH))),
-                     qPrintable(first.errors));
+            QVERIFY2(
+                first.waitFor(Asked + u" %1 --zoom 150\n"_s.arg(QString::fromUtf8(PROGRAM_PATH))),
+                qPrintable(first.errors));
         } else {
             // Its own window, which later starts of its own user reach.
             QVERIFY2(later.waitFor(Listening), qPrintable(later.errors));
@@ -241,7 +241,7 @@ private slots:
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
-        QVERIFY2(window->waitFor(u"\"--zoom\", \"125\""_s), qPrintable(window->errors));
+        QVERIFY2(window->waitFor(u" --zoom 125\n"_s), qPrintable(window->errors));
     }
 
     // Something another user put at the name of the program's folder in the
