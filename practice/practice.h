@@ -141,6 +141,10 @@ inline constexpr std::string_view RepeatMissedButtonText = "Повтори сг�
 
 inline constexpr std::string_view RightVerdictText = "Вярно.";
 inline constexpr std::string_view WrongVerdictText = "Невярно.";
+// After a check, beside the right option and beside a different one chosen:
+// signs that need no colour.
+inline constexpr std::string_view RightMark = "✓";
+inline constexpr std::string_view ChosenMark = "✗";
 
 // "Въпрос 3 от 10".
 std::string ProgressText(const Round& round);

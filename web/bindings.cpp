@@ -117,6 +117,10 @@ EMSCRIPTEN_BINDINGS(bel_adverbs) {
     function(
         "repeatMissedText", +[] { return Text(practice::RepeatMissedButtonText); });
     function(
+        "rightMark", +[] { return Text(practice::RightMark); });
+    function(
+        "chosenMark", +[] { return Text(practice::ChosenMark); });
+    function(
         "defaultRoundSize", +[] { return practice::DefaultRoundSize; });
 
     class_<practice::Round>("Round")

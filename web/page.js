@@ -164,8 +164,8 @@ function startPage(program) {
     }
     program.checkedGroups(answer, row).forEach((group, index) => {
       const marks = fieldsets[index].querySelectorAll('.mark');
-      marks[group.right].textContent = '✓';
-      if (group.chosen !== group.right) marks[group.chosen].textContent = '✗';
+      marks[group.right].textContent = program.rightMark();
+      if (group.chosen !== group.right) marks[group.chosen].textContent = program.chosenMark();
     });
     byId('check').hidden = true;
     byId('next').hidden = false;

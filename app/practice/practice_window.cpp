@@ -265,12 +265,12 @@ void PracticeWindow::markGroups() {
             QRadioButton* option = options[group][index];
             const int at = static_cast<int>(index);
             if (at == checks[group].right) {
-                option->setText(option->text() + u" ✓"_s);
+                option->setText(option->text() + u' ' + text(practice::RightMark));
                 QFont bold = option->font();
                 bold.setBold(true);
                 option->setFont(bold);
             } else if (at == checks[group].chosen) {
-                option->setText(option->text() + u" ✗"_s);
+                option->setText(option->text() + u' ' + text(practice::ChosenMark));
             }
             option->setEnabled(false);
         }
