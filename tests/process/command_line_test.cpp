@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "program_on_x.h"
 
 #include <QFile>
 #include <QProcess>
@@ -263,6 +264,7 @@ private slots:
             environment.insert(
                 u"DISPLAY"_s, u':' + QString::fromLatin1(server.readAllStandardOutput().trimmed()));
             environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+            allowXKeyboardLibrary(environment);
         }
         QProcess program;
         program.setProcessEnvironment(environment);

@@ -4,6 +4,8 @@
 // read off the X server's root window, as a window manager and a launcher
 // would see it.
 
+#include "program_on_x.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +125,7 @@ class LaunchFeedbackTest : public QObject {
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
+        allowXKeyboardLibrary(environment);
         environment.remove(u"DESKTOP_STARTUP_ID"_s);
         if (!startupId.isEmpty()) {
             environment.insert(u"DESKTOP_STARTUP_ID"_s, startupId);
