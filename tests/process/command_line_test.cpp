@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 using Request = CommandLine::Request;
@@ -255,14 +257,11 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, errors);
         QProcessEnvironment environment = this->environment(true);
-        QProcess server;
+        std::optional<XServer> server;
         if (onX) {
-            // Xvfb writes the display it chose on descriptor 3, here its stdout.
-            server.start(u"sh"_s,
-                         {u"-c"_s, u"exec Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1"_s});
-            QVERIFY2(server.waitForReadyRead(30'000), "Xvfb did not start");
-            environment.insert(
-                u"DISPLAY"_s, u':' + QString::fromLatin1(server.readAllStandardOutput().trimmed()));
+            server.emplace();
+            QVERIFY2(!server->display().isEmpty(), "Xvfb (package xvfb) cannot be started");
+            environment.insert(u"DISPLAY"_s, server->display());
             environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
             allowXKeyboardLibrary(environment);
         }
@@ -279,8 +278,6 @@ private slots:
         if (errors == u"bel-adverbs: cannot write to standard output: "_s) {
             QCOMPARE(printed.count(u'\n'), 1);
         }
-        server.kill();
-        server.waitForFinished();
     }
 #endif
 

@@ -4,17 +4,21 @@
 // (the start-up probe, which ends after the first frame) must not load it;
 // the floor probe, a plain Qt program, shows that it would be loaded.
 
+#include "program_on_x.h"
+
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 class DesktopThemeTest : public QObject {
     Q_OBJECT
 
-    QProcess server;
+    std::unique_ptr<XServer> server;
     QString display;
 
     static QString themePlugin() {
@@ -26,16 +30,11 @@ private slots:
         if (!QFile::exists(themePlugin())) {
             QSKIP("Qt's GTK theme plugin is not installed (package qt6-gtk-platformtheme)");
         }
-        // Xvfb writes the number of the display it took to the given fd.
-        server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY2(server.waitForStarted(), "Xvfb (package xvfb) cannot be started");
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10'000);
-        display = u":"_s + QString::fromLatin1(server.readLine().trimmed());
+        server = std::make_unique<XServer>();
+        display = server->display();
+        QVERIFY2(!display.isEmpty(), "Xvfb (package xvfb) cannot be started");
     }
-    void cleanupTestCase() {
-        server.terminate();
-        server.waitForFinished();
-    }
+    void cleanupTestCase() { server.reset(); }
 
     void themePluginLoaded_data() {
         QTest::addColumn<QString>("probe");

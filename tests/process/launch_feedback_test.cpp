@@ -114,7 +114,7 @@ private:
 class LaunchFeedbackTest : public QObject {
     Q_OBJECT
 
-    QProcess server;
+    std::unique_ptr<XServer> server;
     QString display;
     QTemporaryDir runtimeDir;
 
@@ -144,16 +144,11 @@ class LaunchFeedbackTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(runtimeDir.isValid());
-        // Xvfb writes the number of the display it took to the given fd.
-        server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY2(server.waitForStarted(), "Xvfb (package xvfb) cannot be started");
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10'000);
-        display = u":"_s + QString::fromLatin1(server.readLine().trimmed());
+        server = std::make_unique<XServer>();
+        display = server->display();
+        QVERIFY2(!display.isEmpty(), "Xvfb (package xvfb) cannot be started");
     }
-    void cleanupTestCase() {
-        server.terminate();
-        server.waitForFinished();
-    }
+    void cleanupTestCase() { server.reset(); }
 
     void laterStartFromALauncher() {
         RootWatch root(display);
