@@ -6,7 +6,9 @@ does for the main window (whose helpers it uses).
 F5 opens the practice: Orca must speak its title, then the progress and the
 adverb. Moving among the options and groups speaks them; a check with a group empty
 speaks which group; a check speaks the verdict and the right report, read
-off the feedback box; the next question speaks its progress and adverb.
+off the feedback box; the next question speaks its progress and adverb. The
+first answer is wrong for every adverb; the second is the right one, taken
+from the lexicon's table, and must be spoken as right.
 
 Usage: practice_screen_reader_test.py PROGRAM
 """
@@ -22,6 +24,18 @@ from screen_reader_test import Failure  # noqa: E402
 
 TITLE = "Упражнение: видове наречия"
 QUESTION = re.compile(r"Въпрос (\d+) от (\d+)\. (.+?)\.?$")
+LEXICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lexicon",
+                       "lexicon.cpp")
+
+
+def right_options():
+    """Each adverb's right option in the three groups, read off the
+    lexicon's own table: the kind and meaning codes, and the proximity code
+    0 or 1, any other being the third option, "нито едното"."""
+    with open(LEXICON, encoding="utf-8") as table:
+        rows = re.findall(r'\{"([^"]+)",\s*(\d+),\s*(\d+),\s*(\d+)\}', table.read())
+    return {adverb: (int(kind), int(meaning), min(int(proximity), 2))
+            for adverb, kind, meaning, proximity in rows}
 
 
 def wait_matching(speech, start, pattern, step):
@@ -122,8 +136,28 @@ def run(program, folder):
         reader.key(env, "Return")
         question = wait_matching(speech, start, QUESTION, "Enter: the next question")
         print(f"Enter: the next question {question!r}")
-        if QUESTION.search(question).group(1) != "2":
+        number, _, adverb = QUESTION.search(question).groups()
+        if number != "2":
             raise Failure(f"Enter: the next question is {question!r}")
+
+        # The right answer: in each group Down to its option, Space, then Tab
+        # to the next group's first option.
+        right = right_options()[adverb]
+        for group, option in enumerate(right):
+            if group:
+                reader.key(env, "Tab")
+                speech.wait_for(speech.count(), [])
+            for _ in range(option):
+                reader.key(env, "Down")
+                speech.wait_for(speech.count(), [])
+            reader.key(env, "space")
+            speech.wait_for(speech.count(), [])
+        start = speech.count()
+        reader.key(env, "Return")
+        verdict = as_spoken(feedback_text(pyatspi, frame))
+        if not verdict.startswith("Вярно. Наречие: " + adverb + "."):
+            raise Failure(f"Enter on the right answer {right}: the box reads {verdict!r}")
+        expect(speech, start, ["Следващ въпрос push button", verdict], "Enter: a right answer")
 
         start = speech.count()
         reader.key(env, "Escape")
