@@ -3,6 +3,7 @@
 #include "lexicon.h"
 #include "main_window.h"
 #include "output_box.h"
+#include "qt_controls.h"
 #include "window_definition.h"
 #include "window_zoom.h"
 #include "zoom.h"
@@ -25,15 +26,11 @@ constexpr int Margin = 10;
 // The adverb asked is drawn this many times the window's font size.
 constexpr double AdverbScale = 2.0;
 
-QString text(std::string_view words) {
-    return QString::fromUtf8(words.data(), std::ssize(words));
-}
-
 // A text of several lines as one utterance: a screen reader pauses at each
 // full stop, so every line ends with one.
 QString spoken(std::string_view lines) {
     QStringList parts;
-    for (QString line : text(lines).split(text(report::LineBreak))) {
+    for (QString line : FromUtf8(lines).split(FromUtf8(report::LineBreak))) {
         if (line.trimmed().isEmpty()) {
             continue;
         }
@@ -51,7 +48,7 @@ std::string_view firstLine(std::string_view lines) {
 }
 
 QPushButton* button(std::string_view caption, QWidget* parent) {
-    auto* made = new QPushButton(text(caption), parent);
+    auto* made = new QPushButton(FromUtf8(caption), parent);
     made->setAutoDefault(false);
     return made;
 }
@@ -69,7 +66,7 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
     , allRowsButton(button(practice::AllRowsButtonText, this))
     , repeatButton(button(practice::RepeatMissedButtonText, this))
     , feedback(new OutputBox(this)) {
-    setWindowTitle(text(practice::WindowTitle));
+    setWindowTitle(FromUtf8(practice::WindowTitle));
     setPalette(definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
@@ -83,11 +80,11 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
     for (const practice::Group group : practice::Groups) {
         const auto index = static_cast<std::size_t>(group);
         // The title's first letter is its mnemonic: Alt+В, Alt+З, Alt+Б.
-        groups[index] = new QGroupBox(u"&"_s + text(practice::GroupTitle(group)), this);
+        groups[index] = new QGroupBox(u"&"_s + FromUtf8(practice::GroupTitle(group)), this);
         groups[index]->installEventFilter(this);
         auto* column = new QVBoxLayout(groups[index]);
         for (const std::string_view label : practice::OptionLabels(group)) {
-            auto* option = new QRadioButton(text(label), groups[index]);
+            auto* option = new QRadioButton(FromUtf8(label), groups[index]);
             // The siblings of one group box are one exclusive group.
             option->setAutoExclusive(true);
             options[index].push_back(option);
@@ -190,7 +187,7 @@ void PracticeWindow::startRound(practice::Round next) {
 
 void PracticeWindow::showQuestion() {
     const int row = current->currentRow();
-    progress->setText(text(practice::ProgressText(*current)));
+    progress->setText(FromUtf8(practice::ProgressText(*current)));
     adverb->setText(QString::fromStdString(lexicon::ColumnTexts(0)[static_cast<std::size_t>(row)]));
     for (std::size_t group = 0; group < options.size(); ++group) {
         const auto labels = practice::OptionLabels(practice::Groups[group]);
@@ -201,7 +198,7 @@ void PracticeWindow::showQuestion() {
             option->setAutoExclusive(false);
             option->setChecked(false);
             option->setAutoExclusive(true);
-            option->setText(text(labels[index]));
+            option->setText(FromUtf8(labels[index]));
             QFont plain = option->font();
             plain.setBold(false);
             option->setFont(plain);
@@ -211,7 +208,8 @@ void PracticeWindow::showQuestion() {
     setFeedback({});
     checkButton->show();
     announce(options[0].front(),
-             text(practice::ProgressText(*current)) + u". "_s + adverb->text() + u'.', feedback);
+             FromUtf8(practice::ProgressText(*current)) + u". "_s + adverb->text() + u'.',
+             feedback);
     for (QPushButton* each : {nextButton, newRoundButton, allRowsButton, repeatButton}) {
         each->hide();
     }
@@ -242,7 +240,8 @@ void PracticeWindow::check() {
         setFeedback(missing);
         for (const practice::Group group : practice::Groups) {
             if (!chosen.answered(group)) {
-                announce(options[static_cast<std::size_t>(group)].front(), text(missing), feedback);
+                announce(options[static_cast<std::size_t>(group)].front(), FromUtf8(missing),
+                         feedback);
                 break;
             }
         }
@@ -265,12 +264,12 @@ void PracticeWindow::markGroups() {
             QRadioButton* option = options[group][index];
             const int at = static_cast<int>(index);
             if (at == checks[group].right) {
-                option->setText(option->text() + u' ' + text(practice::RightMark));
+                option->setText(option->text() + u' ' + FromUtf8(practice::RightMark));
                 QFont bold = option->font();
                 bold.setBold(true);
                 option->setFont(bold);
             } else if (at == checks[group].chosen) {
-                option->setText(option->text() + u' ' + text(practice::ChosenMark));
+                option->setText(option->text() + u' ' + FromUtf8(practice::ChosenMark));
             }
             option->setEnabled(false);
         }
@@ -300,7 +299,7 @@ void PracticeWindow::showEnd() {
     newRoundButton->show();
     allRowsButton->show();
     repeatButton->setVisible(!current->missedRows().empty());
-    announce(newRoundButton, text(firstLine(end)), feedback);
+    announce(newRoundButton, FromUtf8(firstLine(end)), feedback);
     checkButton->hide();
     nextButton->hide();
 }
@@ -308,7 +307,7 @@ void PracticeWindow::showEnd() {
 // The box draws each CR LF as one line break.
 void PracticeWindow::setFeedback(const std::string& lines) {
     feedbackCrLf = QString::fromStdString(lines);
-    feedback->setPlainText(QString(feedbackCrLf).replace(text(report::LineBreak), u"\n"_s));
+    feedback->setPlainText(QString(feedbackCrLf).replace(FromUtf8(report::LineBreak), u"\n"_s));
 }
 
 void PracticeWindow::announce(QWidget* target, const QString& message, QWidget* otherwise) {
@@ -334,8 +333,7 @@ int PracticeWindow::zoom() const {
 void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
     setFixedSize(zoom::Scaled(ClientSize, step));
-    QFont font = definition::Font();
-    font.setPointSizeF(font.pointSizeF() * step / 100);
+    const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
     QFont large = font;
     large.setPointSizeF(font.pointSizeF() * AdverbScale);

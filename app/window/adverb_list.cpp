@@ -3,6 +3,7 @@
 #include "adverb_row_delegate.h"
 #include "focus_ring.h"
 #include "practice.h"
+#include "qt_controls.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -86,8 +87,7 @@ void AdverbList::announceCurrentRow() {
 void AdverbList::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* practice = menu->addAction(
-        QString::fromUtf8(practice::EntryText.data(), std::ssize(practice::EntryText)));
+    QAction* practice = menu->addAction(FromUtf8(practice::EntryText));
     // The window's F5 does the same; the menu shows it.
     practice->setShortcut(QKeySequence(Qt::Key_F5));
     practice->setShortcutVisibleInContextMenu(true);

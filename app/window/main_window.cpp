@@ -109,16 +109,14 @@ MainWindow::MainWindow(QWidget* parent)
     adverbList->setSortingEnabled(false);
     adverbList->setUniformItemSizes(true);
     adverbList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    adverbList->setAccessibleName(QString::fromUtf8(definition::ListAccessibleName.data(),
-                                                    std::ssize(definition::ListAccessibleName)));
+    adverbList->setAccessibleName(FromUtf8(definition::ListAccessibleName));
     adverbList->addItems(adverbTexts());
     // Only the adverb list can raise a click: the code lists are never shown.
     connect(adverbList, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(0); });
 
     QPlainTextEdit* output = Text1[0];
     output->setObjectName(u"Text1_0"_s);
-    output->setAccessibleName(QString::fromUtf8(definition::BoxAccessibleName.data(),
-                                                std::ssize(definition::BoxAccessibleName)));
+    output->setAccessibleName(FromUtf8(definition::BoxAccessibleName));
     // Read-only, yet with a caret, selection and copying from the keyboard.
     output->setReadOnly(true);
     output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -181,8 +179,7 @@ void MainWindow::scaleTo(int step) {
     }
     zoomStep = step;
     setFixedSize(zoom::Scaled(definition::ClientSize, step));
-    QFont font = definition::Font();
-    font.setPointSizeF(font.pointSizeF() * step / 100);
+    const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
     Label1->setGeometry(zoom::Scaled(definition::Label1Place, step));
     adverbList->setGeometry(zoom::Scaled(definition::List1Place, step));

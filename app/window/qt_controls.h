@@ -1,8 +1,18 @@
 #pragma once
 
-// The report code's view of the window's Qt widgets.
+// The report code's view of the window's Qt widgets, and its texts in Qt's
+// form.
 
 #include "report.h"
+
+#include <QString>
+
+#include <string_view>
+
+// A text of the plain C++ code (UTF-8) as Qt's.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), std::ssize(text));
+}
 
 class QListWidget;
 class QPlainTextEdit;

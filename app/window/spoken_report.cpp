@@ -1,5 +1,6 @@
 #include "spoken_report.h"
 
+#include "qt_controls.h"
 #include "report.h"
 
 #include <QStringList>
@@ -7,9 +8,7 @@
 using namespace Qt::StringLiterals;
 
 QString spokenKindAndMeaning(std::string_view report) {
-    const QStringList lines =
-        QString::fromUtf8(report.data(), std::ssize(report))
-            .split(QString::fromUtf8(report::LineBreak.data(), std::ssize(report::LineBreak)));
+    const QStringList lines = FromUtf8(report).split(FromUtf8(report::LineBreak));
     if (lines.size() < 3) {
         return {};
     }

@@ -1,5 +1,7 @@
 #include "window_definition.h"
 
+#include "qt_controls.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -8,7 +10,7 @@ namespace definition {
 
 QString Caption() {
     const QString maker = QString::fromUtf8(BEL_ADVERBS_MAKER_URL);
-    const QString topic = QString::fromUtf8(Topic.data(), std::ssize(Topic));
+    const QString topic = FromUtf8(Topic);
     return maker.isEmpty() ? topic : maker + u"  "_s + topic;
 }
 

@@ -1,5 +1,6 @@
 #include "window_zoom.h"
 
+#include "window_definition.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -89,6 +90,12 @@ int FittingStep(const QWidget* window, QSize client, int percent) {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     return zoom::LargestFitting(percent, client, frame,
                                 window->screen()->availableGeometry().size());
+}
+
+QFont ScaledFont(int step) {
+    QFont font = definition::Font();
+    font.setPointSizeF(font.pointSizeF() * step / 100);
+    return font;
 }
 
 void CentreOnScreen(QWidget* window, QSize client) {

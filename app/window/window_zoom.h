@@ -4,6 +4,7 @@
 // the zoom keys (Ctrl+plus, Ctrl+minus, Ctrl+0) and Ctrl+mouse wheel that
 // step it through zoom::Steps, and its place in the middle of the screen.
 
+#include <QFont>
 #include <QObject>
 #include <QSize>
 #include <QWidget>
@@ -25,6 +26,9 @@ void InstallZoomKeys(QWidget* window, std::function<int()> current,
 // The largest step not above `percent` at which `window`, `client` pixels
 // large at 100 %, fits its screen together with its frame.
 int FittingStep(const QWidget* window, QSize client, int percent);
+
+// The window's font from its definition, its size multiplied by `step`.
+QFont ScaledFont(int step);
 
 // Centres the window's frame on its screen, placed from `client`, the size
 // just set: the platform may report the new geometry later.
