@@ -1,5 +1,5 @@
 #include "fake_controls.h"
-#include "practice.h"
+#include "practice/practice.h"
 
 #include <QList>
 #include <QMap>

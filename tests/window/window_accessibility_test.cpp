@@ -1,6 +1,6 @@
-#include "lexicon.h"
-#include "window_definition.h"
+#include "lexicon/lexicon.h"
 #include "window_fixture.h"
+#include "window_parts/window_definition.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -9,8 +9,8 @@
 // front end (the desktop window, the web page) says the same. No I/O, no
 // threads, no Qt: a front end only shows what a Round holds.
 
-#include "lexicon.h"
-#include "report.h"
+#include "lexicon/lexicon.h"
+#include "report/report.h"
 
 #include <array>
 #include <cstddef>
