@@ -43,10 +43,17 @@
     };
   }
 
-  // The WebAssembly is compiled once the lookup has been painted.
+  // The program's script, the WebAssembly inlined, is run and compiled
+  // once the lookup has been painted.
+  function runProgram() {
+    const script = document.createElement('script');
+    script.textContent = byId('program').textContent;
+    document.body.append(script);
+    return BelAdverbs().ready;
+  }
   const ready = new Promise((resolve) => {
     document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
-      BelAdverbs().ready.then((module) => {
+      runProgram().then((module) => {
         program = calls(module);
         buildPractice();
         performance.mark('bel-practice-ready');

@@ -7,6 +7,9 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+// For those outside web/, where the npm packages are not found.
+export { PredefinedNetworkConditions } from 'puppeteer-core';
+
 export const pageUrl = () => pathToFileURL(process.env.BEL_ADVERBS_WEB_PAGE).href;
 
 export async function launchChromium() {
