@@ -125,7 +125,9 @@
         const input = label.querySelector('input');
         input.checked = screen.answer[group] === option;
         input.disabled = screen.optionsLocked;
-        label.querySelector('.mark').textContent = screen.signs[group][option] ?? '';
+        const mark = label.querySelector('.mark');
+        mark.textContent = screen.signs[group][option] ?? '';
+        mark.dataset.sign = mark.textContent;
       });
     });
     const heading = byId('heading');
