@@ -235,8 +235,9 @@ test('typing letters goes to the first adverb that starts with them', async () =
   await page.close();
 });
 
-test('a whole round by keys, one adverb missed and asked again, then the missed ones again', async () => {
-  const { page, refused } = await openPage(browser);
+for (const [screenName, viewport] of [['a phone', phone], ['a projector', projector]]) {
+test(`on ${screenName}, a whole round by keys, one adverb missed and asked again, then the missed ones again`, async () => {
+  const { page, refused } = await openPage(browser, { viewport });
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
@@ -244,11 +245,11 @@ test('a whole round by keys, one adverb missed and asked again, then the missed 
   const inputs = ['empty', ...roundWithOneMistake, `press:${Action.RepeatMissed}`, 'right', 'go'];
   const screens = screensAfter(await saved(page), inputs);
   assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first question');
-  await assertAxeClean(page, 'a question');
+  await assertAxeClean(page, `a question on ${screenName}`);
   await play(page, screens, inputs, async (input, screen) => {
-    if (input === 'empty') await assertAxeClean(page, 'an answer refused');
-    if (input === 'wrong') await assertAxeClean(page, 'a wrong answer checked');
-    if (screen.phase === 'finished') await assertAxeClean(page, 'the end');
+    if (input === 'empty') await assertAxeClean(page, `an answer refused on ${screenName}`);
+    if (input === 'wrong') await assertAxeClean(page, `a wrong answer checked on ${screenName}`);
+    if (screen.phase === 'finished') await assertAxeClean(page, `the end on ${screenName}`);
   });
   assert.deepEqual(screens.at(-1).actions.map((button) => button.action).includes(Action.RepeatMissed), false);
   // At the end Esc does not ask: the list, and the session forgotten.
@@ -260,6 +261,7 @@ test('a whole round by keys, one adverb missed and asked again, then the missed 
   assert.deepEqual(refused, []);
   await page.close();
 });
+}
 
 test('Back shows the list, Forward the same question, a reload keeps the round and its score', async () => {
   const { page, refused } = await openPage(browser);
