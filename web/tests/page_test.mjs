@@ -3,7 +3,7 @@
 // practice's screens as the Session gives them for the same inputs.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
@@ -132,6 +132,11 @@ const viewOpen = (page) => page.evaluate(() => ({
   lookup: !document.getElementById('lookup').hidden,
   practice: !document.getElementById('practice').hidden,
 }));
+
+test('the page is one file of at most 160 KB', () => {
+  const size = statSync(process.env.BEL_ADVERBS_WEB_PAGE).size;
+  assert.ok(size <= 160 * 1000, `${size} bytes`);
+});
 
 test('the list, the box and the title are in the markup, before any script runs', async () => {
   const { page, refused } = await openPage(browser,
