@@ -6,12 +6,13 @@ scripts/windows/build-qt make one.
 The script runs from a copy of the project with its package step and the
 Qt build stubbed, on a PATH of stand-ins, so nothing is installed or built.
   package_windows_prerequisites.py PROJECT_ROOT"""
-import os
 import pathlib
 import shutil
 import subprocess
 import sys
 import tempfile
+
+from package_windows_copy import project_copy, report, stand_in
 
 TOOLS = ["x86_64-w64-mingw32-g++-posix", "wixl", "msibuild", "zip", "unzip", "Xvfb"]
 SYSTEM_TOOLS = ["bash", "env", "dirname", "ls", "tail", "mktemp", "rm"]
@@ -37,36 +38,23 @@ CASES = {
 }
 
 
-def stand_in(folder, name):
-    path = folder / name
-    path.write_text("#!/bin/sh\nexit 0\n")
-    path.chmod(0o755)
-    return path
-
-
 def run_case(project, left_off, have_wine, qt, expected, qt_built):
     with tempfile.TemporaryDirectory() as temporary:
         temporary = pathlib.Path(temporary)
-        root = temporary / "clone"
-        (root / "scripts/windows").mkdir(parents=True)
-        shutil.copy2(project / "scripts/package-windows", root / "scripts")
-        shutil.copy2(project / "scripts/windows/signing", root / "scripts/windows")
-        stand_in(root / "scripts", "deps")
+        root = project_copy(project, temporary)
         built = temporary / "qt-built"
-        build_qt = root / "scripts/windows/build-qt"
-        build_qt.write_text(f"#!/bin/sh\n: >'{built}'\nexit 1\n")
-        build_qt.chmod(0o755)
+        stand_in(root / "scripts/windows/build-qt", f": >'{built}'; exit 1")
         bin_folder = temporary / "bin"
         bin_folder.mkdir()
         for tool in SYSTEM_TOOLS:
             (bin_folder / tool).symlink_to(shutil.which(tool))
         for tool in TOOLS:
             if tool not in left_off:
-                stand_in(bin_folder, tool)
+                stand_in(bin_folder / tool)
         environment = {"PATH": str(bin_folder), "HOME": str(temporary)}
-        environment["BEL_ADVERBS_WINE"] = str(stand_in(temporary, "wine64") if have_wine else "/nonexistent/wine64")
+        environment["BEL_ADVERBS_WINE"] = str(stand_in(temporary / "wine64") if have_wine else "/nonexistent/wine64")
         if qt == "archive":
-            environment["BEL_ADVERBS_QT_WINDOWS"] = str(stand_in(temporary, "qt6.4.2-mingw-w64.tar.xz"))
+            environment["BEL_ADVERBS_QT_WINDOWS"] = str(stand_in(temporary / "qt6.4.2-mingw-w64.tar.xz"))
         elif qt:
             environment["BEL_ADVERBS_QT_WINDOWS"] = qt
         result = subprocess.run([str(root / "scripts/package-windows")], env=environment,
@@ -94,14 +82,7 @@ def run_case(project, left_off, have_wine, qt, expected, qt_built):
 
 def main(project):
     project = pathlib.Path(project)
-    failed = False
-    for name, case in CASES.items():
-        faults = run_case(project, *case)
-        print(f"{'FAIL' if faults else 'PASS'}: {name}")
-        for fault in faults:
-            print(f"    {fault}")
-        failed |= bool(faults)
-    return 1 if failed else 0
+    return report((name, run_case(project, *case)) for name, case in CASES.items())
 
 
 if __name__ == "__main__":

@@ -9,10 +9,11 @@ other tools stand-ins, so nothing is installed or built.
   package_windows_signing.py PROJECT_ROOT"""
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 import tempfile
+
+from package_windows_copy import project_copy, report, stand_in
 
 TOOLS = ["x86_64-w64-mingw32-g++-posix", "wixl", "msibuild", "zip", "unzip", "Xvfb"]
 SOFTHSM = pathlib.Path("/usr/lib/softhsm/libsofthsm2.so")
@@ -105,20 +106,10 @@ CASES = {
 }
 
 
-def stand_in(path, body="exit 0"):
-    path.write_text(f"#!/bin/sh\n{body}\n")
-    path.chmod(0o755)
-    return path
-
-
 def run_case(project, inputs, softhsm_conf, variables, expected):
     with tempfile.TemporaryDirectory() as temporary:
         temporary = pathlib.Path(temporary)
-        root = temporary / "clone"
-        (root / "scripts/windows").mkdir(parents=True)
-        shutil.copy2(project / "scripts/package-windows", root / "scripts")
-        shutil.copy2(project / "scripts/windows/signing", root / "scripts/windows")
-        stand_in(root / "scripts/deps")
+        root = project_copy(project, temporary)
         earlier = root / "build/windows-packages"
         earlier.mkdir(parents=True)
         for name in EARLIER:
@@ -159,17 +150,10 @@ def run_case(project, inputs, softhsm_conf, variables, expected):
 
 def main(project):
     project = pathlib.Path(project)
-    failed = False
     with tempfile.TemporaryDirectory() as inputs:
         inputs = pathlib.Path(inputs)
         softhsm_conf = make_inputs(inputs)
-        for name, (variables, expected) in CASES.items():
-            faults = run_case(project, inputs, softhsm_conf, variables, expected)
-            print(f"{'FAIL' if faults else 'PASS'}: {name}")
-            for fault in faults:
-                print(f"    {fault}")
-            failed |= bool(faults)
-    return 1 if failed else 0
+        return report((name, run_case(project, inputs, softhsm_conf, *case)) for name, case in CASES.items())
 
 
 if __name__ == "__main__":
