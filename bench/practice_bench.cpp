@@ -3,8 +3,8 @@
 // the feedback box, the window drawn again), in the units QtTest measures.
 // bench/selection gives one selection to set them against.
 
-#include "main_window.h"
-#include "practice_window.h"
+#include "main_window/main_window.h"
+#include "practice_window/practice_window.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +26,7 @@ class PracticeBench : public QObject {
 private slots:
     void initTestCase() {
         QObject::connect(&window, &MainWindow::practiceRequested, &window,
-                         [this] { OpenPractice(window); });
+                         [this] { OpenPractice(window, window.zoom()); });
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -2,8 +2,8 @@
 // adverb, or the practice window after a wrong answer was checked:
 // window-screenshot OUTPUT.png [ROW | practice]
 
-#include "main_window.h"
-#include "practice_window.h"
+#include "main_window/main_window.h"
+#include "practice_window/practice_window.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,12 +1,11 @@
-#include "practice_window.h"
+#include "practice_window/practice_window.h"
 
-#include "lexicon.h"
-#include "main_window.h"
-#include "output_box.h"
-#include "qt_controls.h"
-#include "window_definition.h"
-#include "window_zoom.h"
-#include "zoom.h"
+#include "lexicon/lexicon.h"
+#include "window_parts/output_box.h"
+#include "window_parts/utf8.h"
+#include "window_parts/window_definition.h"
+#include "window_parts/window_zoom.h"
+#include "zoom/zoom.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -385,10 +384,10 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-PracticeWindow* OpenPractice(MainWindow& owner) {
+PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
     auto* practice = owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!practice) {
-        practice = new PracticeWindow(owner.zoom(), &owner);
+        practice = new PracticeWindow(zoomStep, &owner);
         // Each opening is a new round: nothing is kept.
         practice->setAttribute(Qt::WA_DeleteOnClose);
     }

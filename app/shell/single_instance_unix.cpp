@@ -1,5 +1,5 @@
 #include "private_folder.h"
-#include "single_instance.h"
+#include "shell/single_instance.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

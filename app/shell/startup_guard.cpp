@@ -1,4 +1,4 @@
-#include "startup_guard.h"
+#include "shell/startup_guard.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "practice_fixture.h"
-#include "window_definition.h"
 #include "window_fixture.h"
+#include "window_parts/window_definition.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -234,7 +234,7 @@ private slots:
         open.reset();
         OpenWindow main;
         QObject::connect(main.window.get(), &MainWindow::practiceRequested, main.window.get(),
-                         [&main] { OpenPractice(*main.window); });
+                         [&main] { OpenPractice(*main.window, main.window->zoom()); });
         main.window->setZoom(150);
         QVERIFY(main.open());
         QTest::keyClick(main.window.get(), Qt::Key_F5);

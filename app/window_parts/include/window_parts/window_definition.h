@@ -4,7 +4,7 @@
 // controls, its palette and its font here, its texts and its own colours in
 // window_texts.h. Nothing at run time changes any of these.
 
-#include "window_texts.h"
+#include "window_texts/window_texts.h"
 
 #include <QFont>
 #include <QPalette>

@@ -14,7 +14,7 @@
 // "Следващ въпрос", the end onto "Нов кръг". Focus that does not move is
 // not spoken, so a message never goes to the control that has the focus.
 
-#include "practice.h"
+#include "practice/practice.h"
 
 #include <QWidget>
 
@@ -22,7 +22,6 @@
 #include <optional>
 #include <vector>
 
-class MainWindow;
 class OutputBox;
 class QGroupBox;
 class QLabel;
@@ -81,6 +80,6 @@ private:
     bool shownOnce = false;
 };
 
-// The practice window of `owner`, made at the owner's zoom the first time,
-// shown, raised and given the keyboard.
-PracticeWindow* OpenPractice(MainWindow& owner);
+// The practice window of `owner`, made at `zoomStep` the first time, shown,
+// raised and given the keyboard.
+PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
