@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
     }
     if (arguments.size() > 2 && arguments.at(2) == QStringLiteral("practice")) {
         // The same question on every run.
-        PracticeWindow window(100, nullptr, [](std::size_t) { return std::size_t{0}; });
+        PracticeWindow window(practice::Setup{}, 100, nullptr,
+                              [](std::size_t) { return std::size_t{0}; });
         window.show();
         checkOneMistake(window);
         QApplication::processEvents();
