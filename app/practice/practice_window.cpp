@@ -166,9 +166,9 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     column->addWidget(adverb);
     column->addLayout(nameRow);
     column->addLayout(groupRow);
-    column->addLayout(buttonRow);
     column->addWidget(verdict);
     column->addWidget(feedback, 1);
+    column->addLayout(buttonRow);
     column->addWidget(rounds);
 
     // Tab goes through the options in the order shown, then the buttons and
