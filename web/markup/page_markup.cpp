@@ -122,7 +122,9 @@ std::map<std::string, std::string, std::less<>> Fragments(std::string_view icon)
         {"title", Escaped(definition::Topic)},
         {"icon", "data:image/png;base64," + Base64(icon)},
         {"colours", "--window:" + CssColour(definition::WindowBackground) +
-                        ";--strip:" + CssColour(definition::Label1Background)},
+                        ";--strip:" + CssColour(definition::Label1Background) +
+                        ";--right:" + CssColour(definition::RightColour) +
+                        ";--wrong:" + CssColour(definition::WrongColour)},
         {"noscript", Escaped(web::NoScriptText)},
         {"caption", Escaped(WithoutLineBreak(definition::Label1Caption))},
         {"list-name", Escaped(definition::ListAccessibleName)},
