@@ -43,13 +43,19 @@
     };
   }
 
-  // The program's script, the WebAssembly inlined, is run and compiled
-  // once the lookup has been painted.
-  function runProgram() {
+  // The program (its script and its wasm, gzipped, as base64) is unpacked,
+  // run and compiled once the lookup has been painted.
+  function unpacked(id) {
+    const bytes = Uint8Array.from(atob(byId(id).textContent), (letter) => letter.charCodeAt(0));
+    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
+      .arrayBuffer();
+  }
+  async function runProgram() {
+    const [code, wasm] = await Promise.all([unpacked('program-code'), unpacked('program-wasm')]);
     const script = document.createElement('script');
-    script.textContent = byId('program').textContent;
+    script.textContent = new TextDecoder().decode(code);
     document.body.append(script);
-    return BelAdverbs().ready;
+    return BelAdverbs({ wasmBinary: new Uint8Array(wasm) });
   }
   const ready = new Promise((resolve) => {
     document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
@@ -242,7 +248,8 @@
     }
   }
 
-  openButton.hidden = false;
+  // A browser that cannot unpack the program keeps the lookup alone.
+  openButton.hidden = !('DecompressionStream' in window);
   openButton.addEventListener('click', () => {
     history.pushState({ practice: true }, '', '#practice');
     openView();

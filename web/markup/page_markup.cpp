@@ -1,10 +1,11 @@
-// Fills the page's shell with what the lookup shows at its first paint, made
-// by the program's own C++ built for this machine:
-//   page_markup SHELL ICON.png OUTPUT
-// Every `<!--bel:NAME-->` of SHELL becomes the fragment NAME below: texts
+// Writes the page: its shell filled with what the lookup shows at its first
+// paint, made by the program's own C++ built for this machine, and with
+// files inlined as base64:
+//   page_markup SHELL OUTPUT [NAME=FILE...]
+// Every `<!--bel:NAME-->` of SHELL becomes the fragment NAME: the texts below
 // escaped for HTML, the list's rows, the box's first text, the 37 reports as
-// JSON for the lookup's script, the icon as a data address. So the list is
-// there and answers before the WebAssembly runs.
+// JSON for the lookup's script; or the bytes of the FILE given for NAME. So
+// the list is there and answers before the WebAssembly runs.
 
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
@@ -117,10 +118,9 @@ std::optional<std::string> FileText(const char* path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::map<std::string, std::string, std::less<>> Fragments(std::string_view icon) {
+std::map<std::string, std::string, std::less<>> Fragments() {
     return {
         {"title", Escaped(definition::Topic)},
-        {"icon", "data:image/png;base64," + Base64(icon)},
         {"colours", "--window:" + CssColour(definition::WindowBackground) +
                         ";--strip:" + CssColour(definition::Label1Background) +
                         ";--right:" + CssColour(definition::RightColour) +
@@ -140,17 +140,27 @@ std::map<std::string, std::string, std::less<>> Fragments(std::string_view icon)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: page_markup SHELL ICON.png OUTPUT\n";
+    if (argc < 3) {
+        std::cerr << "usage: page_markup SHELL OUTPUT [NAME=FILE...]\n";
         return 2;
     }
     const std::optional<std::string> shell = FileText(argv[1]);
-    const std::optional<std::string> icon = FileText(argv[2]);
-    if (!shell || !icon) {
-        std::cerr << "page_markup: cannot read " << (shell ? argv[2] : argv[1]) << "\n";
+    if (!shell) {
+        std::cerr << "page_markup: cannot read " << argv[1] << "\n";
         return 1;
     }
-    const auto fragments = Fragments(*icon);
+    auto fragments = Fragments();
+    for (int index = 3; index < argc; ++index) {
+        const std::string_view named = argv[index];
+        const std::size_t equals = named.find('=');
+        const std::optional<std::string> bytes =
+            equals == std::string_view::npos ? std::nullopt : FileText(argv[index] + equals + 1);
+        if (!bytes) {
+            std::cerr << "page_markup: cannot read " << named << "\n";
+            return 1;
+        }
+        fragments.insert_or_assign(std::string(named.substr(0, equals)), Base64(*bytes));
+    }
     constexpr std::string_view open = "<!--bel:";
     constexpr std::string_view close = "-->";
     std::string_view rest = *shell;
@@ -168,10 +178,10 @@ int main(int argc, char** argv) {
         rest.remove_prefix(end + close.size());
     }
     page << rest;
-    std::ofstream output(argv[3], std::ios::binary);
+    std::ofstream output(argv[2], std::ios::binary);
     output << page.str();
     if (!output.flush()) {
-        std::cerr << "page_markup: cannot write " << argv[3] << "\n";
+        std::cerr << "page_markup: cannot write " << argv[2] << "\n";
         return 1;
     }
     return 0;
