@@ -5,7 +5,8 @@
 // which round a button starts are the Session's, never this script's.
 // The page's own part: the practice is a history entry (#practice), and the
 // session is kept in sessionStorage, so Back, Forward, a reload or a
-// rotation keep the round; closing the tab forgets it.
+// rotation keep the round; closing the tab forgets it. showLines is
+// lookup.js's.
 'use strict';
 
 (function startPractice() {
