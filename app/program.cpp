@@ -11,6 +11,7 @@
 #include "shell/standard_descriptors.h"
 #include "shell/startup_guard.h"
 #include "window_parts/window_definition.h"
+#include "window_parts/zoom_style.h"
 
 #include <QApplication>
 
@@ -96,8 +97,10 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     }
 
     // The window's font as everyone's default, so no widget lays out its
-    // text in another face first.
+    // text in another face first; the style's sizes follow each window's
+    // zoom, set before any widget takes them.
     QApplication::setFont(definition::Font());
+    zoom_style::Install();
     warnWithoutCyrillicFont(definition::Font());
 
     SingleInstance instance;
