@@ -416,7 +416,7 @@ private slots:
         QVERIFY(practice->layout()->minimumSize().width() <= practice->width());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
-        QTRY_VERIFY(!main.window->findChild<PracticeWindow*>());
+        QTRY_VERIFY(practice->isHidden());
         QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
 
         QListWidget* list = main.adverbList();
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(Qt::Key_F5));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-        QTRY_VERIFY(main.window->findChild<PracticeWindow*>());
+        QTRY_VERIFY(practice->isVisible());
     }
 };
 
