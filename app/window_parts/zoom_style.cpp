@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zoom_style {
 
 namespace {
@@ -31,6 +33,21 @@ public:
         // wide grows too, so that a focus ring drawn over it does; the style
         // still draws its line 1 pixel wide.
         return pixels > 0 ? zoom::Scaled(pixels, StepOf(widget)) : pixels;
+    }
+
+    // A push button with a text is never narrower than the style's smallest,
+    // a number of its own rather than a metric: that grows too.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const int step = StepOf(widget);
+        if (type == CT_PushButton && step != zoom::Steps.front()) {
+            const int smallest =
+                QProxyStyle::sizeFromContents(type, option, QSize(0, contents.height()), widget)
+                    .width();
+            size.setWidth(std::max(size.width(), zoom::Scaled(smallest, step)));
+        }
+        return size;
     }
 };
 
