@@ -11,7 +11,7 @@
 //
 // Under -callgrind QtTest runs each function in a process of its own, so
 // each first check or opening is the first in its process. bench/practice
-// gives these beside the start-up.
+// gives these beside startup_probe's start-up, under callgrind too.
 
 #include "main_window/main_window.h"
 #include "practice/practice.h"
@@ -71,7 +71,7 @@ bool shown(QWidget& window) {
 // The floor: the three groups of options and a verdict line, Enter to mark.
 class FloorWindow final : public QWidget {
 public:
-    explicit FloorWindow(int row)
+    FloorWindow()
         : verdict(new QLabel(this)) {
         setFixedSize(definition::PracticeClientSize);
         setFont(definition::Font());
@@ -97,11 +97,26 @@ public:
         column->addWidget(verdict);
         column->addStretch();
         auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
-        connect(enter, &QShortcut::activated, this, [this, row] { mark(row); });
+        connect(enter, &QShortcut::activated, this, &FloorWindow::mark);
+    }
+
+    // The next question: the options as they were, free again.
+    void ask(int next) {
+        row = next;
+        verdict->clear();
+        for (const Group group : practice::Groups) {
+            const QList<QRadioButton*> options = optionsOf(this, group);
+            for (qsizetype index = 0; index < options.size(); ++index) {
+                options[index]->setText(FromUtf8(practice::OptionLabels(group)[index]));
+                options[index]->setFont(QFont());
+                options[index]->setPalette(QPalette());
+            }
+        }
+        locked = false;
     }
 
 private:
-    void mark(int row) {
+    void mark() {
         const practice::Answer right = practice::RightAnswer(row);
         const practice::Answer chosen = wrongAnswer(row);
         verdict->setText(u"✗ Невярно."_s);
@@ -135,6 +150,7 @@ private:
     }
 
     QLabel* verdict;
+    int row = 0;
     bool locked = false;
 };
 
@@ -204,15 +220,15 @@ class PracticeBench : public QObject {
     }
 
     static void checkFloor(int earlier) {
+        FloorWindow window;
+        QVERIFY(shown(window));
         for (int question = 0; question < earlier; ++question) {
-            FloorWindow before(question);
-            QVERIFY(shown(before));
-            choose(&before, wrongAnswer(question));
-            pressEnter(&before);
+            choose(&window, wrongAnswer(question));
+            pressEnter(&window);
+            paintWhatChanged();
+            window.ask(question + 1);
             paintWhatChanged();
         }
-        FloorWindow window(earlier);
-        QVERIFY(shown(window));
         choose(&window, wrongAnswer(earlier));
         paintWhatChanged();
         QBENCHMARK_ONCE {
