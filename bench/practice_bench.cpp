@@ -45,7 +45,8 @@ practice::Answer wrongAnswer(int row) {
 }
 
 QList<QRadioButton*> optionsOf(QWidget* window, Group group) {
-    return window->findChildren<QGroupBox*>().at(static_cast<int>(group))
+    return window->findChildren<QGroupBox*>()
+        .at(static_cast<int>(group))
         ->findChildren<QRadioButton*>();
 }
 
