@@ -1,5 +1,5 @@
+#include "main_with_practice.h"
 #include "practice_fixture.h"
-#include "window_fixture.h"
 #include "window_parts/zoom_style.h"
 
 #include <QLabel>
@@ -39,15 +39,10 @@ class PracticeReopenTest : public QObject {
 
 private slots:
     void newSessionInTheSameWindow() {
-        OpenWindow main;
-        QObject::connect(main.window.get(), &MainWindow::practiceRequested, main.window.get(),
-                         [&main] { OpenPractice(*main.window, main.window->zoom()); });
-        main.window->setZoom(150);
+        MainWithPractice main(150);
         QVERIFY(main.open());
-        QTest::keyClick(main.window.get(), Qt::Key_F5);
-        auto* practice = main.window->findChild<PracticeWindow*>();
+        PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
-        QTRY_COMPARE(QApplication::activeWindow(), practice);
         const Shown first = shown(practice);
         QWidget* firstFocus = QApplication::focusWidget();
 
@@ -64,9 +59,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
 
         main.window->setZoom(125);
-        QTest::keyClick(main.window.get(), Qt::Key_F5);
-        QCOMPARE(main.window->findChild<PracticeWindow*>(), practice);
-        QTRY_COMPARE(QApplication::activeWindow(), practice);
+        QCOMPARE(main.pressF5(), practice);
         QCOMPARE(practice->session().screen().phase, practice::Phase::Asking);
         QVERIFY(practice->round().missedRows().empty());
         QVERIFY(shown(practice) == first);

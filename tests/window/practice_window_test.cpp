@@ -1,5 +1,6 @@
 #include "contrast.h"
 #include "lexicon/lexicon.h"
+#include "main_with_practice.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
 #include "window_parts/window_definition.h"
@@ -403,15 +404,10 @@ private slots:
     // zoom; Esc closes it and the main window has the keyboard again.
     void openedFromTheMainWindow() {
         open.reset();
-        OpenWindow main;
-        QObject::connect(main.window.get(), &MainWindow::practiceRequested, main.window.get(),
-                         [&main] { OpenPractice(*main.window, main.window->zoom()); });
-        main.window->setZoom(150);
+        MainWithPractice main(150);
         QVERIFY(main.open());
-        QTest::keyClick(main.window.get(), Qt::Key_F5);
-        auto* practice = main.window->findChild<PracticeWindow*>();
+        PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
-        QTRY_COMPARE(QApplication::activeWindow(), practice);
         QCOMPARE(practice->zoom(), 150);
         QVERIFY(practice->layout()->minimumSize().width() <= practice->width());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
