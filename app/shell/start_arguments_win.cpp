@@ -1,0 +1,23 @@
+#include "start_arguments.h"
+
+#include <cstdlib>
+#include <shellapi.h>
+#include <windows.h>
+
+QStringList StartArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    int count = 0;
+    LPWSTR* words =
+        argc == __argc && argv == __argv ? CommandLineToArgvW(GetCommandLineW(), &count) : nullptr;
+    if (words == nullptr) {
+        for (int index = 0; index < argc; ++index) {
+            arguments.append(QString::fromLocal8Bit(argv[index]));
+        }
+        return arguments;
+    }
+    for (int index = 0; index < count; ++index) {
+        arguments.append(QString::fromWCharArray(words[index]));
+    }
+    LocalFree(words);
+    return arguments;
+}
