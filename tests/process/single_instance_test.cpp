@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -78,11 +78,36 @@ struct Start {
 const QString Listening = u"listening at"_s;
 const QString Asked = u"a later start asked for the window:"_s;
 
-// Where the first copy says it listens.
-QByteArray socketPath(const QString& errors) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(u"listening at \"([^\"]+)\""_s).match(errors);
-    return QFile::encodeName(match.captured(1));
+// Where the program's socket is in `session`, as the program finds it.
+QByteArray socketPath(const Session& session) {
+    const QList<QByteArray> names{"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"};
+    QList<std::optional<QByteArray>> saved;
+    for (const QByteArray& name : names) {
+        saved.append(qEnvironmentVariableIsSet(name.constData())
+                         ? std::optional<QByteArray>(qgetenv(name.constData()))
+                         : std::nullopt);
+        qunsetenv(name.constData());
+    }
+    if (session.hasRuntimeDirectory) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(session.folder));
+        if (!session.temporary.isEmpty()) {
+            qputenv("TMPDIR", QFile::encodeName(session.temporary));
+        }
+    } else {
+        qputenv("TMPDIR", QFile::encodeName(session.folder));
+    }
+    if (!session.cache.isEmpty()) {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(session.cache));
+    }
+    const QByteArray path = channelPath(u"offscreen"_s);
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        if (saved[index]) {
+            qputenv(names[index].constData(), *saved[index]);
+        } else {
+            qunsetenv(names[index].constData());
+        }
+    }
+    return path;
 }
 
 // Runs `command` in a shell as another user (nobody); the test needs root.
@@ -95,8 +120,14 @@ QProcess* asAnotherUser(const QString& command, const QStringList& arguments = {
     return process;
 }
 
-int openDescriptors(qint64 processId) {
-    return int(QDir(u"/proc/%1/fd"_s.arg(processId)).entryList(QDir::System).size());
+// The process's sockets: its connections and its channel.
+int openSockets(qint64 processId) {
+    const QDir descriptors(u"/proc/%1/fd"_s.arg(processId));
+    const QStringList entries = descriptors.entryList(QDir::System);
+    return int(
+        std::count_if(entries.cbegin(), entries.cend(), [&descriptors](const QString& entry) {
+            return QFile::symLinkTarget(descriptors.filePath(entry)).contains(u"socket:"_s);
+        }));
 }
 
 // Connections that no later start makes, held open by the test.
@@ -123,12 +154,23 @@ struct Flood {
             ::close(socket);
         }
     }
-    // Whether the program has closed every one of them.
+    // Whether the program has closed every one of them, having answered
+    // at most that it refuses what was sent.
     bool allDropped() const {
         for (const int socket : sockets) {
-            pollfd ready{socket, POLLIN, 0};
-            char byte = 0;
-            if (::poll(&ready, 1, 30'000) != 1 || ::recv(socket, &byte, 1, 0) > 0) {
+            char answer[2] = {};
+            ssize_t received = 0;
+            for (ssize_t count = 1; count > 0 && received < 2; received += count) {
+                pollfd ready{socket, POLLIN, 0};
+                if (::poll(&ready, 1, 30'000) != 1) {
+                    return false;
+                }
+                count = ::recv(socket, answer + received, size_t(2 - received), 0);
+                if (count < 0) {
+                    return false;
+                }
+            }
+            if (received > 1 || (received == 1 && answer[0] != '\x02')) {
                 return false;
             }
         }
@@ -145,6 +187,12 @@ class SingleInstanceTest : public QObject {
 private slots:
     void nameForEachDisplay() {
         QVERIFY(channelFileName(u":0"_s) != channelFileName(u":10"_s));
+        // One local X display, however it is spelled; over TCP, another.
+        QCOMPARE(channelFileName(u":50.0"_s), channelFileName(u":50"_s));
+        QCOMPARE(channelFileName(u"unix:50"_s), channelFileName(u":50"_s));
+        QCOMPARE(channelFileName(u"unix:50.1"_s), channelFileName(u":50"_s));
+        QVERIFY(channelFileName(u"school:50"_s) != channelFileName(u":50"_s));
+        QVERIFY(channelFileName(u":5"_s) != channelFileName(u":50"_s));
         QVERIFY(channelFileName(u"wayland-0"_s) != channelFileName(u"wayland-1"_s));
         QVERIFY(!channelFileName(u"../:0/x"_s).contains(u'/'));
     }
@@ -175,7 +223,7 @@ private slots:
             QVERIFY(crashed.waitFor(Listening));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
-            QVERIFY(QFileInfo::exists(QFile::decodeName(socketPath(crashed.errors))));
+            QVERIFY(QFileInfo::exists(QFile::decodeName(socketPath(session))));
         }
 
         Start first(session);
@@ -298,7 +346,7 @@ private slots:
                                                             cache.path(), shared.path()};
         Start first(session);
         QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
-        const QByteArray path = socketPath(first.errors);
+        const QByteArray path = socketPath(session);
         struct stat folder {};
         QVERIFY(::lstat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(),
                         &folder) == 0);
@@ -334,7 +382,7 @@ private slots:
         QTest::newRow("idle, up to the limit") << 8 << QByteArray() << false;
         QTest::newRow("idle, past the limit") << 900 << QByteArray() << false;
         QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4) << false;
-        QTest::newRow("too much") << 300 << QByteArray(64 * 1024, 'x') << false;
+        QTest::newRow("too much") << 300 << QByteArray(MaxHandOverBytes + 1, 'x') << false;
         // Complete, but claiming 0x78787878 strings in its 40 bytes.
         QTest::newRow("a huge count") << 300 << QByteArray(40, 'x') << true;
     }
@@ -349,15 +397,15 @@ private slots:
         Start first(session);
         QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
         const qint64 processId = first.program.processId();
-        const int before = openDescriptors(processId);
+        const int before = openSockets(processId);
 
-        const Flood flood(socketPath(first.errors), connections, sent, finished);
+        const Flood flood(socketPath(session), connections, sent, finished);
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
         QVERIFY2(first.waitFor(Asked), qPrintable(first.errors));
         // A handful being read, and one just taken to be closed.
-        QCOMPARE_LE(openDescriptors(processId), before + 8 + 1);
+        QCOMPARE_LE(openSockets(processId), before + 8 + 1);
         QVERIFY(flood.allDropped());
         QVERIFY(first.running());
     }
