@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -27,6 +29,7 @@
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -44,10 +47,12 @@ template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::fr
 // What comes before the start that is measured.
 enum class Before {
     Nothing,
-    FirstCopy,        // the user's window is open
-    ReconnectingIdle, // ... and idle connections crowd it, reconnecting when dropped
-    StallingDisplay,  // a display that takes the connection and never answers
-    OtherUserRenames, // ... and another user renames what is in the temporary folder
+    FirstCopy,         // the user's window is open
+    ReconnectingIdle,  // ... and idle connections crowd it, reconnecting when dropped
+    StallingDisplay,   // a display that takes the connection and never answers
+    OtherUserRenames,  // ... and another user renames what is in the temporary folder
+    StoppedFirstCopy,  // the user's window is open, its process stopped
+    StartingFirstCopy, // a first copy holds the name and does not listen yet
 };
 
 // The measured start: the program, or a hand-over that no program would
@@ -194,6 +199,34 @@ std::optional<char> forgedHandOver(const QByteArray& path) {
     ::close(socket);
     return answered ? std::optional<char>(answer) : std::nullopt;
 }
+
+// What a first copy holds while it starts: the lock and a socket bound to
+// the name, not yet listening. Let go of after `holdMs`.
+class StartingOwner {
+public:
+    StartingOwner(const QByteArray& path, int holdMs)
+        : lock(::open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+        , socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        holding = ::flock(lock, LOCK_EX | LOCK_NB) == 0 &&
+                  ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        release = std::thread([this, path, holdMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            ::unlink(path.constData());
+            ::close(socket);
+            ::close(lock);
+        });
+    }
+    ~StartingOwner() { release.join(); }
+    bool holding = false;
+
+private:
+    int lock;
+    int socket;
+    std::thread release;
+};
 
 // Runs `command` in a shell as another user (nobody); the test needs root.
 bool asAnotherUser(const QString& command, const QStringList& arguments) {
@@ -365,6 +398,11 @@ private slots:
             << QStringList{u"XDG_RUNTIME_DIR"_s, u"TMPDIR=open"_s, u"XDG_CACHE_HOME=/dev/null"_s}
             << false << 1 << -1
             << u"bel-adverbs: всяко стартиране ще отваря свой прозорец: нито XDG_RUNTIME_DIR"_s;
+        QTest::newRow("a first copy that does not answer")
+            << Before::StoppedFirstCopy << 0 << program << none << none << false << 2 << -1
+            << u"bel-adverbs: отвореният прозорец не отговаря; отваря се нов"_s;
+        QTest::newRow("a first copy still starting") << Before::StartingFirstCopy << 0 << program
+                                                     << none << none << false << 1 << -1 << silent;
         QTest::newRow("a NUL in a startup id") << Before::FirstCopy << 0 << Measured::ForgedHandOver
                                                << none << none << false << 1 << 1 << silent;
         for (const QStringList& mistake : {QStringList{u"--zom"_s, u"2"_s},
@@ -412,10 +450,17 @@ private slots:
             QVERIFY(!stalling->display.isEmpty());
             base.insert(u"DISPLAY"_s, stalling->display);
         }
-        if (before != Before::Nothing && before != Before::StallingDisplay) {
+        std::unique_ptr<StartingOwner> starting;
+        if (before == Before::StartingFirstCopy) {
+            starting = std::make_unique<StartingOwner>(channel(runtime.path()), 300);
+            QVERIFY(starting->holding);
+        } else if (before != Before::Nothing && before != Before::StallingDisplay) {
             first = std::make_unique<Program>(base);
             QVERIFY2(first->waitFor(u"listening at"_s), qPrintable(first->said()));
             QVERIFY(waitForWindows(1));
+        }
+        if (before == Before::StoppedFirstCopy) {
+            QVERIFY(::kill(pid_t(first->process.processId()), SIGSTOP) == 0);
         }
         if (before == Before::ReconnectingIdle) {
             idle = std::make_unique<ReconnectingIdle>(channel(runtime.path()), connections);
@@ -493,7 +538,7 @@ private slots:
         // waited five seconds.
         QVERIFY2(took < (before == Before::StallingDisplay ? DisplayTimeoutMs + 4000 : 4000),
                  qPrintable(QString::number(took)));
-        if (first) {
+        if (first && before != Before::StoppedFirstCopy) {
             QVERIFY(first->process.state() == QProcess::Running);
             if (status == 0) {
                 QVERIFY2(first->waitFor(u"a later start asked for the window:"_s),
