@@ -1,4 +1,4 @@
-#include "program.h"
+#include "program/program.h"
 
 int main(int argc, char* argv[]) {
     return runProgram(argc, argv);

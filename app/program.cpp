@@ -1,19 +1,19 @@
-#include "program.h"
+#include "program/program.h"
 
-#include "command_line.h"
-#include "console_output.h"
-#include "font_check.h"
-#include "launch_feedback.h"
-#include "main_window.h"
-#include "practice_window.h"
-#include "qt_translation.h"
-#include "scale_factor.h"
-#include "single_instance.h"
-#include "standard_descriptors.h"
-#include "start_arguments.h"
-#include "startup_guard.h"
-#include "window_definition.h"
-#include "worksheet_request.h"
+#include "main_window/main_window.h"
+#include "practice_window/practice_window.h"
+#include "shell/command_line.h"
+#include "shell/console_output.h"
+#include "shell/font_check.h"
+#include "shell/launch_feedback.h"
+#include "shell/qt_translation.h"
+#include "shell/scale_factor.h"
+#include "shell/single_instance.h"
+#include "shell/standard_descriptors.h"
+#include "shell/start_arguments.h"
+#include "shell/startup_guard.h"
+#include "shell/worksheet_request.h"
+#include "window_parts/window_definition.h"
 
 #include <QApplication>
 
@@ -46,7 +46,7 @@ void answerLaterStart(MainWindow& window, const LaterStart& start) {
     window.activateWindow();
     QWidget* front = &window;
     if (later.request == CommandLine::Request::OpenWindow && later.practice) {
-        front = OpenPractice(window);
+        front = OpenPractice(window, window.zoom());
     }
     FinishLaunch(front->windowHandle(), start);
 }
@@ -107,14 +107,14 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     QObject::connect(&instance, &SingleInstance::requested, &window,
                      [&window](const LaterStart& later) { answerLaterStart(window, later); });
     QObject::connect(&window, &MainWindow::practiceRequested, &window,
-                     [&window] { OpenPractice(window); });
+                     [&window] { OpenPractice(window, window.zoom()); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
     if (command.practice) {
-        OpenPractice(window);
+        OpenPractice(window, window.zoom());
     }
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 // painting and the list's own repaint of its new selection, which the
 // floor has no counterpart for, is left out.
 
-#include "main_window.h"
+#include "main_window/main_window.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

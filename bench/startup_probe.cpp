@@ -1,8 +1,8 @@
 // The program's own start-up, ended right after the window's first frame.
 
 #include "first_frame.h"
-#include "main_window.h"
-#include "program.h"
+#include "main_window/main_window.h"
+#include "program/program.h"
 
 int main(int argc, char* argv[]) {
     FirstFrameExit exitAfterFirstFrame;

@@ -1,4 +1,4 @@
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 #include <stdexcept>
 
@@ -27,7 +27,7 @@ const std::array<AdverbEntry, RowCount> Adverbs{{
     {"наникъде",  4, 5, 2},
     {"нанякъде",  3, 5, 2},
     {"насам",     0, 5, 0},
-    {"натам",     1, 5, 1},
+    {"натам",     0, 5, 1},
     {"никак",     4, 1, 2},
     {"никога",    4, 0, 2},
     {"николко",   4, 3, 2},

@@ -1,5 +1,5 @@
 #include "lexicon_row.h"
-#include "practice.h"
+#include "practice/practice.h"
 
 #include <algorithm>
 #include <stdexcept>

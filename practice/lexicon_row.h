@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 namespace practice {
 

@@ -1,4 +1,4 @@
-#include "practice.h"
+#include "practice/practice.h"
 
 #include <memory>
 #include <random>

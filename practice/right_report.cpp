@@ -1,6 +1,6 @@
-#include "code_list.h"
 #include "lexicon_row.h"
-#include "practice.h"
+#include "practice/practice.h"
+#include "report/code_list.h"
 
 namespace practice {
 

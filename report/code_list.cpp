@@ -1,4 +1,4 @@
-#include "code_list.h"
+#include "report/code_list.h"
 
 namespace report {
 

@@ -2,10 +2,10 @@
 // adverbs and their reports, and the practice's round. The script only shows
 // what these return; every adverb, label and sentence comes from here.
 
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "page_texts.h"
-#include "practice.h"
-#include "window_texts.h"
+#include "practice/practice.h"
+#include "window_texts/window_texts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -1,6 +1,6 @@
-#include "command_line.h"
+#include "shell/command_line.h"
 
-#include "zoom.h"
+#include "zoom/zoom.h"
 
 #include <QCommandLineParser>
 

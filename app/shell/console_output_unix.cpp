@@ -1,4 +1,4 @@
-#include "console_output.h"
+#include "shell/console_output.h"
 
 bool writeOutput(std::FILE* stream, const QString& text) {
     const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;

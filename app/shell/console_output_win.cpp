@@ -1,4 +1,4 @@
-#include "console_output.h"
+#include "shell/console_output.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "font_check.h"
+#include "shell/font_check.h"
 
-#include "console_output.h"
+#include "shell/console_output.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

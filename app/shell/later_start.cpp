@@ -1,4 +1,4 @@
-#include "later_start.h"
+#include "shell/later_start.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "launch_feedback.h"
+#include "shell/launch_feedback.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "launch_feedback.h"
+#include "shell/launch_feedback.h"
 
 // Windows lets the later start's AllowSetForegroundWindow bring the window
 // forward (single_instance_win.cpp); no launcher waits to be told.

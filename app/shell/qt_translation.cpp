@@ -1,4 +1,4 @@
-#include "qt_translation.h"
+#include "shell/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

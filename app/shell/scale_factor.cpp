@@ -1,6 +1,6 @@
-#include "scale_factor.h"
+#include "shell/scale_factor.h"
 
-#include "console_output.h"
+#include "shell/console_output.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "console_output.h"
 #include "private_folder.h"
-#include "single_instance.h"
-#include "startup_guard.h"
+#include "shell/console_output.h"
+#include "shell/single_instance.h"
+#include "shell/startup_guard.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "console_output.h"
-#include "single_instance.h"
-#include "startup_guard.h"
+#include "shell/console_output.h"
+#include "shell/single_instance.h"
+#include "shell/startup_guard.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "start_arguments.h"
+#include "shell/start_arguments.h"
 
 #include <cstdlib>
 #include <shellapi.h>

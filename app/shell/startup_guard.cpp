@@ -1,6 +1,6 @@
-#include "startup_guard.h"
+#include "shell/startup_guard.h"
 
-#include "console_output.h"
+#include "shell/console_output.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "worksheet_request.h"
+#include "shell/worksheet_request.h"
 
-#include "console_output.h"
+#include "shell/console_output.h"
 
 // Lessons cannot be read yet: the option is known, and says so.
 int WriteWorksheetRequest(const CommandLine& command) {

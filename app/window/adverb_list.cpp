@@ -1,9 +1,9 @@
 #include "adverb_list.h"
 
 #include "adverb_row_delegate.h"
-#include "focus_ring.h"
-#include "practice.h"
-#include "qt_controls.h"
+#include "main_window/qt_controls.h"
+#include "practice/practice.h"
+#include "window_parts/focus_ring.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

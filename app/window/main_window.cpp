@@ -1,13 +1,13 @@
-#include "main_window.h"
+#include "main_window/main_window.h"
 
 #include "adverb_list.h"
-#include "lexicon.h"
-#include "output_box.h"
+#include "lexicon/lexicon.h"
 #include "spoken_report.h"
 #include "window_accessibility.h"
-#include "window_definition.h"
-#include "window_zoom.h"
-#include "zoom.h"
+#include "window_parts/output_box.h"
+#include "window_parts/window_definition.h"
+#include "window_parts/window_zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImageReader>

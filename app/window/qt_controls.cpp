@@ -1,4 +1,4 @@
-#include "qt_controls.h"
+#include "main_window/qt_controls.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "spoken_report.h"
 
-#include "qt_controls.h"
-#include "report.h"
+#include "main_window/qt_controls.h"
+#include "report/report.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "window_accessibility.h"
 
-#include "output_box.h"
-#include "output_box_accessible.h"
+#include "window_parts/output_box.h"
+#include "window_parts/output_box_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Any text given as a code: never a crash or undefined behaviour, blanks
 // around it change nothing, and a lone digit is its own value.
 
-#include "report.h"
+#include "report/report.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // always leaves either an empty box or a report on the selected row.
 
 #include "fake_list.h"
-#include "report.h"
+#include "report/report.h"
 
 #include <array>
 #include <fuzzer/FuzzedDataProvider.h>

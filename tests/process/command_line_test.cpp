@@ -1,5 +1,5 @@
-#include "command_line.h"
 #include "program_on_x.h"
+#include "shell/command_line.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // What a later start hands over, as bytes: what it sends comes back whole,
 // and anything else is refused before it can cost memory.
 
-#include "later_start.h"
+#include "shell/later_start.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,6 +1,6 @@
-#include "main_window.h"
-#include "practice_window.h"
-#include "program.h"
+#include "main_window/main_window.h"
+#include "practice_window/practice_window.h"
+#include "program/program.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "qt_translation.h"
+#include "shell/qt_translation.h"
 #include "window_fixture.h"
 
 #include <QApplication>

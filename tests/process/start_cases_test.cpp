@@ -5,10 +5,10 @@
 // line, in well under the five seconds a later start once waited; the
 // stalling display within the display's timeout.
 
-#include "later_start.h"
 #include "program_on_x.h"
-#include "single_instance.h"
-#include "startup_guard.h"
+#include "shell/later_start.h"
+#include "shell/single_instance.h"
+#include "shell/startup_guard.h"
 
 #include <QDataStream>
 #include <QDir>

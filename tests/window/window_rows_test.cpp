@@ -1,5 +1,5 @@
-#include "window_definition.h"
 #include "window_fixture.h"
+#include "window_parts/window_definition.h"
 
 #include <QApplication>
 #include <QScrollBar>

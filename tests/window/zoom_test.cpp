@@ -1,4 +1,4 @@
-#include "zoom.h"
+#include "zoom/zoom.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // checks its caption and client area, then closes it as a user would and
 // checks that it ended cleanly.
 //   window-probe PROGRAM.exe [SECONDS]
-#include "window_definition.h"
+#include "window_parts/window_definition.h"
 
 #include <cstdio>
 #include <cwchar>

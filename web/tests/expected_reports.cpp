@@ -7,8 +7,8 @@
 //                                its end text
 // The browser test compares the page with these, so no text is written twice.
 
-#include "lexicon.h"
-#include "practice.h"
+#include "lexicon/lexicon.h"
+#include "practice/practice.h"
 
 #include <iostream>
 #include <string>

@@ -5,7 +5,7 @@
 // DESKTOP_STARTUP_ID, and Wayland's XDG_ACTIVATION_TOKEN; empty when it had
 // none), and the bytes that carry them between the two.
 
-#include "command_line.h"
+#include "shell/command_line.h"
 
 #include <QByteArray>
 #include <QString>

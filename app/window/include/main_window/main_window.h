@@ -15,9 +15,9 @@
 // F5, or "Упражнение" in the adverb list's context menu, asks for the
 // practice: the window only tells (practiceRequested); the program opens it.
 
-#include "code_list.h"
-#include "qt_controls.h"
-#include "report.h"
+#include "main_window/qt_controls.h"
+#include "report/code_list.h"
+#include "report/report.h"
 
 #include <QWidget>
 

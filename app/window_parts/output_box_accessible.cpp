@@ -1,4 +1,4 @@
-#include "output_box_accessible.h"
+#include "window_parts/output_box_accessible.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
-#include "output_box.h"
+#include "window_parts/output_box.h"
 
-#include "focus_ring.h"
+#include "window_parts/focus_ring.h"
 
 // The box's own paint event draws its frame; the text is drawn by the
 // viewport inside it.

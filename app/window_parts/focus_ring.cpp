@@ -1,4 +1,4 @@
-#include "focus_ring.h"
+#include "window_parts/focus_ring.h"
 
 #include <QFrame>
 #include <QPainter>

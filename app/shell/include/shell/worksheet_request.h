@@ -3,6 +3,6 @@
 // --worksheet LESSON --output FILE: the lesson's worksheet written to a file,
 // with no window and no display. The exit status: 0 when it was written.
 
-#include "command_line.h"
+#include "shell/command_line.h"
 
 int WriteWorksheetRequest(const CommandLine& command);

@@ -1,6 +1,6 @@
-#include "window_definition.h"
+#include "window_parts/window_definition.h"
 
-#include "qt_controls.h"
+#include "window_parts/utf8.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "window_texts.h"
+#include "window_texts/window_texts.h"
 
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 // activation token is handed to Qt's Wayland plugin, which asks the
 // compositor with it. Without a token, nothing is added.
 
-#include "later_start.h"
+#include "shell/later_start.h"
 
 class QWindow;
 

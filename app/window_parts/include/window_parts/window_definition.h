@@ -4,7 +4,7 @@
 // controls, its palette and its font here, its texts and its own colours in
 // window_texts.h. Nothing at run time changes any of these.
 
-#include "window_texts.h"
+#include "window_texts/window_texts.h"
 
 #include <QFont>
 #include <QPalette>
@@ -19,6 +19,13 @@ inline constexpr QSize ClientSize{470, 345};
 inline constexpr QRect Label1Place{80, 0, 305, 25};
 inline constexpr QRect List1Place{168, 32, 121, 99};
 inline constexpr QRect Text1Place{8, 144, 449, 193};
+
+// The practice window: its size, the space around and between its parts,
+// and its large lines in times the window's font size.
+inline constexpr QSize PracticeClientSize{640, 480};
+inline constexpr int PracticeMargin = 10;
+inline constexpr double AskedAdverbScale = 2.0;
+inline constexpr double VerdictScale = 1.5;
 
 // The maker's web address, two blanks and the topic; the topic alone when no
 // address was configured.

@@ -4,7 +4,7 @@
 // Nobody sees, clicks or reaches it, so it is no widget: it costs nothing to
 // build, and a screen reader finds nothing hidden in the window.
 
-#include "report.h"
+#include "report/report.h"
 
 #include <string>
 #include <vector>

@@ -1,18 +1,13 @@
 #pragma once
 
-// The report code's view of the window's Qt widgets, and its texts in Qt's
-// form.
+// The report code's view of the window's Qt widgets.
 
-#include "report.h"
+#include "report/report.h"
+#include "window_parts/utf8.h"
 
 #include <QString>
 
 #include <string_view>
-
-// A text of the plain C++ code (UTF-8) as Qt's.
-inline QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), std::ssize(text));
-}
 
 class QListWidget;
 class QPlainTextEdit;

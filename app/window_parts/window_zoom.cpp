@@ -1,7 +1,7 @@
-#include "window_zoom.h"
+#include "window_parts/window_zoom.h"
 
-#include "window_definition.h"
-#include "zoom.h"
+#include "window_parts/window_definition.h"
+#include "zoom/zoom.h"
 
 #include <QApplication>
 #include <QScreen>

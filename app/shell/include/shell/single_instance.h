@@ -6,7 +6,7 @@
 // ends, and the first copy announces them through requested(), so that the
 // program can bring its window to the front.
 
-#include "later_start.h"
+#include "shell/later_start.h"
 
 #include <QObject>
 

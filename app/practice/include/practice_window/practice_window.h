@@ -1,0 +1,86 @@
+#pragma once
+
+// The practice window: a face of a practice::Session. Data flows one way:
+// the pupil's choices in the three groups make a practice::Answer, which
+// Enter and the buttons hand to the Session; the window then shows the
+// Session's screen() and nothing of its own: which parts show, the verdict
+// line in its colour, the marks beside the options, the end, the buttons,
+// where the focus goes and what a screen reader hears. Its palette, font,
+// zoom keys and focus ring are the window parts' (window_parts).
+//
+// Screen readers speak what a control's accessible description holds when
+// the focus arrives on it, so each announcement is put there before the
+// focus is moved; when the focus is already there, it goes to the box.
+
+#include "practice/session.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class OutputBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class PracticeWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Opens at `initialStep` (one of zoom::Steps) on a session of `setup`,
+    // its rounds drawn by `source`.
+    explicit PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent = nullptr,
+                            practice::RandomSource source = practice::DefaultRandomSource());
+
+    const practice::Session& session() const { return flow; }
+    const practice::Round& round() const { return flow.round(); }
+    // The box's text exactly as the session gives it, with CR LF breaks.
+    QString feedbackText() const;
+
+    void setZoom(int percent);
+    int zoom() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void act(practice::Action action);
+    void enter();
+    // Esc: asked first in the middle of a round, as the close button is.
+    void leave();
+    void askBeforeLeaving();
+    practice::Answer chosen() const;
+    void present();
+    void presentOptions(const practice::Screen& screen);
+    QWidget* focusTarget(const practice::Focus& focus) const;
+    void announce(QWidget* target, const QString& message);
+    void scaleTo(int step);
+
+    practice::Session flow;
+    QLabel* progress;
+    QLabel* adverb;
+    QLabel* pupilLabel;
+    QLineEdit* pupilName;
+    std::array<QGroupBox*, practice::GroupCount> groups;
+    std::array<std::vector<QRadioButton*>, practice::GroupCount> options;
+    QLabel* verdict;
+    OutputBox* feedback;
+    QLabel* rounds;
+    // Indexed by practice::Action.
+    std::array<QPushButton*, 6> buttons;
+    // What is shown, so that only what changes is drawn again.
+    practice::Screen shown;
+    int zoomStep = 0;
+    bool shownOnce = false;
+    // The pupil said yes to leaving a round in progress.
+    bool leaving = false;
+};
+
+// The practice window of `owner`, made at `zoomStep` the first time, shown,
+// raised and given the keyboard.
+PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);

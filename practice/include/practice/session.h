@@ -1,0 +1,183 @@
+#pragma once
+
+// The practice as a pupil meets it, from opening to closing: the rounds one
+// after another, what each phase shows, what Enter and each button do, and
+// every text shown or spoken. A front end (the desktop's practice window,
+// the web page) shows screen() and passes the pupil's input on: the choices
+// as an Answer, Enter, a button, Esc. It keeps no rule of its own: after
+// each input it shows the new screen(), whose `announcement` is what a
+// screen reader is to hear of the change.
+
+#include "practice/practice.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace practice {
+
+// Exercise: a verdict after each answer, mistakes asked again. Test: each
+// adverb asked once, no verdict until the end, which names the pupil.
+enum class Mode { Exercise, Test };
+
+// What a session asks. The default is the program's own practice: rounds of
+// DefaultRoundSize adverbs drawn from all the lexicon.
+struct Setup {
+    // The window's title.
+    std::string title = std::string(WindowTitle);
+    // The rows asked from, in the order given; empty for the whole lexicon.
+    std::vector<int> rows;
+    // How many are asked in a round: fewer than the rows are drawn at random;
+    // as many as the rows (or more) asks them all, in the order given, or in
+    // a random one for the whole lexicon.
+    int questionCount = DefaultRoundSize;
+    Mode mode = Mode::Exercise;
+    // The day the test is taken, as the result names it ("18.12.2026"): a
+    // front end's clock, not the session's.
+    std::string date;
+};
+
+enum class Phase {
+    Naming,   // the test asks the pupil's name first
+    Asking,   // a question waits for its answer
+    Checked,  // the verdict is shown; the answer is locked
+    Finished, // the round's end
+};
+
+// The buttons, as the front end shows them.
+enum class Action { Start, Check, Next, NewRound, AllRows, RepeatMissed };
+std::string_view ActionText(Action action);
+
+// After a check, beside an option: the right one, a different one chosen.
+enum class Sign { None, Right, Chosen };
+std::string_view SignText(Sign sign);
+
+// The verdict line's colour: none, right (green), wrong (red).
+enum class Tone { None, Right, Wrong };
+
+// Where the keyboard focus goes with a new screen.
+struct Focus {
+    // The pupil's name field, an option, a button, or the box with the
+    // end's text.
+    enum class Target { Name, Option, Button, Body };
+    Target target = Target::Option;
+    // Target::Option: the first option of this group.
+    Group group = Group::Kind;
+    // Target::Button.
+    Action action = Action::Check;
+    friend bool operator==(const Focus&, const Focus&) = default;
+};
+
+// Everything a front end shows. Texts are UTF-8; lines end with CR LF.
+struct Screen {
+    Phase phase = Phase::Asking;
+    std::string title;
+    // "Въпрос 3 от 10"; empty when not asking.
+    std::string progress;
+    // The adverb asked; empty when not asking.
+    std::string adverb;
+    // The three groups and their options are shown (not while naming, not
+    // at the end).
+    bool groupsShown = false;
+    // The options can no longer be changed (after a check).
+    bool optionsLocked = false;
+    // The options shown as chosen: the checked answer; empty groups else.
+    Answer answer;
+    // Per group, per option (OptionLabels' order): its sign.
+    std::array<std::vector<Sign>, GroupCount> signs;
+    // "✓ Вярно." or "✗ Невярно.", in its tone; empty before a check.
+    std::string verdict;
+    Tone tone = Tone::None;
+    // Under the verdict: the right report, a request to answer every group,
+    // or the end's list.
+    std::string body;
+    // The end's first line, large: the score.
+    std::string heading;
+    // This session's rounds so far: "Кръг 1: 8 от 10. Кръг 2: 2 от 2.".
+    std::string rounds;
+    // The buttons shown, in order.
+    std::vector<Action> actions;
+    Focus focus;
+    // What a screen reader says of this screen, one utterance.
+    std::string announcement;
+
+    friend bool operator==(const Screen&, const Screen&) = default;
+};
+
+// Asked before a round in progress is left at the pupil's wish.
+inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";
+inline constexpr std::string_view InterruptYes = "Да";
+inline constexpr std::string_view InterruptNo = "Не";
+// The test's field for the pupil's name.
+inline constexpr std::string_view PupilLabel = "Име и клас:";
+
+// An answer as the end lists it: "въпросително, за посока, за отдалеченост".
+std::string AnswerText(const Answer& answer);
+
+// Lines as one utterance: a screen reader pauses at each full stop, so
+// every line ends with one; empty lines are left out.
+std::string Spoken(std::string_view lines);
+
+class Session {
+public:
+    // std::invalid_argument / std::out_of_range for rows a Round refuses or
+    // a question count below 1.
+    explicit Session(Setup setup = {}, RandomSource random = DefaultRandomSource());
+
+    const Screen& screen() const { return shown; }
+    const Setup& setup() const { return asked; }
+    const Round& round() const { return current; }
+
+    // A button, with the choices as they stand (for Check and, in a test,
+    // Next) and the pupil's name (for Start). A button not on the screen
+    // does nothing.
+    void press(Action action, const Answer& answer = {}, std::string_view pupil = {});
+    // Enter: the phase's own button (Start, Check, Next). False at the end,
+    // where Enter is the focused button's.
+    bool enter(const Answer& answer, std::string_view pupil = {});
+    // Leaving the practice (Esc, the close button) is asked first while a
+    // round has at least one answer and is not finished.
+    bool leavingAsks() const;
+
+    // The session as text, to be restored by Restore with the same setup:
+    // the round in progress, its answers and the rounds so far.
+    std::string save() const;
+    // std::nullopt for a text that save() did not write for this setup.
+    static std::optional<Session> Restore(std::string_view saved, Setup setup,
+                                          RandomSource random = DefaultRandomSource());
+
+private:
+    struct Past {
+        int right;
+        int of;
+    };
+
+    void startRound(Round next);
+    // Empty `why` for an input taken.
+    void refuse(std::string why, const Answer& answer);
+    void check(const Answer& answer);
+    void record(const Answer& answer);
+    void goOn();
+    void show();
+    void showQuestion();
+    void showChecked();
+    void showEnd();
+    Round newRound() const;
+
+    Setup asked;
+    RandomSource random;
+    Round current;
+    std::string pupil;
+    bool named = false;
+    // The answer checked for the current question, until the next one.
+    Answer lastAnswer;
+    // Why the last input was refused, and the choices it came with.
+    std::string refusal;
+    Answer refused;
+    std::vector<Past> past;
+    Screen shown;
+};
+
+} // namespace practice
