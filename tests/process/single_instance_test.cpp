@@ -1,3 +1,4 @@
+#include "program_run.h"
 #include "shell/single_instance.h"
 
 #include <QDeadlineTimer>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,48 +33,32 @@ struct Session {
     QString temporary = {}; // TMPDIR beside a runtime directory, if set
 };
 
+// The variables that place a session's runtime files; empty: not set.
+QList<std::pair<const char*, QString>> sessionVariables(const Session& session) {
+    return {{"XDG_RUNTIME_DIR", session.hasRuntimeDirectory ? session.folder : QString()},
+            {"TMPDIR", session.hasRuntimeDirectory ? session.temporary : session.folder},
+            {"XDG_CACHE_HOME", session.cache}};
+}
+
 // One start of the real program on the offscreen platform, telling what its
 // single-instance channel does on stderr.
-struct Start {
-    explicit Start(const Session& session, const QStringList& arguments = {}) {
+struct Start : ProgramRun {
+    explicit Start(const Session& session, const QStringList& arguments = {})
+        : ProgramRun(environment(session), arguments) {}
+
+    static QProcessEnvironment environment(const Session& session) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        if (session.hasRuntimeDirectory) {
-            environment.insert(u"XDG_RUNTIME_DIR"_s, session.folder);
-            if (!session.temporary.isEmpty()) {
-                environment.insert(u"TMPDIR"_s, session.temporary);
+        for (const auto& [name, value] : sessionVariables(session)) {
+            if (value.isEmpty()) {
+                environment.remove(QString::fromLatin1(name));
+            } else {
+                environment.insert(QString::fromLatin1(name), value);
             }
-        } else {
-            environment.remove(u"XDG_RUNTIME_DIR"_s);
-            environment.insert(u"TMPDIR"_s, session.folder);
-        }
-        if (!session.cache.isEmpty()) {
-            environment.insert(u"XDG_CACHE_HOME"_s, session.cache);
         }
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH), arguments);
+        return environment;
     }
-    ~Start() {
-        program.kill();
-        program.waitForFinished();
-    }
-
-    bool waitFor(const QString& text) {
-        errors += QString::fromLocal8Bit(program.readAllStandardError());
-        while (!errors.contains(text)) {
-            if (!program.waitForReadyRead(30'000)) {
-                return false;
-            }
-            errors += QString::fromLocal8Bit(program.readAllStandardError());
-        }
-        return true;
-    }
-    bool running() const { return program.state() == QProcess::Running; }
-
-    QProcess program;
-    QString errors;
 };
 
 const QString Listening = u"listening at"_s;
@@ -80,31 +66,23 @@ const QString Asked = u"a later start asked for the window:"_s;
 
 // Where the program's socket is in `session`, as the program finds it.
 QByteArray socketPath(const Session& session) {
-    const QList<QByteArray> names{"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"};
-    QList<std::optional<QByteArray>> saved;
-    for (const QByteArray& name : names) {
-        saved.append(qEnvironmentVariableIsSet(name.constData())
-                         ? std::optional<QByteArray>(qgetenv(name.constData()))
-                         : std::nullopt);
-        qunsetenv(name.constData());
-    }
-    if (session.hasRuntimeDirectory) {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(session.folder));
-        if (!session.temporary.isEmpty()) {
-            qputenv("TMPDIR", QFile::encodeName(session.temporary));
+    QList<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const auto& [name, value] : sessionVariables(session)) {
+        saved.append({name, qEnvironmentVariableIsSet(name)
+                                ? std::optional<QByteArray>(qgetenv(name))
+                                : std::nullopt});
+        if (value.isEmpty()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, QFile::encodeName(value));
         }
-    } else {
-        qputenv("TMPDIR", QFile::encodeName(session.folder));
-    }
-    if (!session.cache.isEmpty()) {
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(session.cache));
     }
     const QByteArray path = channelPath(u"offscreen"_s);
-    for (qsizetype index = 0; index < names.size(); ++index) {
-        if (saved[index]) {
-            qputenv(names[index].constData(), *saved[index]);
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            qputenv(name, *value);
         } else {
-            qunsetenv(names[index].constData());
+            qunsetenv(name);
         }
     }
     return path;

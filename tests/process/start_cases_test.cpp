@@ -6,6 +6,7 @@
 // stalling display within the display's timeout.
 
 #include "program_on_x.h"
+#include "program_run.h"
 #include "shell/later_start.h"
 #include "shell/single_instance.h"
 #include "shell/startup_guard.h"
@@ -238,42 +239,6 @@ bool asAnotherUser(const QString& command, const QStringList& arguments) {
     return process.waitForFinished(30'000) && process.exitCode() == 0;
 }
 
-struct Program {
-    explicit Program(const QProcessEnvironment& environment, const QStringList& arguments = {}) {
-        process.setProcessEnvironment(environment);
-        process.setReadChannel(QProcess::StandardError);
-        process.start(QString::fromUtf8(PROGRAM_PATH), arguments);
-    }
-    ~Program() {
-        process.kill();
-        process.waitForFinished();
-    }
-    bool waitFor(const QString& text) {
-        for (QDeadlineTimer deadline(30'000); !said().contains(text);) {
-            if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime()))) {
-                return false;
-            }
-        }
-        return true;
-    }
-    const QString& said() {
-        errors += QString::fromLocal8Bit(process.readAllStandardError());
-        return errors;
-    }
-    // The program's own lines, not Qt's, nor its debug output, nor the usage.
-    QStringList ownLines() {
-        QStringList lines;
-        for (const QString& line : said().split(u'\n')) {
-            if (line.startsWith(u"bel-adverbs: "_s)) {
-                lines.append(line);
-            }
-        }
-        return lines;
-    }
-    QProcess process;
-    QString errors;
-};
-
 } // namespace
 
 class StartCasesTest : public QObject {
@@ -443,7 +408,7 @@ private slots:
         }
 
         std::optional<StallingDisplay> stalling;
-        std::unique_ptr<Program> first;
+        std::unique_ptr<ProgramRun> first;
         std::unique_ptr<ReconnectingIdle> idle;
         if (before == Before::StallingDisplay) {
             stalling.emplace();
@@ -455,12 +420,12 @@ private slots:
             starting = std::make_unique<StartingOwner>(channel(runtime.path()), 300);
             QVERIFY(starting->holding);
         } else if (before != Before::Nothing && before != Before::StallingDisplay) {
-            first = std::make_unique<Program>(base);
+            first = std::make_unique<ProgramRun>(base);
             QVERIFY2(first->waitFor(u"listening at"_s), qPrintable(first->said()));
             QVERIFY(waitForWindows(1));
         }
         if (before == Before::StoppedFirstCopy) {
-            QVERIFY(::kill(pid_t(first->process.processId()), SIGSTOP) == 0);
+            QVERIFY(::kill(pid_t(first->program.processId()), SIGSTOP) == 0);
         }
         if (before == Before::ReconnectingIdle) {
             idle = std::make_unique<ReconnectingIdle>(channel(runtime.path()), connections);
@@ -500,7 +465,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int ended = -1;
-        std::optional<Program> start; // kept running until its windows are counted
+        std::optional<ProgramRun> start; // kept running until its windows are counted
         if (measured == Measured::ForgedHandOver) {
             const std::optional<char> answer = forgedHandOver(channel(runtime.path()));
             QVERIFY(answer);
@@ -508,12 +473,12 @@ private slots:
         } else {
             start.emplace(startEnvironment, startArguments);
             if (status >= 0) {
-                QVERIFY(start->process.waitForFinished(DisplayTimeoutMs + 20'000));
-                QCOMPARE(start->process.exitStatus(), QProcess::NormalExit);
-                ended = start->process.exitCode();
+                QVERIFY(start->program.waitForFinished(DisplayTimeoutMs + 20'000));
+                QCOMPARE(start->program.exitStatus(), QProcess::NormalExit);
+                ended = start->program.exitCode();
             } else {
                 QVERIFY2(waitForWindows(windows), qPrintable(start->said()));
-                QVERIFY2(start->process.state() == QProcess::Running, qPrintable(start->said()));
+                QVERIFY2(start->program.state() == QProcess::Running, qPrintable(start->said()));
             }
         }
         const qint64 took = clock.elapsed();
@@ -539,7 +504,7 @@ private slots:
         QVERIFY2(took < (before == Before::StallingDisplay ? DisplayTimeoutMs + 4000 : 4000),
                  qPrintable(QString::number(took)));
         if (first && before != Before::StoppedFirstCopy) {
-            QVERIFY(first->process.state() == QProcess::Running);
+            QVERIFY(first->program.state() == QProcess::Running);
             if (status == 0) {
                 QVERIFY2(first->waitFor(u"a later start asked for the window:"_s),
                          qPrintable(first->said()));
