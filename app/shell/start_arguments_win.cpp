@@ -1,8 +1,10 @@
 #include "shell/start_arguments.h"
 
 #include <cstdlib>
-#include <shellapi.h>
 #include <windows.h>
+
+// After windows.h, whose declarations it uses.
+#include <shellapi.h>
 
 QStringList StartArguments(int argc, char* argv[]) {
     QStringList arguments;
