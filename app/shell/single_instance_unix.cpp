@@ -234,10 +234,22 @@ QString channelFileName(const QString& display) {
     return QStringLiteral(BEL_ADVERBS_APP_ID) + u'.' + session + u".instance"_s;
 }
 
-QByteArray channelPath(const QString& display) {
+namespace {
+
+// The socket's path for `display`, or, when there is none, why.
+PrivateFolder channelPlace(const QString& display) {
     const QByteArray name = QFile::encodeName(channelFileName(display));
-    const QByteArray folder = privateFolder(name.size()).path;
-    return folder.isEmpty() ? QByteArray() : folder + '/' + name;
+    PrivateFolder place = privateFolder(name.size());
+    if (!place.path.isEmpty()) {
+        place.path += '/' + name;
+    }
+    return place;
+}
+
+} // namespace
+
+QByteArray channelPath(const QString& display) {
+    return channelPlace(display).path;
 }
 
 // The lock beside the socket decides which copy owns the socket's name: the
@@ -248,23 +260,17 @@ QByteArray channelPath(const QString& display) {
 // listens only once its event loop runs: until then a later start finds
 // the socket refusing connections and the lock held, and waits.
 struct SingleInstance::Channel {
-    explicit Channel(const QString& displayArgument) {
-        const QByteArray name =
-            QFile::encodeName(channelFileName(displayOfThisCopy(displayArgument)));
-        const PrivateFolder folder = privateFolder(name.size());
-        path = folder.path.isEmpty() ? QByteArray() : folder.path + '/' + name;
-        whyNone = folder.whyNone;
-        address = socketAddress(path);
-    }
+    explicit Channel(const QString& displayArgument)
+        : place(channelPlace(displayOfThisCopy(displayArgument))) {}
     ~Channel() {
         if (server) {
             ::unlink(path.constData());
         }
     }
 
-    QByteArray path;
-    QString whyNone;
-    std::optional<sockaddr_un> address;
+    PrivateFolder place;
+    const QByteArray& path = place.path;
+    std::optional<sockaddr_un> address = socketAddress(path);
     Descriptor lock;
     Descriptor server;
     QList<Arrival*> unfinished; // later starts' connections being read, oldest first
@@ -341,10 +347,9 @@ SingleInstance::SingleInstance(const QString& displayArgument)
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Outcome SingleInstance::handOver(const LaterStart& start) {
+    // The private folder fits the socket's address whenever there is one.
     if (!channel->address) {
-        say(u"всяко стартиране ще отваря свой прозорец: "_s +
-            (channel->whyNone.isEmpty() ? u"няма място за връзката между тях"_s
-                                        : channel->whyNone));
+        say(u"всяко стартиране ще отваря свой прозорец: "_s + channel->place.whyNone);
         return Outcome::OwnWindow;
     }
     const QByteArray request = HandOverBytes(start);
