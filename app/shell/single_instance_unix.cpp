@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -200,13 +199,31 @@ private:
     QSocketNotifier notifier;
 };
 
+bool allDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character >= u'0' && character <= u'9';
+    });
+}
+
 // An X display's number, as ":N": the local spellings of one display, with
 // or without a screen or "unix", are one. A TCP display, "host:N", is its
-// own; so is anything else.
+// own; so is anything else. Read by hand: a regular expression would be
+// compiled on every start.
 QString oneSpelling(const QString& display) {
-    static const QRegularExpression local(u"^(?:unix)?:(\\d+)(?:\\.\\d+)?$"_s);
-    const QRegularExpressionMatch match = local.match(display);
-    return match.hasMatch() ? u':' + match.captured(1) : display;
+    QStringView rest(display);
+    if (rest.startsWith(u"unix:")) {
+        rest = rest.sliced(4);
+    }
+    if (!rest.startsWith(u':')) {
+        return display;
+    }
+    rest = rest.sliced(1);
+    const qsizetype dot = rest.indexOf(u'.');
+    const QStringView number = dot < 0 ? rest : rest.first(dot);
+    if (!allDigits(number) || (dot >= 0 && !allDigits(rest.sliced(dot + 1)))) {
+        return display;
+    }
+    return u':' + number.toString();
 }
 
 // The display this copy's window is on, as the window system names it: for
