@@ -460,6 +460,29 @@ private slots:
     }
 #endif
 
+    // Without a runtime folder the program has a folder of its own, and
+    // Qt's warning that XDG_RUNTIME_DIR is not set is not the user's.
+    void noRuntimeFolderWarning() {
+        const QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QProcessEnvironment environment = this->environment(true);
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+        environment.insert(u"TMPDIR"_s, temporary.path());
+        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QString::fromUtf8(PROGRAM_PATH));
+        QByteArray errors;
+        while (!errors.contains("listening at") && program.waitForReadyRead(30'000)) {
+            errors += program.readAllStandardError();
+        }
+        QVERIFY2(errors.contains("listening at") && !errors.contains("QStandardPaths"),
+                 errors.constData());
+        program.kill();
+        QVERIFY(program.waitForFinished());
+    }
+
     // With good options the window opens: the program gets as far as
     // waiting for later starts, says nothing else and keeps running.
     void goodOptionsOpenTheWindow() {
