@@ -343,7 +343,7 @@ private slots:
         QCloseEvent event;
         QApplication::sendEvent(main.window->windowHandle(), &event);
         QVERIFY(event.isAccepted());
-        QTRY_VERIFY(!main.window->findChild<PracticeWindow*>());
+        QTRY_VERIFY(practice->isHidden());
         QVERIFY(!QApplication::activeModalWidget());
         const auto widgets = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(widgets.begin(), widgets.end(),
