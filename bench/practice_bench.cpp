@@ -27,6 +27,9 @@
 #include <QShortcut>
 #include <QTest>
 
+#include <memory>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using practice::Group;
 

@@ -40,8 +40,11 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
         QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type != CT_PushButton) {
+            return size;
+        }
         const int step = StepOf(widget);
-        if (type == CT_PushButton && step != zoom::Steps.front()) {
+        if (step != zoom::Steps.front()) {
             const int smallest =
                 QProxyStyle::sizeFromContents(type, option, QSize(0, contents.height()), widget)
                     .width();
