@@ -6,6 +6,7 @@
 
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/zoom_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -56,6 +57,8 @@ void paintTheDesktopDark() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The program's style, whose sizes follow the zoom.
+    zoom_style::Install();
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fputs("usage: window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end "

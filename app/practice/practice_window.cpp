@@ -4,6 +4,7 @@
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
+#include "window_parts/zoom_style.h"
 #include "zoom/zoom.h"
 
 #include <QBoxLayout>
@@ -92,7 +93,8 @@ bool IsInput(const QEvent* event) {
 PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent,
                                practice::RandomSource source)
     : QWidget(parent, window_zoom::FixedWindowFlags())
-    , flow(std::move(setup), std::move(source))
+    , randomSource(std::move(source))
+    , flow(std::move(setup), randomSource)
     , progress(new QLabel(this))
     , adverb(new QLabel(this))
     , pupilLabel(new QLabel(FromUtf8(practice::PupilLabel), this))
@@ -199,6 +201,17 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         this, [this] { return zoomStep; }, [this](int step) { setZoom(step); });
 
     scaleTo(zoom::StepAtOrBelow(initialStep));
+    present();
+}
+
+// The controls stay; only what the new session shows differs from what was
+// shown when the window was closed.
+void PracticeWindow::restart(int initialStep) {
+    flow = practice::Session(flow.setup(), randomSource);
+    leaving = false;
+    pupilName->clear();
+    setZoom(initialStep);
+    window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, zoomStep));
     present();
 }
 
@@ -399,6 +412,7 @@ int PracticeWindow::zoom() const {
 
 void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
+    zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(definition::PracticeClientSize, step));
     const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
@@ -480,8 +494,12 @@ PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
     auto* window = owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new PracticeWindow(practice::Setup{}, zoomStep, &owner);
-        // Each opening is a new session: nothing is kept.
-        window->setAttribute(Qt::WA_DeleteOnClose);
+    } else if (window->isHidden()) {
+        // Each opening is a new session: nothing of the last is kept but the
+        // controls. A window made anew each time would have the style draw
+        // and keep its buttons, frames and options again, for colours that
+        // are new to it with every widget.
+        window->restart(zoomStep);
     }
     window->show();
     window->raise();

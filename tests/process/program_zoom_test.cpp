@@ -3,6 +3,7 @@
 #include "program/program.h"
 
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,8 +21,8 @@ class ProgramZoomTest : public QObject {
     QTemporaryDir session;
 
     struct Arguments {
-        explicit Arguments(const QStringList& arguments) {
-            texts = {"bel-adverbs", "-platform", "offscreen"};
+        explicit Arguments(const QStringList& arguments, const QByteArray& platform = "offscreen") {
+            texts = {"bel-adverbs", "-platform", platform};
             for (const QString& argument : arguments) {
                 texts.append(argument.toLocal8Bit());
             }
@@ -116,6 +117,36 @@ private slots:
         QCOMPARE(status, 0);
         QCOMPARE(practiceZoom, 100);
     }
+    // On an 800 x 600 screen the practice opens at the largest step at which
+    // all of it, its frame too, is on the screen.
+    void practiceFitsASmallScreen() {
+        // Qt reads the platform's options as Latin-1: the file is named
+        // relative to this folder.
+        Arguments start({u"--zoom"_s, u"300"_s, u"--practice"_s},
+                        "offscreen:configfile=../window/small_screen.json");
+        QRect available;
+        QRect practiceFrame;
+        int practiceZoom = 0;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                available = window.screen()->availableGeometry();
+                if (auto* practice = window.findChild<PracticeWindow*>()) {
+                    practiceFrame = practice->frameGeometry();
+                    practiceZoom = practice->zoom();
+                }
+                window.close();
+            });
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(available, QRect(0, 0, 800, 600));
+        QVERIFY2(available.contains(practiceFrame),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(practiceFrame.x())
+                                .arg(practiceFrame.y())
+                                .arg(practiceFrame.width())
+                                .arg(practiceFrame.height())));
+        QCOMPARE(practiceZoom, 100);
+    }
+
     void laterStartOpensThePractice_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("opened");

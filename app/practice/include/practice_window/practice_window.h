@@ -35,6 +35,10 @@ public:
     explicit PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent = nullptr,
                             practice::RandomSource source = practice::DefaultRandomSource());
 
+    // A new session of the same setup, at `initialStep`, in the window as
+    // it stands: for a window opened again after it was closed.
+    void restart(int initialStep);
+
     const practice::Session& session() const { return flow; }
     const practice::Round& round() const { return flow.round(); }
     // The box's text exactly as the session gives it, with CR LF breaks.
@@ -61,6 +65,7 @@ private:
     void announce(QWidget* target, const QString& message);
     void scaleTo(int step);
 
+    practice::RandomSource randomSource;
     practice::Session flow;
     QLabel* progress;
     QLabel* adverb;
@@ -81,6 +86,7 @@ private:
     bool leaving = false;
 };
 
-// The practice window of `owner`, made at `zoomStep` the first time, shown,
-// raised and given the keyboard.
+// The practice window of `owner`, made at `zoomStep` the first time and
+// started anew at `zoomStep` after it was closed, shown, raised and given
+// the keyboard.
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
