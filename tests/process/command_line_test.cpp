@@ -1,4 +1,5 @@
 #include "program_on_x.h"
+#include "program_run.h"
 #include "shell/command_line.h"
 
 #include <QFile>
@@ -29,6 +30,14 @@ class CommandLineTest : public QObject {
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
         return environment;
     }
+    // The same, with the debug line that says the window is open: it
+    // listens for later starts.
+    QProcessEnvironment listening(bool offscreen) const {
+        QProcessEnvironment environment = this->environment(offscreen);
+        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
+        return environment;
+    }
+    static inline const QString ListeningLine = u"listening at"_s;
 
 private slots:
     void parse_data() {
@@ -438,25 +447,15 @@ private slots:
                      QFile::encodeName(runtimeDir.filePath(u"font-cache"_s)) +
                      "</cachedir></fontconfig>\n");
         config.close();
-        QProcessEnvironment environment = this->environment(true);
+        QProcessEnvironment environment = listening(true);
         environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
-        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH));
-        // The window is open once it listens for later starts.
-        QByteArray errors;
-        while (!errors.contains("listening at") && program.waitForReadyRead(30'000)) {
-            errors += program.readAllStandardError();
-        }
-        QCOMPARE(program.state(), QProcess::Running);
-        const QByteArray warning = "bel-adverbs: няма шрифт с кирилица";
-        QVERIFY2(errors.startsWith(warning), errors.constData());
-        QVERIFY2(errors.contains("fonts-liberation2"), errors.constData());
-        QCOMPARE(errors.count("bel-adverbs: "), 1);
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        ProgramRun program(environment);
+        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        QVERIFY(program.running());
+        QVERIFY2(program.said().startsWith(u"bel-adverbs: няма шрифт с кирилица"_s),
+                 qPrintable(program.said()));
+        QVERIFY2(program.said().contains(u"fonts-liberation2"_s), qPrintable(program.said()));
+        QCOMPARE(program.ownLines().size(), 1);
     }
 #endif
 
@@ -465,45 +464,23 @@ private slots:
     void noRuntimeFolderWarning() {
         const QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
-        QProcessEnvironment environment = this->environment(true);
+        QProcessEnvironment environment = listening(true);
         environment.remove(u"XDG_RUNTIME_DIR"_s);
         environment.insert(u"TMPDIR"_s, temporary.path());
-        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH));
-        QByteArray errors;
-        while (!errors.contains("listening at") && program.waitForReadyRead(30'000)) {
-            errors += program.readAllStandardError();
-        }
-        QVERIFY2(errors.contains("listening at") && !errors.contains("QStandardPaths"),
-                 errors.constData());
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        ProgramRun program(environment);
+        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        QVERIFY2(!program.said().contains(u"QStandardPaths"_s), qPrintable(program.said()));
     }
 
     // With good options the window opens: the program gets as far as
     // waiting for later starts, says nothing else and keeps running.
     void goodOptionsOpenTheWindow() {
-        QProcess program;
-        QProcessEnvironment environment = this->environment(false);
-        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
-                                                        u"fusion"_s, u"--zoom"_s, u"150"_s});
-        QVERIFY(program.waitForStarted());
-        QByteArray errors;
-        while (!errors.contains("listening at") && program.waitForReadyRead(30'000)) {
-            errors += program.readAllStandardError();
-        }
+        ProgramRun program(listening(false), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
+                                              u"fusion"_s, u"--zoom"_s, u"150"_s});
+        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
         // None of the program's own lines: no mistake, no warning.
-        QVERIFY2(errors.contains("listening at") && !errors.contains("bel-adverbs: "),
-                 errors.constData());
-        QCOMPARE(program.state(), QProcess::Running);
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        QVERIFY2(program.ownLines().isEmpty(), qPrintable(program.said()));
+        QVERIFY(program.running());
     }
 };
 
