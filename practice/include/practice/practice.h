@@ -173,10 +173,5 @@ std::string ProgressText(const Round& round);
 // Names every empty group, such as "Изберете отговор в група „Вид“."; empty
 // when the answer is complete.
 std::string MissingGroupsText(const Answer& answer);
-// The verdict's line, then RightReport(row).
-std::string FeedbackText(bool right, int row);
-// "Край на кръга. Верни от първия опит: 7 от 10.", then the right report of
-// each missed row, each after an empty line. Plain text, CR LF, to copy.
-std::string EndText(const Round& round);
 
 } // namespace practice
