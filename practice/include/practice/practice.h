@@ -5,9 +5,10 @@
 // Round draws rows of the lexicon, takes each Answer, checks it against the
 // lexicon's codes and requeues the mistakes; the right answer is shown as
 // the report code writes it for the main window's box, so the two can never
-// disagree. The texts below are all the practice's own words, so every
-// front end (the desktop window, the web page) says the same. No I/O, no
-// threads, no Qt: a front end only shows what a Round holds.
+// disagree. The texts below are the practice's own words, so every front
+// end (the desktop window, the web page) says the same. No I/O, no threads,
+// no Qt: the flow around the rounds is a Session's (session.h), and a front
+// end only shows what the Session holds.
 
 #include "lexicon/lexicon.h"
 #include "report/report.h"
