@@ -1,6 +1,7 @@
 #include "shell/launch_feedback.h"
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -8,23 +9,57 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+// The few calls of libxcb this needs, looked up when a later start is
+// answered on X11, where Qt's platform plugin has loaded the library. Linked
+// by name, libxcb would stand before Qt among the program's libraries, and
+// the dynamic loader would look in it first for each of the thousands of
+// symbols that Qt's libraries bind at every start.
+struct Xcb {
+    decltype(&xcb_intern_atom) internAtom;
+    decltype(&xcb_intern_atom_reply) internAtomReply;
+    decltype(&xcb_change_property) changeProperty;
+    decltype(&xcb_send_event) sendEvent;
+    decltype(&xcb_get_setup) getSetup;
+    decltype(&xcb_setup_roots_iterator) rootsIterator;
+    decltype(&xcb_flush) flush;
+};
+
+std::optional<Xcb> loadXcb() {
+    QLibrary library(QStringLiteral("xcb"), 1);
+    const auto find = [&library]<typename Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
+    };
+    Xcb xcb{};
+    if (find(xcb.internAtom, "xcb_intern_atom") &&
+        find(xcb.internAtomReply, "xcb_intern_atom_reply") &&
+        find(xcb.changeProperty, "xcb_change_property") && find(xcb.sendEvent, "xcb_send_event") &&
+        find(xcb.getSetup, "xcb_get_setup") &&
+        find(xcb.rootsIterator, "xcb_setup_roots_iterator") && find(xcb.flush, "xcb_flush")) {
+        return xcb;
+    }
+    return std::nullopt;
+}
+
+xcb_atom_t atom(const Xcb& xcb, xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        xcb.internAtom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        xcb.internAtomReply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // A startup-notification message, sent to the root window in pieces of 20
 // bytes, the first of another type than the rest, the last ending in NUL.
-void sendStartupMessage(xcb_connection_t* connection, xcb_window_t root, QByteArray message) {
-    const xcb_atom_t first = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+void sendStartupMessage(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t root,
+                        QByteArray message) {
+    const xcb_atom_t first = atom(xcb, connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(xcb, connection, "_NET_STARTUP_INFO");
     message.append('\0');
     for (qsizetype sent = 0; sent < message.size(); sent += 20) {
         xcb_client_message_event_t event{};
@@ -34,8 +69,8 @@ void sendStartupMessage(xcb_connection_t* connection, xcb_window_t root, QByteAr
         event.type = sent == 0 ? first : more;
         std::memcpy(event.data.data8, message.constData() + sent,
                     static_cast<std::size_t>(std::min<qsizetype>(20, message.size() - sent)));
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
-                       reinterpret_cast<const char*>(&event));
+        xcb.sendEvent(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                      reinterpret_cast<const char*>(&event));
     }
 }
 
@@ -48,15 +83,17 @@ std::uint32_t launchTime(const QString& startupId) {
 
 void finishOnX11(QWindow* window, const QString& startupId) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) {
+    const std::optional<Xcb> xcb = loadXcb();
+    if (x11 == nullptr || x11->connection() == nullptr || !xcb) {
         return;
     }
     xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = xcb->rootsIterator(xcb->getSetup(connection)).data->root;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const QByteArray idBytes = startupId.toUtf8();
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_STARTUP_ID"),
-                        atom(connection, "UTF8_STRING"), 8,
+    xcb->changeProperty(connection, XCB_PROP_MODE_REPLACE, id,
+                        atom(*xcb, connection, "_NET_STARTUP_ID"),
+                        atom(*xcb, connection, "UTF8_STRING"), 8,
                         static_cast<std::uint32_t>(idBytes.size()), idBytes.constData());
 
     // As a pager would ask it, from the launch's own time: the window
@@ -65,17 +102,17 @@ void finishOnX11(QWindow* window, const QString& startupId) {
     activate.response_type = XCB_CLIENT_MESSAGE;
     activate.format = 32;
     activate.window = id;
-    activate.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    activate.type = atom(*xcb, connection, "_NET_ACTIVE_WINDOW");
     activate.data.data32[0] = 1; // from an application
     activate.data.data32[1] = launchTime(startupId);
-    xcb_send_event(connection, 0, root,
+    xcb->sendEvent(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&activate));
 
     QByteArray quoted = idBytes;
     quoted.replace('\\', "\\\\").replace('"', "\\\"");
-    sendStartupMessage(connection, root, "remove: ID=\"" + quoted + '"');
-    xcb_flush(connection);
+    sendStartupMessage(*xcb, connection, root, "remove: ID=\"" + quoted + '"');
+    xcb->flush(connection);
 }
 
 } // namespace
