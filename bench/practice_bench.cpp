@@ -250,9 +250,12 @@ class PracticeBench : public QObject {
                          [&window] { OpenPractice(window, window.zoom()); });
         QVERIFY(shown(window));
         PracticePainted painted;
+        // Each closing is over, the main window active again and painted,
+        // before the next opening is measured.
         for (int time = 0; time < before; ++time) {
             openPractice(window, painted);
             window.findChild<PracticeWindow*>()->close();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
             paintWhatChanged();
         }
         QBENCHMARK_ONCE {
