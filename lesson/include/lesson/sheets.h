@@ -1,0 +1,48 @@
+#pragma once
+
+// What a lesson puts on paper, as text for a front end to lay out: the
+// worksheet a class fills in, its answer key, the buttons that tick the
+// adverbs of one kind or one meaning, and a test's result to hand in. No Qt.
+
+#include "lesson/lesson.h"
+#include "practice/practice.h"
+#include "practice/session.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lesson {
+
+inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
+inline constexpr std::string_view AdverbColumn = "Наречие";
+inline constexpr std::string_view KeyHeading = "Отговори";
+
+struct Worksheet {
+    std::string title;
+    // The three columns left empty: their titles ("Вид", "Значение",
+    // "Близост или отдалеченост") and, under each, the labels it may take.
+    std::array<std::string, practice::GroupCount> columns;
+    std::array<std::string, practice::GroupCount> hints;
+    // One row per adverb of the lesson, in its order.
+    std::vector<std::string> adverbs;
+    // The key, row for row: the right label of each column.
+    std::vector<std::array<std::string, practice::GroupCount>> key;
+};
+Worksheet MakeWorksheet(const Lesson& lesson);
+
+// A button of the lesson's dialog: "всички въпросителни", "всички за време".
+struct Pick {
+    std::string text;
+    std::vector<int> rows; // in the list's order
+};
+// One per kind, then one per meaning.
+std::vector<Pick> Picks();
+
+// A test's result as a pupil hands it in, plain text with CR LF: the
+// lesson, the pupil, the date, then the end screen's heading and body.
+std::string ResultText(const practice::Setup& setup, std::string_view pupil,
+                       const practice::Screen& end);
+
+} // namespace lesson
