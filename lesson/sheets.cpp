@@ -78,22 +78,4 @@ std::vector<Pick> Picks() {
     return picks;
 }
 
-std::string ResultText(const practice::Setup& setup, std::string_view pupil,
-                       const practice::Screen& end) {
-    const std::string_view lineBreak = report::LineBreak;
-    std::string text = "Урок: " + setup.title;
-    text += lineBreak;
-    text += practice::PupilLabel;
-    text += " ";
-    text += pupil;
-    text += lineBreak;
-    text += "Дата: " + setup.date;
-    text += lineBreak;
-    text += lineBreak;
-    text += end.heading;
-    text += lineBreak;
-    text += end.body;
-    return text;
-}
-
 } // namespace lesson

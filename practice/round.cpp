@@ -8,13 +8,13 @@
 
 namespace practice {
 
-namespace {
-
 void Shuffle(std::vector<int>& rows, const RandomSource& random) {
     for (std::size_t last = rows.size(); last > 1; --last) {
         std::swap(rows[last - 1], rows[random(last)]);
     }
 }
+
+namespace {
 
 std::vector<int> CheckedRows(std::vector<int> rows) {
     if (rows.empty()) {
@@ -33,8 +33,9 @@ std::vector<int> CheckedRows(std::vector<int> rows) {
 
 } // namespace
 
-Round::Round(std::vector<int> rows)
+Round::Round(std::vector<int> rows, bool repeatMistakes)
     : queue(CheckedRows(std::move(rows)))
+    , repeating(repeatMistakes)
     , distinct(static_cast<int>(queue.size())) {}
 
 Round Round::Draw(int count, const RandomSource& random) {
@@ -73,6 +74,9 @@ Verdict Round::check(const Answer& answer) {
     currentChecked = true;
     const int row = queue[position];
     const bool missedBefore = std::find(missed.begin(), missed.end(), row) != missed.end();
+    if (position < static_cast<std::size_t>(distinct)) {
+        tries.push_back({row, answer});
+    }
     if (answer == RightAnswer(row)) {
         if (!missedBefore) {
             ++rightFirst;
@@ -82,7 +86,9 @@ Verdict Round::check(const Answer& answer) {
     if (!missedBefore) {
         missed.push_back(row);
     }
-    queue.push_back(row);
+    if (repeating) {
+        queue.push_back(row);
+    }
     return Verdict::Wrong;
 }
 
@@ -113,6 +119,130 @@ int Round::distinctCount() const {
 
 const std::vector<int>& Round::missedRows() const {
     return missed;
+}
+
+std::span<const int> Round::rows() const {
+    return std::span<const int>(queue).first(static_cast<std::size_t>(distinct));
+}
+
+bool Round::repeatsMistakes() const {
+    return repeating;
+}
+
+const std::vector<Round::FirstTry>& Round::firstTries() const {
+    return tries;
+}
+
+// The queue first, then the position and the flags, the counts, the missed
+// rows and the first tries, each list after its length.
+std::vector<int> Round::state() const {
+    std::vector<int> numbers{static_cast<int>(queue.size())};
+    numbers.insert(numbers.end(), queue.begin(), queue.end());
+    numbers.insert(numbers.end(),
+                   {static_cast<int>(position), currentChecked ? 1 : 0, repeating ? 1 : 0, distinct,
+                    rightFirst, static_cast<int>(missed.size())});
+    numbers.insert(numbers.end(), missed.begin(), missed.end());
+    numbers.push_back(static_cast<int>(tries.size()));
+    for (const FirstTry& first : tries) {
+        numbers.insert(numbers.end(), {first.row, first.answer.kind, first.answer.meaning,
+                                       first.answer.proximity});
+    }
+    return numbers;
+}
+
+namespace {
+
+// Reads the numbers of Round::state() in order; false once they run out.
+class Numbers {
+public:
+    explicit Numbers(std::span<const int> numbers)
+        : rest(numbers) {}
+    bool take(int& into) {
+        if (rest.empty()) {
+            return false;
+        }
+        into = rest.front();
+        rest = rest.subspan(1);
+        return true;
+    }
+    bool takeList(std::vector<int>& into, std::size_t limit) {
+        int size = 0;
+        if (!take(size) || size < 0 || static_cast<std::size_t>(size) > limit) {
+            return false;
+        }
+        into.resize(static_cast<std::size_t>(size));
+        for (int& each : into) {
+            if (!take(each)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool done() const { return rest.empty(); }
+
+private:
+    std::span<const int> rest;
+};
+
+} // namespace
+
+std::optional<Round> Round::FromState(std::span<const int> numbers) {
+    Numbers in(numbers);
+    // A row is asked at most once and then once again after each of its
+    // mistakes, and no question can be missed more often than asked.
+    constexpr std::size_t MostQuestions = 1'000'000;
+    std::vector<int> queue;
+    int position = 0;
+    int checked = 0;
+    int repeating = 0;
+    int distinct = 0;
+    int rightFirst = 0;
+    std::vector<int> missed;
+    if (!in.takeList(queue, MostQuestions) || !in.take(position) || !in.take(checked) ||
+        !in.take(repeating) || !in.take(distinct) || !in.take(rightFirst) ||
+        !in.takeList(missed, lexicon::RowCount)) {
+        return std::nullopt;
+    }
+    int tryCount = 0;
+    if (!in.take(tryCount) || tryCount < 0 || tryCount > distinct) {
+        return std::nullopt;
+    }
+    std::vector<FirstTry> firsts(static_cast<std::size_t>(tryCount));
+    for (FirstTry& first : firsts) {
+        if (!in.take(first.row) || !in.take(first.answer.kind) || !in.take(first.answer.meaning) ||
+            !in.take(first.answer.proximity) || !IsRow(first.row) || !first.answer.complete()) {
+            return std::nullopt;
+        }
+    }
+    const auto size = static_cast<int>(queue.size());
+    if (!in.done() || distinct < 1 || distinct > size || position < 0 || position > size ||
+        (checked != 0 && checked != 1) || (repeating != 0 && repeating != 1) ||
+        (checked == 1 && position == size) || rightFirst < 0 || rightFirst > distinct ||
+        static_cast<int>(missed.size()) > distinct) {
+        return std::nullopt;
+    }
+    std::vector<int> distinctRows(queue.begin(), queue.begin() + distinct);
+    std::optional<Round> round;
+    try {
+        round.emplace(std::move(distinctRows), repeating == 1);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    // The repeats are rows of the round, and so are the missed ones.
+    const auto inRound = [&round](int row) {
+        return std::find(round->queue.begin(), round->queue.end(), row) != round->queue.end();
+    };
+    if (!std::all_of(queue.begin(), queue.end(), inRound) ||
+        !std::all_of(missed.begin(), missed.end(), inRound)) {
+        return std::nullopt;
+    }
+    round->queue = std::move(queue);
+    round->position = static_cast<std::size_t>(position);
+    round->currentChecked = checked == 1;
+    round->rightFirst = rightFirst;
+    round->missed = std::move(missed);
+    round->tries = std::move(firsts);
+    return round;
 }
 
 } // namespace practice

@@ -226,9 +226,11 @@ QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
     });
 }
 
-QString WriteResultPdf(const QString& title, const QString& words, const QString& path) {
-    return writePdf(path, title, [&words](Pages& pages) {
-        const QStringList lines = QString(words).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
+QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
+                       const QString& path) {
+    return writePdf(path, title, [&heading, &body](Pages& pages) {
+        pages.paragraph(heading, paperFont(16, true), 4);
+        const QStringList lines = QString(body).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
         for (const QString& line : lines) {
             pages.paragraph(line, paperFont(12), 1);
         }

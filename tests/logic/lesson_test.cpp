@@ -62,7 +62,6 @@ private slots:
     void picksTickOneKindOrOneMeaning_data();
     void picksTickOneKindOrOneMeaning();
     void worksheetHoldsEveryAdverbAndItsKey();
-    void resultNamesLessonPupilAndDate();
 };
 
 void LessonTest::readsALesson_data() {
@@ -297,18 +296,6 @@ void LessonTest::worksheetHoldsEveryAdverbAndItsKey() {
     QCOMPARE(fromView(sheet.key[1][2]),
              fromView(practice::OptionLabels(practice::Group::Proximity)[2]));
     QCOMPARE(fromView(sheet.key[2][2]), u"отдалеченост"_s);
-}
-
-void LessonTest::resultNamesLessonPupilAndDate() {
-    practice::Setup setup;
-    setup.title = "Посока";
-    setup.date = "18.12.2026";
-    practice::Screen end;
-    end.heading = "Верни: 1 от 2.";
-    end.body = "насам ✓\r\nнатам ✗";
-    QCOMPARE(fromView(lesson::ResultText(setup, "Иван Петров, 5 б", end)),
-             u"Урок: Посока\r\nИме и клас: Иван Петров, 5 б\r\nДата: 18.12.2026\r\n\r\n"
-             u"Верни: 1 от 2.\r\nнасам ✓\r\nнатам ✗"_s);
 }
 
 QTEST_GUILESS_MAIN(LessonTest)

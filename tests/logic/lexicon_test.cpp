@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("first") << 0 << u"всякак"_s << 5 << 1 << 2;
         QTest::newRow("shortest, как") << 8 << u"как"_s << 1 << 1 << 2;
         QTest::newRow("longest") << 16 << u"навсякъде"_s << 5 << 5 << 2;
-        QTest::newRow("натам") << 21 << u"натам"_s << 1 << 5 << 1;
+        QTest::newRow("натам") << 21 << u"натам"_s << 0 << 5 << 1;
         QTest::newRow("shortest, там") << 33 << u"там"_s << 0 << 2 << 1;
         QTest::newRow("last, with brackets") << 36 << u"тук(а)"_s << 0 << 2 << 0;
     }
@@ -75,7 +75,7 @@ private slots:
     void codeDistribution_data() {
         QTest::addColumn<int>("member");
         QTest::addColumn<QList<int>>("occurrences");
-        QTest::newRow("kind") << 1 << QList<int>{9, 7, 6, 5, 5, 5};
+        QTest::newRow("kind") << 1 << QList<int>{10, 6, 6, 5, 5, 5};
         QTest::newRow("meaning") << 2 << QList<int>{7, 7, 7, 6, 3, 7};
         QTest::newRow("proximity") << 3 << QList<int>{4, 4, 29};
     }

@@ -107,7 +107,7 @@ private slots:
                                                 u"количество"_s, u"причина"_s, u"посока"_s};
         QTest::newRow("proximity")
             << Group::Proximity << u"Близост или отдалеченост"_s
-            << QStringList{u"близост"_s, u"отдалеченост"_s, u"нито едното"_s};
+            << QStringList{u"близост"_s, u"отдалеченост"_s, u"неутрално"_s};
     }
     void groupsAndTheirOptions() {
         QFETCH(Group, group);
@@ -476,7 +476,7 @@ private slots:
             fromView(practice::RepeatMissedButtonText),
         };
         QCOMPARE(buttons, (QStringList{u"Провери"_s, u"Следващ въпрос"_s, u"Нов кръг"_s,
-                                       u"Всички 37"_s, u"Повтори сгрешените"_s}));
+                                       u"Всички 37 наречия"_s, u"Повтори сгрешените"_s}));
     }
 };
 

@@ -118,7 +118,7 @@ void LessonFilesTest::everyFontIsEmbeddedOnA4_data() {
     const QString sheet = pdf(u"fonts-sheet.pdf"_s);
     WriteWorksheetPdf(lesson::MakeWorksheet(Direction), sheet);
     const QString result = pdf(u"fonts-result.pdf"_s);
-    WriteResultPdf(u"Резултат"_s, u"натам ✗\r\nнасам ✓"_s, result);
+    WriteResultPdf(u"Резултат"_s, u"Край"_s, u"✗ натам\r\n✓ насам"_s, result);
     QTest::newRow("worksheet") << sheet;
     QTest::newRow("result") << result;
 }
@@ -141,10 +141,11 @@ void LessonFilesTest::everyFontIsEmbeddedOnA4() {
 
 void LessonFilesTest::resultKeepsItsSigns() {
     const QString path = pdf(u"result.pdf"_s);
-    const QString words = u"Урок: Посока\r\nИме и клас: Мария Иванова, 6 а\r\n\r\nнатам ✗\r\n"
-                          u"насам ✓"_s;
-    QCOMPARE(WriteResultPdf(u"Посока"_s, words, path), QString());
-    QCOMPARE(pageText(path, 1), QString(words).simplified());
+    const QString heading = u"Край на проверката. Верни: 1 от 2."_s;
+    const QString body = u"Име и клас: Мария Иванова, 6 а\r\nУрок: Посока\r\n\r\n✗ натам: "
+                         u"отговор „въпросително“\r\n✓ насам"_s;
+    QCOMPARE(WriteResultPdf(u"Посока"_s, heading, body, path), QString());
+    QCOMPARE(pageText(path, 1), (heading + u' ' + body).simplified());
     // The signs come from a face that has them, not a blank box.
     const QString fonts = run(u"pdffonts"_s, {path});
     QVERIFY2(fonts.contains(u"DejaVuSans"_s) || fonts.contains(u"SegoeUISymbol"_s),

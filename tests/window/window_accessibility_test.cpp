@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("first row") << QList<int>{0} << u"обобщително, за начин"_s;
         QTest::newRow("near") << QList<int>{20} << u"показателно, за посока и за близост"_s;
         QTest::newRow("far, after near")
-            << QList<int>{20, 21} << u"въпросително, за посока и за отдалеченост"_s;
+            << QList<int>{20, 21} << u"показателно, за посока и за отдалеченост"_s;
         QTest::newRow("last row") << QList<int>{36} << u"показателно, за място и за близост"_s;
     }
     void selectedRowCarriesKindAndMeaning() {

@@ -13,7 +13,7 @@ const QString FirstReport = u"Наречие: всякак\r\nВид: обобщ
 const QString SecondReport = u"Наречие: всякога\r\nВид: обобщително\r\n за време\r\n"_s;
 const QString NearReport = u"Наречие: насам\r\nВид: показателно\r\n за посока и за близост\r\n"_s;
 const QString FarReport =
-    u"Наречие: натам\r\nВид: въпросително\r\n за посока и за отдалеченост\r\n"_s;
+    u"Наречие: натам\r\nВид: показателно\r\n за посока и за отдалеченост\r\n"_s;
 const QString LastReport = u"Наречие: тук(а)\r\nВид: показателно\r\n за място и за близост\r\n"_s;
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
 
 // What a lesson puts on paper, as text for a front end to lay out: the
-// worksheet a class fills in, its answer key, the buttons that tick the
-// adverbs of one kind or one meaning, and a test's result to hand in. No Qt.
+// worksheet a class fills in and its answer key; and the buttons that tick
+// the adverbs of one kind or one meaning. (A test's result is the practice
+// session's end screen, which names the pupil, the lesson and the date.)
+// No Qt.
 
 #include "lesson/lesson.h"
 #include "practice/practice.h"
-#include "practice/session.h"
 
 #include <array>
 #include <string>
@@ -39,10 +40,5 @@ struct Pick {
 };
 // One per kind, then one per meaning.
 std::vector<Pick> Picks();
-
-// A test's result as a pupil hands it in, plain text with CR LF: the
-// lesson, the pupil, the date, then the end screen's heading and body.
-std::string ResultText(const practice::Setup& setup, std::string_view pupil,
-                       const practice::Screen& end);
 
 } // namespace lesson

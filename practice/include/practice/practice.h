@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ std::string_view GroupTitle(Group group);
 
 // The options of a group, in the report's order: the report's own labels,
 // and for proximity its two labels and then NeitherLabel.
-inline constexpr std::string_view NeitherLabel = "нито едното";
+inline constexpr std::string_view NeitherLabel = "неутрално";
 std::span<const std::string_view> OptionLabels(Group group);
 
 // An option index per group; NoChoice where nothing is chosen.
@@ -76,13 +77,16 @@ std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row);
 using RandomSource = std::function<std::size_t(std::size_t bound)>;
 // Seeded once from std::random_device.
 RandomSource DefaultRandomSource();
+// Puts `rows` in a uniformly random order.
+void Shuffle(std::vector<int>& rows, const RandomSource& random);
 
 inline constexpr int DefaultRoundSize = 10;
 
 enum class Verdict { Right, Wrong, Refused };
 
 // One round: distinct rows asked in order; each row answered wrongly is asked
-// again after all the others, until it is answered right.
+// again after all the others, until it is answered right (unless the round
+// asks each row once only, as a test does).
 //
 // The questions are counted as they are asked: questionCount() is the
 // distinct rows plus every repeat scheduled so far, so it grows by one with
@@ -91,12 +95,17 @@ class Round {
 public:
     // The rows in the order given: at least one, and no row twice
     // (std::invalid_argument), each a lexicon row (std::out_of_range).
-    explicit Round(std::vector<int> rows);
+    explicit Round(std::vector<int> rows, bool repeatMistakes = true);
     // `count` distinct rows (1 <= count <= lexicon::RowCount, else
     // std::out_of_range) in random order; lexicon::RowCount is a round of all.
     static Round Draw(int count, const RandomSource& random);
     // The given rows in random order: the repeat of the missed ones.
     static Round Shuffled(std::vector<int> rows, const RandomSource& random);
+
+    // The round as whole numbers, and back: std::nullopt for numbers that
+    // state() did not give.
+    std::vector<int> state() const;
+    static std::optional<Round> FromState(std::span<const int> numbers);
 
     // The question being asked; -1 once finished.
     int currentRow() const;
@@ -113,20 +122,33 @@ public:
     // last question the round is finished.
     bool next();
     bool finished() const;
+    // Each row answered wrongly is asked again.
+    bool repeatsMistakes() const;
 
     // Rows answered right at the first try.
     int firstTryRight() const;
     int distinctCount() const;
+    // The distinct rows, in the order first asked.
+    std::span<const int> rows() const;
     // Rows answered wrongly at least once, in the order first missed.
     const std::vector<int>& missedRows() const;
+
+    // Each row's first answer, in the order asked.
+    struct FirstTry {
+        int row;
+        Answer answer;
+    };
+    const std::vector<FirstTry>& firstTries() const;
 
 private:
     std::vector<int> queue;
     std::size_t position = 0;
     bool currentChecked = false;
+    bool repeating = true;
     int distinct;
     int rightFirst = 0;
     std::vector<int> missed;
+    std::vector<FirstTry> tries;
 };
 
 // The window's title, the entry that opens it, and its buttons.
@@ -136,7 +158,7 @@ inline constexpr std::string_view CheckButtonText = "Провери";
 inline constexpr std::string_view NextButtonText = "Следващ въпрос";
 inline constexpr std::string_view NewRoundButtonText = "Нов кръг";
 static_assert(lexicon::RowCount == 37, "the button names the number of adverbs");
-inline constexpr std::string_view AllRowsButtonText = "Всички 37";
+inline constexpr std::string_view AllRowsButtonText = "Всички 37 наречия";
 inline constexpr std::string_view RepeatMissedButtonText = "Повтори сгрешените";
 
 inline constexpr std::string_view RightVerdictText = "Вярно.";

@@ -59,7 +59,9 @@ enum class Tone { None, Right, Wrong };
 
 // Where the keyboard focus goes with a new screen.
 struct Focus {
-    enum class Target { Name, Option, Button };
+    // The pupil's name field, an option, a button, or the box with the
+    // end's text.
+    enum class Target { Name, Option, Button, Body };
     Target target = Target::Option;
     // Target::Option: the first option of this group.
     Group group = Group::Kind;
@@ -100,6 +102,8 @@ struct Screen {
     Focus focus;
     // What a screen reader says of this screen, one utterance.
     std::string announcement;
+
+    friend bool operator==(const Screen&, const Screen&) = default;
 };
 
 // Asked before a round in progress is left at the pupil's wish.
@@ -151,6 +155,8 @@ private:
     };
 
     void startRound(Round next);
+    // Empty `why` for an input taken.
+    void refuse(std::string why, const Answer& answer);
     void check(const Answer& answer);
     void record(const Answer& answer);
     void goOn();
@@ -158,7 +164,7 @@ private:
     void showQuestion();
     void showChecked();
     void showEnd();
-    std::vector<int> drawRows() const;
+    Round newRound() const;
 
     Setup asked;
     RandomSource random;
@@ -167,7 +173,9 @@ private:
     bool named = false;
     // The answer checked for the current question, until the next one.
     Answer lastAnswer;
+    // Why the last input was refused, and the choices it came with.
     std::string refusal;
+    Answer refused;
     std::vector<Past> past;
     Screen shown;
 };

@@ -1,0 +1,473 @@
+#include "practice/session.h"
+
+#include "lexicon_row.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace practice {
+
+namespace {
+
+constexpr std::string_view CrLf = report::LineBreak;
+
+std::vector<int> AllRows() {
+    std::vector<int> rows(lexicon::RowCount);
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+Setup Checked(Setup setup) {
+    if (setup.questionCount < 1) {
+        throw std::invalid_argument("a round asks at least one question");
+    }
+    // A Round refuses what no round may hold.
+    if (!setup.rows.empty()) {
+        Round{setup.rows};
+    }
+    return setup;
+}
+
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+std::string AdverbAt(int row) {
+    return std::string(EntryAt(row).adverb);
+}
+
+std::string Score(int right, int of) {
+    return std::to_string(right) + " от " + std::to_string(of);
+}
+
+// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
+// was given.
+std::string TryLine(const Round::FirstTry& first) {
+    const Answer right = RightAnswer(first.row);
+    std::string line = AdverbAt(first.row) + ": отговор " + Quoted(AnswerText(first.answer));
+    if (!(first.answer == right)) {
+        line += ", вярно " + Quoted(AnswerText(right));
+    }
+    return line;
+}
+
+bool IsRight(const Round::FirstTry& first) {
+    return first.answer == RightAnswer(first.row);
+}
+
+} // namespace
+
+std::string_view ActionText(Action action) {
+    switch (action) {
+    case Action::Start:
+        return "Започни";
+    case Action::Check:
+        return CheckButtonText;
+    case Action::Next:
+        return NextButtonText;
+    case Action::NewRound:
+        return NewRoundButtonText;
+    case Action::AllRows:
+        return AllRowsButtonText;
+    case Action::RepeatMissed:
+        break;
+    }
+    return RepeatMissedButtonText;
+}
+
+std::string_view SignText(Sign sign) {
+    switch (sign) {
+    case Sign::Right:
+        return RightMark;
+    case Sign::Chosen:
+        return ChosenMark;
+    case Sign::None:
+        break;
+    }
+    return {};
+}
+
+std::string AnswerText(const Answer& answer) {
+    std::string text;
+    const auto labelOf = [&answer](Group group) -> std::string_view {
+        return answer.answered(group)
+                   ? OptionLabels(group)[static_cast<std::size_t>(answer.choice(group))]
+                   : std::string_view("?");
+    };
+    text += labelOf(Group::Kind);
+    text += ", за ";
+    text += labelOf(Group::Meaning);
+    text += ", ";
+    // Nearness and remoteness are "за близост", "за отдалеченост"; the
+    // third option is a word of its own.
+    const bool neither = answer.proximity == static_cast<int>(report::ProximityLabels.size());
+    if (!neither) {
+        text += "за ";
+    }
+    text += labelOf(Group::Proximity);
+    return text;
+}
+
+std::string Spoken(std::string_view lines) {
+    std::string said;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find(CrLf);
+        std::string_view line = lines.substr(0, end);
+        lines =
+            end == std::string_view::npos ? std::string_view() : lines.substr(end + CrLf.size());
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string_view::npos) {
+            continue;
+        }
+        line.remove_prefix(first);
+        if (!said.empty()) {
+            said += ' ';
+        }
+        said += line;
+        if (line.back() != '.' && line.back() != ':') {
+            said += '.';
+        }
+    }
+    return said;
+}
+
+Session::Session(Setup setup, RandomSource random)
+    : asked(Checked(std::move(setup)))
+    , random(std::move(random))
+    , current(newRound()) {
+    show();
+}
+
+Round Session::newRound() const {
+    const bool whole = asked.rows.empty();
+    std::vector<int> rows = whole ? AllRows() : asked.rows;
+    const auto count = static_cast<std::size_t>(asked.questionCount);
+    if (whole || count < rows.size()) {
+        Shuffle(rows, random);
+        rows.resize(std::min(count, rows.size()));
+    }
+    return Round(std::move(rows), asked.mode == Mode::Exercise);
+}
+
+void Session::startRound(Round next) {
+    current = std::move(next);
+    refuse({}, {});
+    show();
+}
+
+void Session::press(Action action, const Answer& answer, std::string_view name) {
+    if (std::find(shown.actions.begin(), shown.actions.end(), action) == shown.actions.end()) {
+        return;
+    }
+    switch (action) {
+    case Action::Start:
+        if (name.find_first_not_of(' ') == std::string_view::npos) {
+            refuse("Напишете името и класа си.", {});
+            show();
+            return;
+        }
+        pupil = std::string(name);
+        named = true;
+        refuse({}, {});
+        show();
+        return;
+    case Action::Check:
+        check(answer);
+        return;
+    case Action::Next:
+        if (asked.mode == Mode::Test) {
+            record(answer);
+        } else {
+            goOn();
+        }
+        return;
+    case Action::NewRound:
+        startRound(newRound());
+        return;
+    case Action::AllRows:
+        startRound(Round::Shuffled(AllRows(), random));
+        return;
+    case Action::RepeatMissed:
+        startRound(Round::Shuffled(current.missedRows(), random));
+        return;
+    }
+}
+
+bool Session::enter(const Answer& answer, std::string_view name) {
+    switch (shown.phase) {
+    case Phase::Naming:
+        press(Action::Start, answer, name);
+        return true;
+    case Phase::Asking:
+        press(asked.mode == Mode::Test ? Action::Next : Action::Check, answer);
+        return true;
+    case Phase::Checked:
+        press(Action::Next, answer);
+        return true;
+    case Phase::Finished:
+        break;
+    }
+    return false;
+}
+
+bool Session::leavingAsks() const {
+    return !current.finished() && !current.firstTries().empty();
+}
+
+void Session::refuse(std::string why, const Answer& answer) {
+    refusal = std::move(why);
+    refused = answer;
+}
+
+void Session::check(const Answer& answer) {
+    if (current.check(answer) == Verdict::Refused) {
+        refuse(MissingGroupsText(answer), answer);
+    } else {
+        lastAnswer = answer;
+        refuse({}, {});
+    }
+    show();
+}
+
+// A test takes the answer and goes on at once: no verdict until the end.
+void Session::record(const Answer& answer) {
+    if (current.check(answer) == Verdict::Refused) {
+        refuse(MissingGroupsText(answer), answer);
+        show();
+        return;
+    }
+    refuse({}, {});
+    goOn();
+}
+
+void Session::goOn() {
+    if (!current.next()) {
+        return;
+    }
+    if (current.finished()) {
+        past.push_back({current.firstTryRight(), current.distinctCount()});
+    }
+    show();
+}
+
+void Session::show() {
+    shown = Screen{};
+    shown.title = asked.title;
+    for (std::size_t index = 0; index < past.size(); ++index) {
+        if (index > 0) {
+            shown.rounds += ' ';
+        }
+        shown.rounds += "Кръг " + std::to_string(index + 1) + ": " +
+                        Score(past[index].right, past[index].of) + ".";
+    }
+    if (asked.mode == Mode::Test && !named) {
+        shown.phase = Phase::Naming;
+        shown.body = refusal;
+        shown.actions = {Action::Start};
+        shown.focus.target = Focus::Target::Name;
+        shown.announcement =
+            refusal.empty() ? asked.title + ". " + std::string(PupilLabel) : refusal;
+    } else if (current.finished()) {
+        showEnd();
+    } else if (current.checked()) {
+        showChecked();
+    } else {
+        showQuestion();
+    }
+}
+
+void Session::showQuestion() {
+    shown.phase = Phase::Asking;
+    shown.progress = ProgressText(current);
+    shown.adverb = AdverbAt(current.currentRow());
+    shown.groupsShown = true;
+    for (const Group group : Groups) {
+        shown.signs[static_cast<std::size_t>(group)].assign(OptionLabels(group).size(), Sign::None);
+    }
+    shown.actions = {asked.mode == Mode::Test ? Action::Next : Action::Check};
+    shown.body = refusal;
+    if (refusal.empty()) {
+        shown.announcement = shown.progress + ". " + shown.adverb + ".";
+        return;
+    }
+    // The choices stay; the refusal is heard on the first group left empty.
+    shown.answer = refused;
+    shown.announcement = refusal;
+    for (const Group group : Groups) {
+        if (!shown.answer.answered(group)) {
+            shown.focus.group = group;
+            break;
+        }
+    }
+}
+
+void Session::showChecked() {
+    const int row = current.currentRow();
+    const bool right = lastAnswer == RightAnswer(row);
+    shown.phase = Phase::Checked;
+    shown.progress = ProgressText(current);
+    shown.adverb = AdverbAt(row);
+    shown.groupsShown = true;
+    shown.optionsLocked = true;
+    shown.answer = lastAnswer;
+    const auto checks = CompareAnswer(lastAnswer, row);
+    for (const Group group : Groups) {
+        const auto index = static_cast<std::size_t>(group);
+        auto& signs = shown.signs[index];
+        signs.assign(OptionLabels(group).size(), Sign::None);
+        signs[static_cast<std::size_t>(checks[index].right)] = Sign::Right;
+        if (!checks[index].isRight()) {
+            signs[static_cast<std::size_t>(checks[index].chosen)] = Sign::Chosen;
+        }
+    }
+    const std::string_view word = right ? RightVerdictText : WrongVerdictText;
+    shown.verdict =
+        std::string(SignText(right ? Sign::Right : Sign::Chosen)) + " " + std::string(word);
+    shown.tone = right ? Tone::Right : Tone::Wrong;
+    shown.body = RightReport(row);
+    shown.actions = {Action::Next};
+    shown.focus = {Focus::Target::Button, Group::Kind, Action::Next};
+    // The verdict, then the report: the sign is not read out.
+    shown.announcement = Spoken(std::string(word) + std::string(CrLf) + shown.body);
+}
+
+void Session::showEnd() {
+    shown.phase = Phase::Finished;
+    const auto& tries = current.firstTries();
+    if (asked.mode == Mode::Test) {
+        shown.heading = "Край на проверката. Верни: " +
+                        Score(current.firstTryRight(), current.distinctCount()) + ".";
+        shown.body = std::string(PupilLabel) + " " + pupil + std::string(CrLf) +
+                     "Урок: " + asked.title + std::string(CrLf);
+        if (!asked.date.empty()) {
+            shown.body += "Дата: " + asked.date + std::string(CrLf);
+        }
+        shown.body += CrLf;
+        for (const Round::FirstTry& first : tries) {
+            shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
+                          TryLine(first) + std::string(CrLf);
+        }
+        shown.focus.target = Focus::Target::Body;
+    } else {
+        shown.heading = "Край на кръга. Верни от първия опит: " +
+                        Score(current.firstTryRight(), current.distinctCount()) + ".";
+        if (!current.missedRows().empty()) {
+            shown.body = "Сгрешени:" + std::string(CrLf);
+            for (const Round::FirstTry& first : tries) {
+                if (!IsRight(first)) {
+                    shown.body += TryLine(first) + std::string(CrLf);
+                }
+            }
+        }
+        shown.actions = {Action::NewRound};
+        if (asked.rows.empty()) {
+            shown.actions.push_back(Action::AllRows);
+        }
+        if (!current.missedRows().empty()) {
+            shown.actions.push_back(Action::RepeatMissed);
+        }
+        shown.focus = {Focus::Target::Button, Group::Kind, Action::NewRound};
+    }
+    shown.announcement = Spoken(shown.heading + std::string(CrLf) + shown.body);
+}
+
+namespace {
+
+constexpr std::string_view SavedTag = "bel-practice 1";
+
+} // namespace
+
+// The tag, the pupil's state, the last checked answer, the rounds so far and
+// the round's own numbers on one line; the pupil's name, as typed, after it.
+std::string Session::save() const {
+    std::vector<int> numbers{asked.mode == Mode::Test ? 1 : 0,
+                             named ? 1 : 0,
+                             lastAnswer.kind,
+                             lastAnswer.meaning,
+                             lastAnswer.proximity,
+                             static_cast<int>(past.size())};
+    for (const Past& each : past) {
+        numbers.insert(numbers.end(), {each.right, each.of});
+    }
+    const std::vector<int> round = current.state();
+    numbers.insert(numbers.end(), round.begin(), round.end());
+    std::string text(SavedTag);
+    for (const int number : numbers) {
+        text += ' ';
+        text += std::to_string(number);
+    }
+    text += '\n';
+    text += pupil;
+    return text;
+}
+
+std::optional<Session> Session::Restore(std::string_view saved, Setup setup, RandomSource random) {
+    const std::size_t lineEnd = saved.find('\n');
+    if (lineEnd == std::string_view::npos || !saved.starts_with(SavedTag)) {
+        return std::nullopt;
+    }
+    std::vector<int> numbers;
+    const char* at = saved.data() + SavedTag.size();
+    const char* const end = saved.data() + lineEnd;
+    while (at != end) {
+        if (*at != ' ') {
+            return std::nullopt;
+        }
+        ++at;
+        int number = 0;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc() || next == at) {
+            return std::nullopt;
+        }
+        numbers.push_back(number);
+        at = next;
+    }
+    if (numbers.size() < 6) {
+        return std::nullopt;
+    }
+    const std::span<const int> all(numbers);
+    const int pastCount = all[5];
+    if (pastCount < 0 || static_cast<std::size_t>(pastCount) > (all.size() - 6) / 2) {
+        return std::nullopt;
+    }
+    std::optional<Round> round = Round::FromState(all.subspan(6 + 2 * std::size_t(pastCount)));
+    if (!round) {
+        return std::nullopt;
+    }
+    std::optional<Session> session;
+    try {
+        session.emplace(std::move(setup), std::move(random));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const bool test = session->asked.mode == Mode::Test;
+    const std::vector<int>& pool = session->asked.rows;
+    const auto inPool = [&pool](int row) {
+        return pool.empty() || std::find(pool.begin(), pool.end(), row) != pool.end();
+    };
+    const Answer last{all[2], all[3], all[4]};
+    const bool rowsFit = std::all_of(round->rows().begin(), round->rows().end(), inPool);
+    if (all[0] != (test ? 1 : 0) || (all[1] != 0 && all[1] != 1) ||
+        round->repeatsMistakes() == test || !rowsFit || (round->checked() && !last.complete())) {
+        return std::nullopt;
+    }
+    for (int index = 0; index < pastCount; ++index) {
+        const int right = all[6 + 2 * std::size_t(index)];
+        const int of = all[7 + 2 * std::size_t(index)];
+        if (of < 1 || right < 0 || right > of || of > static_cast<int>(lexicon::RowCount)) {
+            return std::nullopt;
+        }
+        session->past.push_back({right, of});
+    }
+    session->current = std::move(*round);
+    session->named = all[1] == 1;
+    session->pupil = std::string(saved.substr(lineEnd + 1));
+    session->lastAnswer = last;
+    session->show();
+    return session;
+}
+
+} // namespace practice

@@ -1,0 +1,430 @@
+#include "practice/session.h"
+
+#include <QList>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using practice::Action;
+using practice::Answer;
+using practice::Focus;
+using practice::Group;
+using practice::Mode;
+using practice::Phase;
+using practice::Session;
+using practice::Setup;
+using practice::Sign;
+
+Q_DECLARE_METATYPE(practice::Answer)
+Q_DECLARE_METATYPE(practice::Group)
+Q_DECLARE_METATYPE(practice::Mode)
+Q_DECLARE_METATYPE(practice::Sign)
+Q_DECLARE_METATYPE(practice::Tone)
+
+namespace {
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The same numbers on every run: a linear congruential generator.
+practice::RandomSource seeded(std::uint32_t seed) {
+    auto state = std::make_shared<std::uint32_t>(seed);
+    return [state](std::size_t bound) {
+        *state = *state * 1664525u + 1013904223u;
+        return static_cast<std::size_t>(*state >> 8) % bound;
+    };
+}
+
+constexpr int Kak = 8;    // как: въпросително, начин, неутрално
+constexpr int Nasam = 20; // насам: показателно, посока, близост
+constexpr int Natam = 21; // натам: показателно, посока, отдалеченост
+
+// A lesson of these rows, asked all, in this order.
+Setup lesson(std::vector<int> rows, Mode mode = Mode::Exercise) {
+    Setup setup;
+    setup.title = "Посока";
+    setup.questionCount = static_cast<int>(rows.size());
+    setup.rows = std::move(rows);
+    setup.mode = mode;
+    setup.date = "18.12.2026";
+    return setup;
+}
+
+Answer right(int row) {
+    return practice::RightAnswer(row);
+}
+
+// The right answer but for the kind, taken as the next kind.
+Answer wrongKind(int row) {
+    Answer answer = practice::RightAnswer(row);
+    answer.kind = (answer.kind + 1) % 6;
+    return answer;
+}
+
+QList<Action> actions(const Session& session) {
+    return {session.screen().actions.begin(), session.screen().actions.end()};
+}
+
+// Answers the current question and goes on.
+void answer(Session& session, const Answer& given) {
+    QVERIFY(session.enter(given));
+    if (session.screen().phase == Phase::Checked) {
+        QVERIFY(session.enter(given));
+    }
+}
+
+} // namespace
+
+class PracticeSessionTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstQuestion() {
+        const Session session(lesson({Natam, Nasam}));
+        const auto& screen = session.screen();
+        QCOMPARE(screen.phase, Phase::Asking);
+        QCOMPARE(q(screen.title), u"Посока"_s);
+        QCOMPARE(q(screen.progress), u"Въпрос 1 от 2"_s);
+        QCOMPARE(q(screen.adverb), u"натам"_s);
+        QVERIFY(screen.groupsShown);
+        QVERIFY(!screen.optionsLocked);
+        QCOMPARE(actions(session), QList<Action>{Action::Check});
+        QCOMPARE(screen.focus, (Focus{Focus::Target::Option, Group::Kind, Action::Check}));
+        QCOMPARE(q(screen.announcement), u"Въпрос 1 от 2. натам."_s);
+        QVERIFY(screen.verdict.empty());
+        QVERIFY(screen.body.empty());
+        QVERIFY(!session.leavingAsks());
+    }
+
+    void refusedCheck_data() {
+        QTest::addColumn<Answer>("given");
+        QTest::addColumn<Group>("focused");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing chosen")
+            << Answer{} << Group::Kind
+            << u"Изберете отговор в групите „Вид“, „Значение“ и „Близост или отдалеченост“."_s;
+        QTest::newRow("meaning left out") << Answer{0, practice::NoChoice, 1} << Group::Meaning
+                                          << u"Изберете отговор в група „Значение“."_s;
+        QTest::newRow("proximity left out")
+            << Answer{0, 5, practice::NoChoice} << Group::Proximity
+            << u"Изберете отговор в група „Близост или отдалеченост“."_s;
+    }
+    void refusedCheck() {
+        QFETCH(Answer, given);
+        QFETCH(Group, focused);
+        QFETCH(QString, said);
+        Session session(lesson({Natam}));
+        QVERIFY(session.enter(given));
+        const auto& screen = session.screen();
+        QCOMPARE(screen.phase, Phase::Asking);
+        QCOMPARE(q(screen.body), said);
+        QCOMPARE(q(screen.announcement), said);
+        QCOMPARE(screen.focus.target, Focus::Target::Option);
+        QCOMPARE(screen.focus.group, focused);
+        // The choices made stay chosen.
+        QCOMPARE(screen.answer, given);
+        QVERIFY(!session.leavingAsks());
+        QVERIFY(!session.round().checked());
+    }
+
+    void check_data() {
+        QTest::addColumn<Answer>("given");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<practice::Tone>("tone");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QList<Sign>>("kindSigns");
+        QTest::newRow("right") << right(Natam) << u"✓ Вярно."_s << practice::Tone::Right
+                               << u"Вярно. Наречие: натам. Вид: показателно. за посока и за "
+                                  u"отдалеченост."_s
+                               << QList<Sign>{Sign::Right, Sign::None, Sign::None,
+                                              Sign::None,  Sign::None, Sign::None};
+        QTest::newRow("wrong kind")
+            << wrongKind(Natam) << u"✗ Невярно."_s << practice::Tone::Wrong
+            << u"Невярно. Наречие: натам. Вид: показателно. за посока и за отдалеченост."_s
+            << QList<Sign>{Sign::Right, Sign::Chosen, Sign::None,
+                           Sign::None,  Sign::None,   Sign::None};
+    }
+    void check() {
+        QFETCH(Answer, given);
+        QFETCH(QString, verdict);
+        QFETCH(practice::Tone, tone);
+        QFETCH(QString, said);
+        QFETCH(QList<Sign>, kindSigns);
+        Session session(lesson({Natam, Nasam}));
+        session.press(Action::Check, given);
+        const auto& screen = session.screen();
+        QCOMPARE(screen.phase, Phase::Checked);
+        QCOMPARE(q(screen.verdict), verdict);
+        QCOMPARE(screen.tone, tone);
+        QCOMPARE(q(screen.body),
+                 u"Наречие: натам\r\nВид: показателно\r\n за посока и за отдалеченост\r\n"_s);
+        QCOMPARE(q(screen.announcement), said);
+        QVERIFY(screen.optionsLocked);
+        QCOMPARE(screen.answer, given);
+        const auto& signs = screen.signs[0];
+        QCOMPARE(QList<Sign>(signs.begin(), signs.end()), kindSigns);
+        QCOMPARE(actions(session), QList<Action>{Action::Next});
+        QCOMPARE(screen.focus, (Focus{Focus::Target::Button, Group::Kind, Action::Next}));
+        QVERIFY(session.leavingAsks());
+    }
+
+    // A button that is not shown, and Enter at the end, do nothing.
+    void onlyTheShownButtonsWork() {
+        Session session(lesson({Natam}));
+        const practice::Screen before = session.screen();
+        session.press(Action::Next, right(Natam));
+        session.press(Action::NewRound);
+        QCOMPARE(session.screen(), before);
+        answer(session, right(Natam));
+        QCOMPARE(session.screen().phase, Phase::Finished);
+        QVERIFY(!session.enter(right(Natam)));
+        session.press(Action::Check, right(Natam));
+        QCOMPARE(session.screen().phase, Phase::Finished);
+    }
+
+    void endOfRound() {
+        Session session(lesson({Natam, Nasam, Kak}));
+        answer(session, wrongKind(Natam));
+        answer(session, right(Nasam));
+        Answer kakWrong = right(Kak);
+        kakWrong.proximity = 0;
+        answer(session, kakWrong);
+        // The two mistakes come again, and are answered right.
+        QCOMPARE(q(session.screen().progress), u"Въпрос 4 от 5"_s);
+        answer(session, right(Natam));
+        answer(session, right(Kak));
+        const auto& screen = session.screen();
+        QCOMPARE(screen.phase, Phase::Finished);
+        QVERIFY(screen.progress.empty());
+        QVERIFY(screen.adverb.empty());
+        QVERIFY(!screen.groupsShown);
+        QCOMPARE(q(screen.heading), u"Край на кръга. Верни от първия опит: 1 от 3."_s);
+        QCOMPARE(q(screen.body),
+                 u"Сгрешени:\r\n"
+                 u"натам: отговор „въпросително, за посока, за отдалеченост“, вярно "
+                 u"„показателно, за посока, за отдалеченост“\r\n"
+                 u"как: отговор „въпросително, за начин, за близост“, вярно „въпросително, за "
+                 u"начин, неутрално“\r\n"_s);
+        QCOMPARE(q(screen.rounds), u"Кръг 1: 1 от 3."_s);
+        // A lesson keeps to its adverbs: no round of all 37.
+        QCOMPARE(actions(session), (QList<Action>{Action::NewRound, Action::RepeatMissed}));
+        QCOMPARE(screen.focus, (Focus{Focus::Target::Button, Group::Kind, Action::NewRound}));
+        QVERIFY(screen.announcement.starts_with("Край на кръга. Верни от първия опит: 1 от 3. "
+                                                "Сгрешени: натам: отговор"));
+        QVERIFY(!session.leavingAsks());
+    }
+
+    void nextRounds() {
+        Session session(Setup{}, seeded(7));
+        QCOMPARE(session.round().distinctCount(), practice::DefaultRoundSize);
+        const int firstRow = session.round().currentRow();
+        answer(session, wrongKind(firstRow));
+        while (session.screen().phase != Phase::Finished) {
+            answer(session, right(session.round().currentRow()));
+        }
+        QCOMPARE(actions(session),
+                 (QList<Action>{Action::NewRound, Action::AllRows, Action::RepeatMissed}));
+        session.press(Action::RepeatMissed);
+        QCOMPARE(session.round().distinctCount(), 1);
+        QCOMPARE(session.round().currentRow(), firstRow);
+        answer(session, right(firstRow));
+        QCOMPARE(q(session.screen().rounds), u"Кръг 1: 9 от 10. Кръг 2: 1 от 1."_s);
+        QCOMPARE(actions(session), (QList<Action>{Action::NewRound, Action::AllRows}));
+        session.press(Action::AllRows);
+        QCOMPARE(session.round().distinctCount(), 37);
+        // The rounds so far stay on the screen through the next round.
+        QCOMPARE(q(session.screen().rounds), u"Кръг 1: 9 от 10. Кръг 2: 1 от 1."_s);
+        session.press(Action::Check, right(session.round().currentRow()));
+        QVERIFY(session.leavingAsks());
+    }
+
+    void lessonRows_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("inOrder");
+        QTest::newRow("all, in the teacher's order") << 4 << true;
+        QTest::newRow("more than there are") << 9 << true;
+        QTest::newRow("two drawn") << 2 << false;
+    }
+    void lessonRows() {
+        QFETCH(int, count);
+        QFETCH(bool, inOrder);
+        const std::vector<int> rows{Natam, Nasam, Kak, 0};
+        Setup setup = lesson(rows);
+        setup.questionCount = count;
+        for (std::uint32_t seed = 0; seed < 20; ++seed) {
+            const Session session(setup, seeded(seed));
+            const auto asked = session.round().rows();
+            QCOMPARE(asked.size(), std::min<std::size_t>(std::size_t(count), rows.size()));
+            if (inOrder) {
+                QVERIFY(std::equal(asked.begin(), asked.end(), rows.begin()));
+            }
+            for (const int row : asked) {
+                QVERIFY(std::find(rows.begin(), rows.end(), row) != rows.end());
+            }
+        }
+    }
+
+    void badSetups_data() {
+        QTest::addColumn<std::vector<int>>("rows");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no question") << std::vector<int>{} << 0;
+        QTest::newRow("a row twice") << std::vector<int>{1, 1} << 2;
+        QTest::newRow("no such row") << std::vector<int>{37} << 1;
+    }
+    void badSetups() {
+        QFETCH(std::vector<int>, rows);
+        QFETCH(int, count);
+        Setup setup;
+        setup.rows = rows;
+        setup.questionCount = count;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, Session{setup});
+    }
+
+    void testMode() {
+        Session session(lesson({Natam, Kak}, Mode::Test));
+        QCOMPARE(session.screen().phase, Phase::Naming);
+        QCOMPARE(session.screen().focus.target, Focus::Target::Name);
+        QCOMPARE(q(session.screen().announcement), u"Посока. Име и клас:"_s);
+        QVERIFY(!session.screen().groupsShown);
+        QVERIFY(session.enter({}, "  "));
+        QCOMPARE(session.screen().phase, Phase::Naming);
+        QCOMPARE(q(session.screen().body), u"Напишете името и класа си."_s);
+        QVERIFY(session.enter({}, "Ива Петрова, 6 б"));
+        QCOMPARE(session.screen().phase, Phase::Asking);
+        QCOMPARE(actions(session), QList<Action>{Action::Next});
+        // An empty group is still refused; a wrong answer gets no verdict.
+        QVERIFY(session.enter(Answer{}));
+        QCOMPARE(q(session.screen().adverb), u"натам"_s);
+        QVERIFY(session.enter(wrongKind(Natam)));
+        QCOMPARE(session.screen().phase, Phase::Asking);
+        QVERIFY(session.screen().verdict.empty());
+        QVERIFY(session.screen().body.empty());
+        QCOMPARE(q(session.screen().progress), u"Въпрос 2 от 2"_s);
+        QVERIFY(session.leavingAsks());
+        QVERIFY(session.enter(right(Kak)));
+        // The mistake is not asked again.
+        const auto& screen = session.screen();
+        QCOMPARE(screen.phase, Phase::Finished);
+        QCOMPARE(q(screen.heading), u"Край на проверката. Верни: 1 от 2."_s);
+        QCOMPARE(q(screen.body),
+                 u"Име и клас: Ива Петрова, 6 б\r\nУрок: Посока\r\nДата: 18.12.2026\r\n\r\n"
+                 u"✗ натам: отговор „въпросително, за посока, за отдалеченост“, вярно "
+                 u"„показателно, за посока, за отдалеченост“\r\n"
+                 u"✓ как: отговор „въпросително, за начин, неутрално“\r\n"_s);
+        QVERIFY(screen.actions.empty());
+        QCOMPARE(screen.focus.target, Focus::Target::Body);
+        QVERIFY(!session.leavingAsks());
+    }
+
+    // What a reload gives back: the same screen, and the same round after it.
+    void savedAndRestored_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("at the start") << Mode::Exercise << 0;
+        QTest::newRow("checked wrong") << Mode::Exercise << 1;
+        QTest::newRow("after a mistake") << Mode::Exercise << 2;
+        QTest::newRow("repeat asked") << Mode::Exercise << 5;
+        QTest::newRow("finished") << Mode::Exercise << 8;
+        QTest::newRow("test, naming") << Mode::Test << 0;
+        QTest::newRow("test, first question") << Mode::Test << 1;
+        QTest::newRow("test, finished") << Mode::Test << 4;
+    }
+    void savedAndRestored() {
+        QFETCH(Mode, mode);
+        QFETCH(int, steps);
+        const Setup setup = lesson({Natam, Nasam, Kak}, mode);
+        Session session(setup);
+        for (int step = 0; step < steps; ++step) {
+            const int row = session.round().currentRow();
+            session.enter(row == Natam && step < 3 ? wrongKind(row) : right(row),
+                          "Ива, 6 б\nнов ред");
+        }
+        if (mode == Mode::Exercise && steps == 8) {
+            session.press(Action::RepeatMissed);
+            answer(session, right(Natam));
+        }
+        const std::string saved = session.save();
+        const std::optional<Session> restored = Session::Restore(saved, setup);
+        QVERIFY(restored);
+        QCOMPARE(restored->screen(), session.screen());
+        QCOMPARE(restored->save(), saved);
+        // Both go on alike.
+        const int row = session.round().currentRow();
+        if (row >= 0) {
+            Session again = *restored;
+            session.enter(right(row));
+            again.enter(right(row));
+            QCOMPARE(again.screen(), session.screen());
+        }
+    }
+
+    void refusedRestores_data() {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("empty") << QString() << Mode::Exercise;
+        QTest::newRow("another tag") << u"bel-practice 2 0 0 -1 -1 -1 0\n"_s << Mode::Exercise;
+        QTest::newRow("no name line")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0"_s << Mode::Exercise;
+        QTest::newRow("cut short")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("not a number")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 2x 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("no such row")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 99 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("a row not in the lesson")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 5 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("saved for a test")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Test;
+        QTest::newRow("position past the end")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 5 0 1 1 0 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("more right than asked")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 4 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("checked without an answer")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 1 1 1 0 0 1 21 0 5 1\n"_s << Mode::Exercise;
+        QTest::newRow("a huge count")
+            << u"bel-practice 1 0 0 -1 -1 -1 2000000000 1 21\n"_s << Mode::Exercise;
+    }
+    void refusedRestores() {
+        QFETCH(QString, saved);
+        QFETCH(Mode, mode);
+        const Setup setup = lesson({Natam, Nasam}, mode);
+        // The frame of the rows above is sound: only the fault refuses it.
+        QVERIFY(Session::Restore("bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n",
+                                 lesson({Natam, Nasam})));
+        QVERIFY(!Session::Restore(saved.toStdString(), setup));
+    }
+
+    void answerTexts_data() {
+        QTest::addColumn<Answer>("given");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("near") << right(Nasam) << u"показателно, за посока, за близост"_s;
+        QTest::newRow("far") << right(Natam) << u"показателно, за посока, за отдалеченост"_s;
+        QTest::newRow("neutral") << right(Kak) << u"въпросително, за начин, неутрално"_s;
+    }
+    void answerTexts() {
+        QFETCH(Answer, given);
+        QFETCH(QString, text);
+        QCOMPARE(q(practice::AnswerText(given)), text);
+    }
+
+    void spoken_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("report") << u"Наречие: как\r\nВид: въпросително\r\n за начин\r\n"_s
+                                << u"Наречие: как. Вид: въпросително. за начин."_s;
+        QTest::newRow("empty lines, a colon, a full stop")
+            << u"Край.\r\n\r\nСгрешени:\r\nкак\r\n"_s << u"Край. Сгрешени: как."_s;
+        QTest::newRow("blank") << u"  \r\n"_s << QString();
+    }
+    void spoken() {
+        QFETCH(QString, lines);
+        QFETCH(QString, said);
+        QCOMPARE(q(practice::Spoken(lines.toStdString())), said);
+    }
+};
+
+QTEST_GUILESS_MAIN(PracticeSessionTest)
+
+#include "practice_session_test.moc"
