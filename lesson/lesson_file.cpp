@@ -1,6 +1,7 @@
 #include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -197,6 +198,27 @@ std::string Write(const Lesson& lesson) {
     };
     // Readable by hand; a title that is no UTF-8 is mended, not thrown at.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string Link(std::string_view page, const Lesson& lesson) {
+    static constexpr std::string_view Alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    const std::string bytes = Write(lesson);
+    std::string link(page.substr(0, page.find('#')));
+    link += LinkFragment;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t index = 0; index < 3; ++index) {
+            const auto byte = index < count ? static_cast<unsigned char>(bytes[at + index]) : 0u;
+            group = group << 8 | byte;
+        }
+        // Three bytes make four letters; one or two make two or three.
+        for (std::size_t letter = 0; letter <= count; ++letter) {
+            link += Alphabet[group >> (18 - 6 * letter) & 0x3f];
+        }
+    }
+    return link;
 }
 
 practice::Setup ToSetup(const Lesson& lesson, std::string date) {

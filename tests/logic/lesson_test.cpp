@@ -59,6 +59,8 @@ private slots:
     void checksALessonBeforeWriting_data();
     void checksALessonBeforeWriting();
     void turnsIntoAPracticeSetup();
+    void linkCarriesTheFileInBase64Url_data();
+    void linkCarriesTheFileInBase64Url();
     void picksTickOneKindOrOneMeaning_data();
     void picksTickOneKindOrOneMeaning();
     void worksheetHoldsEveryAdverbAndItsKey();
@@ -238,6 +240,42 @@ void LessonTest::turnsIntoAPracticeSetup() {
     QCOMPARE(setup.questionCount, 2);
     QCOMPARE(setup.mode, practice::Mode::Test);
     QCOMPARE(fromView(setup.date), u"18.12.2026"_s);
+}
+
+void LessonTest::linkCarriesTheFileInBase64Url_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<QString>("start");
+
+    // Lengths of 0, 1 and 2 past a multiple of three: every padding case.
+    const Lesson one{"Т", {row("сега")}, practice::Mode::Exercise, 1};
+    const Lesson longer{"Тт", {row("сега")}, practice::Mode::Exercise, 1};
+    const Lesson longest{"Ттт", {row("сега")}, practice::Mode::Exercise, 1};
+    QTest::newRow("page") << u"https://school.example/bel-adverbs.html"_s << one
+                          << u"https://school.example/bel-adverbs.html#lesson="_s;
+    QTest::newRow("page with a fragment")
+        << u"https://school.example/bel-adverbs.html#lesson=old"_s << longer
+        << u"https://school.example/bel-adverbs.html#lesson="_s;
+    QTest::newRow("a file") << u"file:///home/учител/bel-adverbs.html"_s << longest
+                            << u"file:///home/учител/bel-adverbs.html#lesson="_s;
+}
+
+void LessonTest::linkCarriesTheFileInBase64Url() {
+    QFETCH(QString, page);
+    QFETCH(Lesson, lesson);
+    QFETCH(QString, start);
+    const QString link = QString::fromStdString(lesson::Link(page.toStdString(), lesson));
+    QVERIFY2(link.startsWith(start), qPrintable(link));
+    const QString encoded = link.mid(start.size());
+    QVERIFY(!encoded.contains(QRegularExpression(u"[^A-Za-z0-9_-]"_s)));
+    const auto decoded = QByteArray::fromBase64Encoding(
+        encoded.toLatin1(),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    QVERIFY(decoded);
+    QCOMPARE(*decoded, QByteArray::fromStdString(lesson::Write(lesson)));
+    QCOMPARE(encoded, QString::fromLatin1(QByteArray::fromStdString(lesson::Write(lesson))
+                                              .toBase64(QByteArray::Base64UrlEncoding |
+                                                        QByteArray::OmitTrailingEquals)));
 }
 
 void LessonTest::picksTickOneKindOrOneMeaning_data() {

@@ -56,6 +56,12 @@ std::string Check(const Lesson& lesson);
 // Check.
 std::string Write(const Lesson& lesson);
 
+// A link that opens the lesson on the web page at `page` (any fragment it
+// has is dropped): the page's address, "#lesson=" and the file's bytes in
+// base64url without padding.
+inline constexpr std::string_view LinkFragment = "#lesson=";
+std::string Link(std::string_view page, const Lesson& lesson);
+
 // What the practice asks for this lesson; `date` as the result names it.
 practice::Setup ToSetup(const Lesson& lesson, std::string date);
 
