@@ -1,3 +1,4 @@
+#include "lesson/dialog.h"
 #include "lesson/lesson.h"
 #include "lesson/sheets.h"
 #include "lexicon/lexicon.h"

@@ -254,7 +254,8 @@ private slots:
         QApplication::sendEvent(list, &menuEvent);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        // The practice first, then the lesson's dialog.
+        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().first()->text(), u"Упражнение"_s);
         QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(Qt::Key_F5));
         QTest::keyClick(menu, Qt::Key_Down);

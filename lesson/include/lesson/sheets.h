@@ -1,8 +1,7 @@
 #pragma once
 
 // What a lesson puts on paper, as text for a front end to lay out: the
-// worksheet a class fills in and its answer key; and the buttons that tick
-// the adverbs of one kind or one meaning. (A test's result is the practice
+// worksheet a class fills in and its answer key. (A test's result is the practice
 // session's end screen, which names the pupil, the lesson and the date.)
 // No Qt.
 
@@ -32,13 +31,5 @@ struct Worksheet {
     std::vector<std::array<std::string, practice::GroupCount>> key;
 };
 Worksheet MakeWorksheet(const Lesson& lesson);
-
-// A button of the lesson's dialog: "всички въпросителни", "всички за време".
-struct Pick {
-    std::string text;
-    std::vector<int> rows; // in the list's order
-};
-// One per kind, then one per meaning.
-std::vector<Pick> Picks();
 
 } // namespace lesson

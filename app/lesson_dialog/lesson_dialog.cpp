@@ -1,0 +1,347 @@
+#include "lesson_dialog/lesson_dialog.h"
+
+#include "lesson/dialog.h"
+#include "lesson/sheets.h"
+#include "lesson_files/lesson_file.h"
+#include "lesson_files/pdf_sheets.h"
+#include "lexicon/lexicon.h"
+#include "window_parts/utf8.h"
+#include "window_parts/window_definition.h"
+#include "window_parts/window_zoom.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's one setting, per user: in ~/.config/bel-adverbs/ on Linux,
+// under HKEY_CURRENT_USER\Software\bel-adverbs on Windows.
+const QString SettingsName = u"bel-adverbs"_s;
+const QString PageAddressKey = u"lesson/pageAddress"_s;
+
+QString savedPageAddress() {
+    return QSettings(SettingsName, SettingsName).value(PageAddressKey).toString();
+}
+
+void savePageAddress(const QString& address) {
+    QSettings settings(SettingsName, SettingsName);
+    if (address.isEmpty()) {
+        settings.remove(PageAddressKey);
+    } else {
+        settings.setValue(PageAddressKey, address);
+    }
+}
+
+// The page's address as a link can start: on the web or on this disk.
+bool isPageAddress(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid()) {
+        return false;
+    }
+    if (url.scheme() == u"file"_s) {
+        return !url.path().isEmpty();
+    }
+    return (url.scheme() == u"https"_s || url.scheme() == u"http"_s) && !url.host().isEmpty();
+}
+
+// A label whose mnemonic (the letter after `mnemonic` characters) takes the
+// keyboard to `buddy`, which is named for screen readers by the same words.
+QLabel* labelFor(std::string_view words, int mnemonic, QWidget* buddy, QWidget* parent) {
+    QString text = FromUtf8(words);
+    buddy->setAccessibleName(QString(text).remove(u':'));
+    text.insert(mnemonic, u'&');
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton* button(const QString& text, QWidget* parent) {
+    auto* made = new QPushButton(text, parent);
+    made->setAutoDefault(false);
+    made->setAccessibleName(QString(text).remove(u'&'));
+    return made;
+}
+
+QString withMnemonic(std::string_view words, int at) {
+    return FromUtf8(words).insert(at, u'&');
+}
+
+} // namespace
+
+LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
+    : QDialog(parent)
+    , title(new QLineEdit(this))
+    , adverbs(new QListWidget(this))
+    , exercise(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Exercise), 0), this))
+    , test(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Test), 0), this))
+    , count(new QSpinBox(this))
+    , countOf(new QLabel(this))
+    , pageAddress(new QLineEdit(this))
+    , pupilsLink(new QLineEdit(this))
+    , status(new QLineEdit(this))
+    , startButton(button(FromUtf8(lesson::StartText), this))
+    , asker([this](const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    }) {
+    setWindowTitle(FromUtf8(lesson::DialogTitle));
+    setPalette(definition::Palette());
+    setFont(window_zoom::ScaledFont(zoomStep));
+
+    title->setObjectName(u"title"_s);
+    title->setMaxLength(200);
+    adverbs->setObjectName(u"adverbs"_s);
+    // Four columns of rows, top to bottom, as in a printed list.
+    adverbs->setFlow(QListView::TopToBottom);
+    adverbs->setWrapping(true);
+    adverbs->setResizeMode(QListView::Adjust);
+    adverbs->setUniformItemSizes(true);
+    for (const auto& entry : lexicon::Adverbs) {
+        auto* item = new QListWidgetItem(FromUtf8(entry.adverb), adverbs);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    adverbs->setCurrentRow(0);
+    connect(adverbs, &QListWidget::itemChanged, this, &LessonDialog::itemTicked);
+
+    // The buttons that tick a kind, those that tick a meaning, then none.
+    auto* picks = new QGridLayout;
+    const std::vector<lesson::Pick> all = lesson::Picks();
+    const int half = static_cast<int>(all.size() / 2);
+    for (int index = 0; index < std::ssize(all); ++index) {
+        const lesson::Pick& pick = all[static_cast<std::size_t>(index)];
+        QPushButton* each = button(QString::fromStdString(pick.text), this);
+        connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] { tick(rows); });
+        picks->addWidget(each, index % half, index / half);
+    }
+    QPushButton* none = button(FromUtf8(lesson::PickNoneText), this);
+    none->setObjectName(u"pickNone"_s);
+    connect(none, &QPushButton::clicked, this, &LessonDialog::untickAll);
+    picks->addWidget(none, half, 0);
+
+    exercise->setObjectName(u"exercise"_s);
+    test->setObjectName(u"test"_s);
+    exercise->setChecked(true);
+    auto* modes = new QGroupBox(FromUtf8(lesson::ModeTitle), this);
+    auto* modeRow = new QHBoxLayout(modes);
+    modeRow->addWidget(exercise);
+    modeRow->addWidget(test);
+    modeRow->addStretch();
+
+    count->setObjectName(u"count"_s);
+    count->setRange(1, 1);
+    countOf->setObjectName(u"countOf"_s);
+    connect(count, &QSpinBox::valueChanged, this,
+            [this](int value) { countIsAll = value == count->maximum(); });
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(count);
+    countRow->addWidget(countOf);
+    countRow->addStretch();
+
+    pageAddress->setObjectName(u"pageAddress"_s);
+    pageAddress->setPlaceholderText(u"https://…/bel-adverbs.html"_s);
+    pageAddress->setText(savedPageAddress());
+    connect(pageAddress, &QLineEdit::textEdited, this, [this](const QString& address) {
+        savePageAddress(address.trimmed());
+        pupilsLink->setText(link());
+    });
+    pupilsLink->setObjectName(u"link"_s);
+    pupilsLink->setReadOnly(true);
+    status->setObjectName(u"status"_s);
+    status->setReadOnly(true);
+    status->setAccessibleName(u"Съобщение"_s);
+    status->setFrame(false);
+
+    QPushButton* saveButton = button(withMnemonic(lesson::SaveText, 5), this);
+    QPushButton* worksheetButton = button(withMnemonic(lesson::WorksheetText, 0), this);
+    saveButton->setObjectName(u"save"_s);
+    worksheetButton->setObjectName(u"worksheet"_s);
+    startButton->setObjectName(u"start"_s);
+    startButton->setDefault(true);
+    connect(saveButton, &QPushButton::clicked, this, &LessonDialog::save);
+    connect(worksheetButton, &QPushButton::clicked, this, &LessonDialog::writeWorksheet);
+    connect(startButton, &QPushButton::clicked, this, &LessonDialog::start);
+    connect(title, &QLineEdit::textChanged, this, &LessonDialog::lessonChanged);
+    connect(exercise, &QRadioButton::toggled, this, &LessonDialog::lessonChanged);
+
+    auto* form = new QFormLayout;
+    form->addRow(labelFor(lesson::TitleLabel, 0, title, this), title);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(adverbs, 1);
+    choice->addLayout(picks);
+    form->addRow(labelFor(lesson::AdverbsLabel, 0, adverbs, this), choice);
+    form->addRow(modes);
+    form->addRow(labelFor(lesson::CountLabel, 0, count, this), countRow);
+    form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
+    form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), pupilsLink);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(worksheetButton);
+    buttons->addStretch();
+    buttons->addWidget(startButton);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(status);
+    column->addLayout(buttons);
+
+    lessonChanged();
+    title->setFocus();
+}
+
+lesson::Lesson LessonDialog::lesson() const {
+    return {title->text().trimmed().toStdString(), ticked,
+            test->isChecked() ? practice::Mode::Test : practice::Mode::Exercise, count->value()};
+}
+
+QString LessonDialog::link() const {
+    const QString address = pageAddress->text().trimmed();
+    const lesson::Lesson made = lesson();
+    if (!isPageAddress(address) || !lesson::Check(made).empty()) {
+        return {};
+    }
+    return QString::fromStdString(lesson::Link(address.toStdString(), made));
+}
+
+QString LessonDialog::message() const {
+    return status->text();
+}
+
+void LessonDialog::setSavePathAsker(SavePathAsker next) {
+    asker = std::move(next);
+}
+
+void LessonDialog::tick(const std::vector<int>& rows) {
+    for (const int row : rows) {
+        adverbs->item(row)->setCheckState(Qt::Checked);
+    }
+}
+
+void LessonDialog::untickAll() {
+    for (int row = 0; row < adverbs->count(); ++row) {
+        adverbs->item(row)->setCheckState(Qt::Unchecked);
+    }
+}
+
+void LessonDialog::itemTicked(QListWidgetItem* item) {
+    const int row = adverbs->row(item);
+    const auto at = std::find(ticked.begin(), ticked.end(), row);
+    if (item->checkState() == Qt::Checked && at == ticked.end()) {
+        ticked.push_back(row);
+    } else if (item->checkState() != Qt::Checked && at != ticked.end()) {
+        ticked.erase(at);
+    }
+    lessonChanged();
+}
+
+// The number of questions follows the ticks: all of them until the teacher
+// asks for fewer.
+void LessonDialog::lessonChanged() {
+    const int rows = std::max<int>(1, static_cast<int>(ticked.size()));
+    const bool all = countIsAll;
+    count->setMaximum(rows);
+    if (all) {
+        count->setValue(rows);
+    }
+    countIsAll = count->value() == rows;
+    countOf->setText(QString::fromStdString(lesson::CountOfText(static_cast<int>(ticked.size()))));
+    pupilsLink->setText(link());
+}
+
+bool LessonDialog::fitOrSaid() {
+    const std::string mistake = lesson::Check(lesson());
+    if (mistake.empty()) {
+        return true;
+    }
+    QWidget* field = title->text().trimmed().isEmpty() ? static_cast<QWidget*>(title) : adverbs;
+    say(QString::fromStdString(mistake), field);
+    return false;
+}
+
+QString LessonDialog::askPath(const QString& caption, const QString& suffix,
+                              const QString& filter) {
+    QString name = title->text().trimmed();
+    name.replace(QRegularExpression(u"[/\\\\:*?\"<>|]"_s), u"-"_s);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = asker(caption, QDir(folder).filePath(name + suffix), filter);
+    if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) {
+        path += suffix;
+    }
+    return path;
+}
+
+void LessonDialog::save() {
+    if (!fitOrSaid()) {
+        return;
+    }
+    const QString suffix = FromUtf8(lesson::FileSuffix);
+    const QString path = askPath(u"Запазване на урока"_s, suffix, u"Урок (*%1)"_s.arg(suffix));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString mistake = WriteLessonFile(lesson(), path);
+    say(mistake.isEmpty() ? u"Урокът е записан: „%1“."_s.arg(QFileInfo(path).fileName()) : mistake,
+        status);
+}
+
+void LessonDialog::writeWorksheet() {
+    if (!fitOrSaid()) {
+        return;
+    }
+    const QString path = askPath(u"Запазване на работния лист"_s, u".pdf"_s, u"PDF (*.pdf)"_s);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
+    say(mistake.isEmpty() ? u"Работният лист е записан: „%1“."_s.arg(QFileInfo(path).fileName())
+                          : mistake,
+        status);
+    if (mistake.isEmpty()) {
+        emit documentWritten(path);
+    }
+}
+
+void LessonDialog::start() {
+    if (!fitOrSaid()) {
+        return;
+    }
+    emit started(lesson());
+    accept();
+}
+
+void LessonDialog::say(const QString& line, QWidget* target) {
+    status->setText(line);
+    status->setCursorPosition(0);
+    // Focus that does not move is not spoken: then the message goes to the
+    // title, which the teacher is not on.
+    QWidget* receiver = target->hasFocus() ? title : target;
+    receiver->setAccessibleDescription(line);
+    receiver->setFocus(Qt::OtherFocusReason);
+}
+
+LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
+    auto* dialog = owner.findChild<LessonDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new LessonDialog(zoomStep, &owner);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
