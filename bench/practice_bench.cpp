@@ -44,36 +44,37 @@ private slots:
     // One check: the right answer already chosen, Enter to the verdict,
     // the marks and the report shown and the window drawn again.
     void check() {
-        PracticeWindow practice(100, nullptr, [](std::size_t) { return std::size_t{0}; });
-        practice.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&practice));
-        draw(&practice);
+        PracticeWindow asking(practice::Setup{}, 100, nullptr,
+                              [](std::size_t) { return std::size_t{0}; });
+        asking.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asking));
+        draw(&asking);
         const std::array<const char*, practice::GroupCount> groups{"kindGroup", "meaningGroup",
                                                                    "proximityGroup"};
         const auto chooseTheRightAnswer = [&] {
-            const practice::Answer right = practice::RightAnswer(practice.round().currentRow());
+            const practice::Answer right = practice::RightAnswer(asking.round().currentRow());
             for (const practice::Group group : practice::Groups) {
-                practice.findChild<QWidget*>(QString::fromLatin1(groups[std::size_t(group)]))
+                asking.findChild<QWidget*>(QString::fromLatin1(groups[std::size_t(group)]))
                     ->findChildren<QRadioButton*>()
                     .at(right.choice(group))
                     ->setChecked(true);
             }
-            draw(&practice);
+            draw(&asking);
         };
         // The first question once through, so that what only the first check
         // pays (the marks' glyphs looked up in a fallback font, the bold
         // face) stays out of the figure.
         chooseTheRightAnswer();
-        QTest::keyClick(&practice, Qt::Key_Return);
-        draw(&practice);
-        QTest::keyClick(&practice, Qt::Key_Return);
+        QTest::keyClick(&asking, Qt::Key_Return);
+        draw(&asking);
+        QTest::keyClick(&asking, Qt::Key_Return);
         chooseTheRightAnswer();
         // A question is checked once: the measured block runs once too.
         QBENCHMARK_ONCE {
-            QTest::keyClick(&practice, Qt::Key_Return);
-            draw(&practice);
+            QTest::keyClick(&asking, Qt::Key_Return);
+            draw(&asking);
         }
-        QVERIFY(practice.round().checked());
+        QVERIFY(asking.round().checked());
     }
 };
 

@@ -1,6 +1,5 @@
 #include "practice_window/practice_window.h"
 
-#include "lexicon/lexicon.h"
 #include "window_parts/output_box.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
@@ -11,61 +10,96 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
+using practice::Action;
 
 namespace {
 
-// In logical pixels at 96 dots per inch, as the main window's definition.
-constexpr QSize ClientSize{640, 480};
-constexpr int Margin = 10;
-// The adverb asked is drawn this many times the window's font size.
-constexpr double AdverbScale = 2.0;
+constexpr std::array<Action, 6> Actions{Action::Start,    Action::Check,   Action::Next,
+                                        Action::NewRound, Action::AllRows, Action::RepeatMissed};
+constexpr std::array<const char16_t*, 6> ButtonNames{u"startButton",   u"checkButton",
+                                                     u"nextButton",    u"newRoundButton",
+                                                     u"allRowsButton", u"repeatButton"};
 
-// A text of several lines as one utterance: a screen reader pauses at each
-// full stop, so every line ends with one.
-QString spoken(std::string_view lines) {
-    QStringList parts;
-    for (QString line : FromUtf8(lines).split(FromUtf8(report::LineBreak))) {
-        if (line.trimmed().isEmpty()) {
-            continue;
-        }
-        if (!line.endsWith(u'.')) {
-            line += u'.';
-        }
-        parts.append(line);
+QString LineBreaks(const std::string& lines) {
+    return FromUtf8(lines).replace(FromUtf8(report::LineBreak), u"\n"_s);
+}
+
+QColor ToneColour(practice::Tone tone) {
+    switch (tone) {
+    case practice::Tone::Right:
+        return QColor::fromRgba(definition::RightColour);
+    case practice::Tone::Wrong:
+        return QColor::fromRgba(definition::WrongColour);
+    case practice::Tone::None:
+        break;
     }
-    return parts.join(u' ');
+    return definition::Palette().color(QPalette::WindowText);
 }
 
-// The first line of a text of several lines.
-std::string_view firstLine(std::string_view lines) {
-    return lines.substr(0, lines.find(report::LineBreak));
+practice::Tone SignTone(practice::Sign sign) {
+    switch (sign) {
+    case practice::Sign::Right:
+        return practice::Tone::Right;
+    case practice::Sign::Chosen:
+        return practice::Tone::Wrong;
+    case practice::Sign::None:
+        break;
+    }
+    return practice::Tone::None;
 }
 
-QPushButton* button(std::string_view caption, QWidget* parent) {
-    auto* made = new QPushButton(FromUtf8(caption), parent);
-    made->setAutoDefault(false);
-    return made;
+void SetTextColour(QWidget* widget, practice::Tone tone) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToneColour(tone));
+    widget->setPalette(palette);
+}
+
+// A font that sets the weight alone, so that the size still follows the
+// window's font as it zooms.
+QFont Weight(bool bold) {
+    QFont font;
+    if (bold) {
+        font.setWeight(QFont::Bold);
+    }
+    return font;
+}
+
+bool IsInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
-PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSource random)
+PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent,
+                               practice::RandomSource source)
     : QWidget(parent, window_zoom::FixedWindowFlags())
-    , random(std::move(random))
+    , flow(std::move(setup), std::move(source))
     , progress(new QLabel(this))
     , adverb(new QLabel(this))
-    , checkButton(button(practice::CheckButtonText, this))
-    , nextButton(button(practice::NextButtonText, this))
-    , newRoundButton(button(practice::NewRoundButtonText, this))
-    , allRowsButton(button(practice::AllRowsButtonText, this))
-    , repeatButton(button(practice::RepeatMissedButtonText, this))
-    , feedback(new OutputBox(this)) {
-    setWindowTitle(FromUtf8(practice::WindowTitle));
+    , pupilLabel(new QLabel(FromUtf8(practice::PupilLabel), this))
+    , pupilName(new QLineEdit(this))
+    , verdict(new QLabel(this))
+    , feedback(new OutputBox(this))
+    , rounds(new QLabel(this)) {
     setPalette(definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
@@ -74,6 +108,17 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
     progress->setObjectName(u"progress"_s);
     adverb->setObjectName(u"adverb"_s);
     adverb->setAlignment(Qt::AlignHCenter);
+    pupilName->setObjectName(u"pupilName"_s);
+    pupilLabel->setBuddy(pupilName);
+    verdict->setObjectName(u"verdict"_s);
+    verdict->setWordWrap(true);
+    verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rounds->setObjectName(u"rounds"_s);
+    rounds->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(pupilLabel);
+    nameRow->addWidget(pupilName, 1);
 
     auto* groupRow = new QHBoxLayout;
     for (const practice::Group group : practice::Groups) {
@@ -86,6 +131,7 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
             auto* option = new QRadioButton(FromUtf8(label), groups[index]);
             // The siblings of one group box are one exclusive group.
             option->setAutoExclusive(true);
+            option->installEventFilter(this);
             options[index].push_back(option);
             column->addWidget(option);
         }
@@ -97,13 +143,13 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
     groups[2]->setObjectName(u"proximityGroup"_s);
 
     auto* buttonRow = new QHBoxLayout;
-    checkButton->setObjectName(u"checkButton"_s);
-    nextButton->setObjectName(u"nextButton"_s);
-    newRoundButton->setObjectName(u"newRoundButton"_s);
-    allRowsButton->setObjectName(u"allRowsButton"_s);
-    repeatButton->setObjectName(u"repeatButton"_s);
-    for (QPushButton* each :
-         {checkButton, nextButton, newRoundButton, allRowsButton, repeatButton}) {
+    for (std::size_t index = 0; index < Actions.size(); ++index) {
+        auto* each = new QPushButton(FromUtf8(practice::ActionText(Actions[index])), this);
+        each->setObjectName(QString::fromUtf16(ButtonNames[index]));
+        each->setAutoDefault(false);
+        each->hide();
+        connect(each, &QPushButton::clicked, this, [this, index] { act(Actions[index]); });
+        buttons[index] = each;
         buttonRow->addWidget(each);
     }
     buttonRow->addStretch();
@@ -118,17 +164,18 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
     auto* column = new QVBoxLayout(this);
     column->addWidget(progress);
     column->addWidget(adverb);
+    column->addLayout(nameRow);
     column->addLayout(groupRow);
-    column->addLayout(buttonRow);
+    column->addWidget(verdict);
     column->addWidget(feedback, 1);
+    column->addLayout(buttonRow);
+    column->addWidget(rounds);
 
     // Tab goes through the options in the order shown, then the buttons and
     // the box; arrows move within a group.
-    QWidget* previous = nullptr;
+    QWidget* previous = pupilName;
     const auto chain = [&previous](QWidget* next) {
-        if (previous) {
-            setTabOrder(previous, next);
-        }
+        setTabOrder(previous, next);
         previous = next;
     };
     for (const auto& group : options) {
@@ -136,191 +183,210 @@ PracticeWindow::PracticeWindow(int zoomStep, QWidget* parent, practice::RandomSo
             chain(option);
         }
     }
-    for (QWidget* each : std::initializer_list<QWidget*>{checkButton, nextButton, newRoundButton,
-                                                         allRowsButton, repeatButton, feedback}) {
+    for (QPushButton* each : buttons) {
         chain(each);
     }
+    chain(feedback);
 
-    connect(checkButton, &QPushButton::clicked, this, &PracticeWindow::check);
-    connect(nextButton, &QPushButton::clicked, this, &PracticeWindow::goOn);
-    connect(newRoundButton, &QPushButton::clicked, this, [this] {
-        startRound(practice::Round::Draw(practice::DefaultRoundSize, this->random));
-    });
-    connect(allRowsButton, &QPushButton::clicked, this,
-            [this] { startRound(practice::Round::Draw(lexicon::RowCount, this->random)); });
-    connect(repeatButton, &QPushButton::clicked, this,
-            [this] { startRound(practice::Round::Shuffled(current->missedRows(), this->random)); });
-
-    // Enter checks, and after a check goes on; at the end it presses the
-    // button that has the focus.
-    auto* enter = new QShortcut(this);
-    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    connect(enter, &QShortcut::activated, this, [this] {
-        if (!current->finished()) {
-            current->checked() ? goOn() : check();
-        } else if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-            focused->click();
-        }
-    });
+    auto* enterKey = new QShortcut(this);
+    enterKey->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(enterKey, &QShortcut::activated, this, &PracticeWindow::enter);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, &PracticeWindow::leave);
     window_zoom::InstallZoomKeys(
-        this, [this] { return this->zoomStep; }, [this](int step) { setZoom(step); });
+        this, [this] { return zoomStep; }, [this](int step) { setZoom(step); });
 
-    scaleTo(zoom::StepAtOrBelow(zoomStep));
-    startRound(practice::Round::Draw(practice::DefaultRoundSize, this->random));
-}
-
-const practice::Round& PracticeWindow::round() const {
-    return *current;
+    scaleTo(zoom::StepAtOrBelow(initialStep));
+    present();
 }
 
 QString PracticeWindow::feedbackText() const {
-    return feedbackCrLf;
+    return FromUtf8(shown.body);
 }
 
-void PracticeWindow::startRound(practice::Round next) {
-    current.emplace(std::move(next));
-    showQuestion();
+void PracticeWindow::act(Action action) {
+    flow.press(action, chosen(), pupilName->text().toStdString());
+    present();
 }
 
-void PracticeWindow::showQuestion() {
-    const int row = current->currentRow();
-    progress->setText(FromUtf8(practice::ProgressText(*current)));
-    adverb->setText(QString::fromStdString(lexicon::ColumnTexts(0)[static_cast<std::size_t>(row)]));
+// Enter is the phase's own button; at the end, the focused button's.
+void PracticeWindow::enter() {
+    if (flow.enter(chosen(), pupilName->text().toStdString())) {
+        present();
+    } else if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+    }
+}
+
+void PracticeWindow::leave() {
+    if (flow.leavingAsks()) {
+        askBeforeLeaving();
+    } else {
+        close();
+    }
+}
+
+void PracticeWindow::askBeforeLeaving() {
+    auto* question =
+        new QMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(practice::InterruptQuestion),
+                        QMessageBox::NoButton, this);
+    question->setObjectName(u"leaveQuestion"_s);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes = question->addButton(FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
+    QPushButton* no = question->addButton(FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
+    question->setDefaultButton(no);
+    question->setEscapeButton(no);
+    connect(question, &QMessageBox::buttonClicked, this, [this, yes](QAbstractButton* clicked) {
+        if (clicked == yes) {
+            leaving = true;
+            close();
+        }
+    });
+    question->open();
+    no->setFocus(Qt::OtherFocusReason);
+}
+
+practice::Answer PracticeWindow::chosen() const {
+    practice::Answer answer;
+    for (const practice::Group group : practice::Groups) {
+        const auto& buttonsOfGroup = options[static_cast<std::size_t>(group)];
+        for (std::size_t index = 0; index < buttonsOfGroup.size(); ++index) {
+            if (buttonsOfGroup[index]->isChecked()) {
+                answer.choice(group) = static_cast<int>(index);
+            }
+        }
+    }
+    return answer;
+}
+
+// Shows the session's screen, changing only what differs from the screen
+// shown before: each change is a repaint. What goes is hidden only after the
+// focus has moved on: a focused control that is hidden would hand the focus
+// on by itself, and a screen reader would speak that.
+void PracticeWindow::present() {
+    const practice::Screen& screen = flow.screen();
+    // Nothing is shown yet before the first screen, which has a title.
+    const bool first = shown.title.empty();
+    const auto changed = [&](auto member) {
+        return first || screen.*member != shown.*member;
+    };
+    std::vector<QWidget*> going;
+    const auto showIf = [&going](QWidget* widget, bool visible) {
+        if (visible) {
+            widget->show();
+        } else if (!widget->isHidden()) {
+            going.push_back(widget);
+        }
+    };
+    if (changed(&practice::Screen::title)) {
+        setWindowTitle(FromUtf8(screen.title));
+    }
+    if (changed(&practice::Screen::progress)) {
+        progress->setText(FromUtf8(screen.progress));
+    }
+    if (changed(&practice::Screen::adverb)) {
+        adverb->setText(FromUtf8(screen.adverb));
+    }
+    showIf(progress, !screen.progress.empty());
+    showIf(adverb, !screen.adverb.empty());
+    const bool naming = screen.phase == practice::Phase::Naming;
+    showIf(pupilLabel, naming);
+    showIf(pupilName, naming);
+    for (QGroupBox* group : groups) {
+        showIf(group, screen.groupsShown);
+    }
+    presentOptions(screen);
+    // The verdict while checked, the score at the end: one large line.
+    const std::string& line = screen.verdict.empty() ? screen.heading : screen.verdict;
+    const std::string& shownLine = shown.verdict.empty() ? shown.heading : shown.verdict;
+    if (first || line != shownLine || screen.tone != shown.tone) {
+        verdict->setText(FromUtf8(line));
+        SetTextColour(verdict, screen.tone);
+    }
+    showIf(verdict, !line.empty());
+    if (changed(&practice::Screen::body)) {
+        feedback->setPlainText(LineBreaks(screen.body));
+    }
+    if (changed(&practice::Screen::rounds)) {
+        rounds->setText(FromUtf8(screen.rounds));
+    }
+    showIf(rounds, !screen.rounds.empty());
+    for (std::size_t index = 0; index < Actions.size(); ++index) {
+        showIf(buttons[index], std::find(screen.actions.begin(), screen.actions.end(),
+                                         Actions[index]) != screen.actions.end());
+    }
+    shown = screen;
+    announce(focusTarget(screen.focus), FromUtf8(screen.announcement));
+    for (QWidget* widget : going) {
+        widget->hide();
+    }
+}
+
+// The choices as the session holds them, and after a check the signs
+// beside them: the right option in bold with a tick, in green; a different
+// choice with a cross, in red.
+void PracticeWindow::presentOptions(const practice::Screen& screen) {
     for (std::size_t group = 0; group < options.size(); ++group) {
         const auto labels = practice::OptionLabels(practice::Groups[group]);
+        const int choice = screen.answer.choice(practice::Groups[group]);
         for (std::size_t index = 0; index < options[group].size(); ++index) {
             QRadioButton* option = options[group][index];
-            // An exclusive group keeps one option checked: unchecking the
-            // last needs the group undone for a moment.
-            option->setAutoExclusive(false);
-            option->setChecked(false);
-            option->setAutoExclusive(true);
-            option->setText(FromUtf8(labels[index]));
-            QFont plain = option->font();
-            plain.setBold(false);
-            option->setFont(plain);
-            option->setEnabled(true);
-        }
-    }
-    setFeedback({});
-    checkButton->show();
-    announce(options[0].front(),
-             FromUtf8(practice::ProgressText(*current)) + u". "_s + adverb->text() + u'.',
-             feedback);
-    for (QPushButton* each : {nextButton, newRoundButton, allRowsButton, repeatButton}) {
-        each->hide();
-    }
-}
-
-practice::Answer PracticeWindow::answer() const {
-    practice::Answer chosen;
-    for (const practice::Group group : practice::Groups) {
-        const auto& buttons = options[static_cast<std::size_t>(group)];
-        for (std::size_t index = 0; index < buttons.size(); ++index) {
-            if (buttons[index]->isChecked()) {
-                chosen.choice(group) = static_cast<int>(index);
+            const practice::Sign sign = index < screen.signs[group].size()
+                                            ? screen.signs[group][index]
+                                            : practice::Sign::None;
+            const practice::Sign before = index < shown.signs[group].size()
+                                              ? shown.signs[group][index]
+                                              : practice::Sign::None;
+            const bool chosenHere = choice == static_cast<int>(index);
+            if (option->isChecked() != chosenHere) {
+                // An exclusive group keeps one option checked: unchecking
+                // the last needs the group undone for a moment.
+                option->setAutoExclusive(false);
+                option->setChecked(chosenHere);
+                option->setAutoExclusive(true);
+            }
+            if (sign == before && !option->text().isEmpty()) {
+                continue;
+            }
+            const std::string_view mark = practice::SignText(sign);
+            option->setText(mark.empty() ? FromUtf8(labels[index])
+                                         : FromUtf8(labels[index]) + u' ' + FromUtf8(mark));
+            option->setFont(Weight(sign == practice::Sign::Right));
+            if (sign == practice::Sign::None) {
+                option->setPalette(QPalette());
+            } else {
+                SetTextColour(option, SignTone(sign));
             }
         }
     }
-    return chosen;
 }
 
-void PracticeWindow::check() {
-    if (current->finished() || current->checked()) {
-        return;
+QWidget* PracticeWindow::focusTarget(const practice::Focus& focus) const {
+    switch (focus.target) {
+    case practice::Focus::Target::Name:
+        return pupilName;
+    case practice::Focus::Target::Option:
+        return options[static_cast<std::size_t>(focus.group)].front();
+    case practice::Focus::Target::Button:
+        return buttons[static_cast<std::size_t>(focus.action)];
+    case practice::Focus::Target::Body:
+        break;
     }
-    const practice::Answer chosen = answer();
-    const int row = current->currentRow();
-    const practice::Verdict verdict = current->check(chosen);
-    if (verdict == practice::Verdict::Refused) {
-        const std::string missing = practice::MissingGroupsText(chosen);
-        setFeedback(missing);
-        for (const practice::Group group : practice::Groups) {
-            if (!chosen.answered(group)) {
-                announce(options[static_cast<std::size_t>(group)].front(), FromUtf8(missing),
-                         feedback);
-                break;
-            }
-        }
-        return;
-    }
-    markGroups();
-    const std::string said = practice::FeedbackText(verdict == practice::Verdict::Right, row);
-    setFeedback(said);
-    nextButton->show();
-    announce(nextButton, spoken(said), feedback);
-    checkButton->hide();
+    return feedback;
 }
 
-// The right option in bold with a tick, a different choice with a cross: a
-// sign that needs no colour. The answer is locked until the next question.
-void PracticeWindow::markGroups() {
-    const auto checks = practice::CompareAnswer(answer(), current->currentRow());
-    for (std::size_t group = 0; group < options.size(); ++group) {
-        for (std::size_t index = 0; index < options[group].size(); ++index) {
-            QRadioButton* option = options[group][index];
-            const int at = static_cast<int>(index);
-            if (at == checks[group].right) {
-                option->setText(option->text() + u' ' + FromUtf8(practice::RightMark));
-                QFont bold = option->font();
-                bold.setBold(true);
-                option->setFont(bold);
-            } else if (at == checks[group].chosen) {
-                option->setText(option->text() + u' ' + FromUtf8(practice::ChosenMark));
-            }
-            option->setEnabled(false);
-        }
-    }
-}
-
-void PracticeWindow::goOn() {
-    if (!current->next()) {
-        return;
-    }
-    if (current->finished()) {
-        showEnd();
-    } else {
-        showQuestion();
-    }
-}
-
-void PracticeWindow::showEnd() {
-    const std::string end = practice::EndText(*current);
-    adverb->clear();
-    for (const auto& group : options) {
-        for (QRadioButton* option : group) {
-            option->setEnabled(false);
-        }
-    }
-    setFeedback(end);
-    newRoundButton->show();
-    allRowsButton->show();
-    repeatButton->setVisible(!current->missedRows().empty());
-    announce(newRoundButton, FromUtf8(firstLine(end)), feedback);
-    checkButton->hide();
-    nextButton->hide();
-}
-
-// The box draws each CR LF as one line break.
-void PracticeWindow::setFeedback(const std::string& lines) {
-    feedbackCrLf = QString::fromStdString(lines);
-    feedback->setPlainText(QString(feedbackCrLf).replace(FromUtf8(report::LineBreak), u"\n"_s));
-}
-
-void PracticeWindow::announce(QWidget* target, const QString& message, QWidget* otherwise) {
-    QWidget* receiver = target->hasFocus() ? otherwise : target;
+void PracticeWindow::announce(QWidget* target, const QString& message) {
+    QWidget* receiver = target->hasFocus() ? feedback : target;
     receiver->setAccessibleDescription(message);
     receiver->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::setZoom(int percent) {
-    const int step = window_zoom::FittingStep(this, ClientSize, percent);
+    const int step = window_zoom::FittingStep(this, definition::PracticeClientSize, percent);
     if (step != zoomStep) {
         scaleTo(step);
         if (shownOnce) {
-            window_zoom::CentreOnScreen(this, zoom::Scaled(ClientSize, zoomStep));
+            window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, step));
         }
     }
 }
@@ -331,22 +397,31 @@ int PracticeWindow::zoom() const {
 
 void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
-    setFixedSize(zoom::Scaled(ClientSize, step));
+    setFixedSize(zoom::Scaled(definition::PracticeClientSize, step));
     const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
-    QFont large = font;
-    large.setPointSizeF(font.pointSizeF() * AdverbScale);
-    large.setBold(true);
-    adverb->setFont(large);
-    const int margin = zoom::Scaled(Margin, step);
+    const auto large = [&font](double scale) {
+        QFont scaled = font;
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+        scaled.setBold(true);
+        return scaled;
+    };
+    adverb->setFont(large(definition::AskedAdverbScale));
+    verdict->setFont(large(definition::VerdictScale));
+    const int margin = zoom::Scaled(definition::PracticeMargin, step);
     layout()->setContentsMargins(margin, margin, margin, margin);
     layout()->setSpacing(margin);
 }
 
-// A group's mnemonic goes to its chosen option, or to its first: the group
-// box itself would go back to the option last visited, even in an earlier
-// question.
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    // After a check the answer stands: the options take no input, but they
+    // keep their look, so that the marks and colours read at a distance.
+    if (shown.optionsLocked && IsInput(event) && qobject_cast<QRadioButton*>(watched)) {
+        return true;
+    }
+    // A group's mnemonic goes to its chosen option, or to its first: the
+    // group box itself would go back to the option last visited, even in an
+    // earlier question.
     if (event->type() == QEvent::Shortcut) {
         for (std::size_t group = 0; group < groups.size(); ++group) {
             if (watched != groups[group]) {
@@ -358,9 +433,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
                     target = option;
                 }
             }
-            if (target->isEnabled()) {
-                target->setFocus(Qt::ShortcutFocusReason);
-            }
+            target->setFocus(Qt::ShortcutFocusReason);
             return true;
         }
     }
@@ -370,14 +443,24 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
 void PracticeWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
         setZoom(zoomStep);
-        window_zoom::CentreOnScreen(this, zoom::Scaled(ClientSize, zoomStep));
+        window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, zoomStep));
         shownOnce = true;
+        // The focus frame shows from the start, not only after the first
+        // Tab: the pupil answers with the keyboard from here.
+        setAttribute(Qt::WA_KeyboardFocusChange);
     }
     QWidget::showEvent(event);
 }
 
-// Back to the window it was opened from.
+// The close button, like Esc, asks before a round in progress is left; a
+// close that does not come from the pupil (the program ending) is never
+// refused. Back to the window it was opened from.
 void PracticeWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && !leaving && flow.leavingAsks()) {
+        event->ignore();
+        askBeforeLeaving();
+        return;
+    }
     QWidget::closeEvent(event);
     if (parentWidget()) {
         parentWidget()->activateWindow();
@@ -385,14 +468,14 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 }
 
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
-    auto* practice = owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!practice) {
-        practice = new PracticeWindow(zoomStep, &owner);
-        // Each opening is a new round: nothing is kept.
-        practice->setAttribute(Qt::WA_DeleteOnClose);
+    auto* window = owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new PracticeWindow(practice::Setup{}, zoomStep, &owner);
+        // Each opening is a new session: nothing is kept.
+        window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    practice->show();
-    practice->raise();
-    practice->activateWindow();
-    return practice;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }

@@ -5,16 +5,20 @@ does for the main window (whose helpers it uses).
 
 F5 opens the practice: Orca must speak its title, then the progress and the
 adverb. Moving among the options and groups speaks them; a check with a group empty
-speaks which group; a check speaks the verdict and the right report, read
-off the feedback box; the next question speaks its progress and adverb. The
-first answer is wrong for every adverb; the second is the right one, taken
-from the lexicon's table, and must be spoken as right.
+speaks which group; a check speaks the verdict and the right report; the
+next question speaks its progress and adverb. The first answer is wrong for
+every adverb; the second is the right one, and must be spoken as right.
+Esc in the middle of the round asks before leaving, "Не" first; "Да" goes
+back to the main window. Every text the practice says comes from the
+program's own session, written by the program named in
+BEL_ADVERBS_PRACTICE_EXPECTED.
 
 Usage: practice_screen_reader_test.py PROGRAM
 """
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -22,20 +26,26 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader_test as reader  # noqa: E402
 from screen_reader_test import Failure  # noqa: E402
 
-TITLE = "Упражнение: видове наречия"
 QUESTION = re.compile(r"Въпрос (\d+) от (\d+)\. (.+?)\.?$")
-LEXICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lexicon",
-                       "lexicon.cpp")
 
 
-def right_options():
-    """Each adverb's right option in the three groups, read off the
-    lexicon's own table: the kind and meaning codes, and the proximity code
-    0 or 1, any other being the third option, "нито едното"."""
-    with open(LEXICON, encoding="utf-8") as table:
-        rows = re.findall(r'\{"([^"]+)",\s*(\d+),\s*(\d+),\s*(\d+)\}', table.read())
-    return {adverb: (int(kind), int(meaning), min(int(proximity), 2))
-            for adverb, kind, meaning, proximity in rows}
+def expected():
+    """What the practice says, as its own session writes it: the title, the
+    refusal of a check with only the kind chosen, the question before
+    leaving with its two answers, and per adverb its right options and
+    what a right and a wrong check say."""
+    lines = subprocess.run([os.environ["BEL_ADVERBS_PRACTICE_EXPECTED"]], check=True,
+                           capture_output=True, text=True, encoding="utf-8").stdout
+    facts = {"rows": {}}
+    for line in lines.splitlines():
+        kind, *fields = line.split("\t")
+        if kind == "row":
+            adverb, options, right, wrong = fields
+            facts["rows"][adverb] = {"options": [int(o) for o in options.split()],
+                                     "right": right, "wrong": wrong}
+        else:
+            facts[kind] = fields
+    return facts
 
 
 def wait_matching(speech, start, pattern, step):
@@ -61,28 +71,9 @@ def expect(speech, start, wanted, step):
     return heard
 
 
-def practice_frame(app):
-    return [frame for frame in app if frame.name == TITLE][0]
-
-
-def feedback_text(pyatspi, frame):
-    def texts(obj):
-        if obj.getRole() == pyatspi.ROLE_TEXT:
-            yield obj
-        for child in obj:
-            yield from texts(child)
-    box = next(texts(frame)).queryText()
-    return box.getText(0, box.characterCount)
-
-
-def as_spoken(text):
-    """The box's lines as one utterance, a full stop after each."""
-    lines = [line if line.endswith(".") else line + "."
-             for line in text.split("\n") if line.strip()]
-    return " ".join(lines)
-
-
 def run(program, folder):
+    facts = expected()
+    title = facts["title"][0]
     session = reader.Session(folder)
     try:
         session.start()
@@ -95,13 +86,12 @@ def run(program, folder):
 
         start = speech.count()
         reader.key(env, "F5")
-        expect(speech, start, [TITLE], "F5")
+        expect(speech, start, [title], "F5")
         question = wait_matching(speech, start, QUESTION, "F5")
         print(f"F5: the question {question!r}")
         number, count, adverb = QUESTION.search(question).groups()
         if (number, count) != ("1", "10"):
             raise Failure(f"F5: the first question is {question!r}")
-        frame = practice_frame(app)
 
         start = speech.count()
         reader.key(env, "Down")
@@ -111,8 +101,7 @@ def run(program, folder):
 
         start = speech.count()
         reader.key(env, "Return")
-        missing = "Изберете отговор в групите „Значение“ и „Близост или отдалеченост“."
-        expect(speech, start, [missing], "Enter with two groups empty")
+        expect(speech, start, facts["missing"], "Enter with two groups empty")
 
         # The refusal left the focus on "време", the first option of
         # "Значение"; Tab goes on to the next group.
@@ -124,12 +113,12 @@ def run(program, folder):
         reader.key(env, "space")
         speech.wait_for(speech.count(), [])
 
+        # "въпросително", "време", "близост" is right for no adverb, but it
+        # is the session that says so.
         start = speech.count()
         reader.key(env, "Return")
-        verdict = as_spoken(feedback_text(pyatspi, frame))
-        if not verdict.startswith(("Вярно. Наречие: " + adverb + ".",
-                                   "Невярно. Наречие: " + adverb + ".")):
-            raise Failure(f"Enter: the box reads {verdict!r}")
+        told = facts["rows"][adverb]
+        verdict = told["right"] if told["options"] == [1, 0, 0] else told["wrong"]
         expect(speech, start, ["Следващ въпрос push button", verdict], "Enter: the check")
 
         start = speech.count()
@@ -142,7 +131,7 @@ def run(program, folder):
 
         # The right answer: in each group Down to its option, Space, then Tab
         # to the next group's first option.
-        right = right_options()[adverb]
+        right = facts["rows"][adverb]["options"]
         for group, option in enumerate(right):
             if group:
                 reader.key(env, "Tab")
@@ -154,14 +143,21 @@ def run(program, folder):
             speech.wait_for(speech.count(), [])
         start = speech.count()
         reader.key(env, "Return")
-        verdict = as_spoken(feedback_text(pyatspi, frame))
-        if not verdict.startswith("Вярно. Наречие: " + adverb + "."):
-            raise Failure(f"Enter on the right answer {right}: the box reads {verdict!r}")
-        expect(speech, start, ["Следващ въпрос push button", verdict], "Enter: a right answer")
+        expect(speech, start, ["Следващ въпрос push button", facts["rows"][adverb]["right"]],
+               "Enter: a right answer")
 
+        # Two answers in: Esc asks, with "Не" focused; Tab to "Да" and Space
+        # go back to the main window.
+        question, yes, no = facts["leave"]
         start = speech.count()
         reader.key(env, "Escape")
-        expect(speech, start, [reader.OUTPUT_BOX + " read only text"], "Escape")
+        expect(speech, start, [question, no + " push button"], "Escape")
+        start = speech.count()
+        reader.key(env, "shift+Tab")
+        expect(speech, start, [yes + " push button"], "Shift+Tab in the question")
+        start = speech.count()
+        reader.key(env, "space")
+        expect(speech, start, [reader.OUTPUT_BOX + " read only text"], "Да")
     finally:
         session.stop()
 

@@ -1,3 +1,4 @@
+#include "contrast.h"
 #include "lexicon/lexicon.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
@@ -6,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QStyleOptionButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <set>
 
@@ -47,7 +52,13 @@ class PracticeWindowTest : public QObject {
         OpenPracticeWindow::chooseWithKeys(answer);
         OpenPracticeWindow::press(Qt::Key_Return);
         const bool right = answer == practice::RightAnswer(asked);
-        QCOMPARE(open->window->feedbackText(), text(practice::FeedbackText(right, asked)));
+        auto* verdict = open->control<QLabel>(u"verdict"_s);
+        QCOMPARE(verdict->text(), right ? u"✓ Вярно."_s : u"✗ Невярно."_s);
+        QCOMPARE(verdict->palette().color(QPalette::WindowText),
+                 QColor::fromRgba(right ? definition::RightColour : definition::WrongColour));
+        QVERIFY(verdict->font().bold());
+        QVERIFY(verdict->font().pointSizeF() >= 1.5 * open->window->font().pointSizeF());
+        QCOMPARE(open->window->feedbackText(), text(practice::RightReport(asked)));
         QCOMPARE(QApplication::focusWidget(), open->button("nextButton"));
         QVERIFY(open->button("checkButton")->isHidden());
         const auto checks = practice::CompareAnswer(answer, asked);
@@ -56,19 +67,33 @@ class PracticeWindowTest : public QObject {
             const auto check = checks[static_cast<std::size_t>(group)];
             for (qsizetype index = 0; index < options.size(); ++index) {
                 QRadioButton* option = options[index];
-                QVERIFY(!option->isEnabled());
+                const QColor colour = option->palette().color(QPalette::WindowText);
                 const bool marked =
                     option->text().endsWith(u" ✓"_s) || option->text().endsWith(u" ✗"_s);
                 if (index == check.right) {
                     QVERIFY(option->text().endsWith(u" ✓"_s));
                     QVERIFY(option->font().bold());
+                    QCOMPARE(colour, QColor::fromRgba(definition::RightColour));
                 } else if (index == check.chosen) {
                     QVERIFY(option->text().endsWith(u" ✗"_s));
+                    QCOMPARE(colour, QColor::fromRgba(definition::WrongColour));
                 } else {
                     QVERIFY(!marked);
+                    QVERIFY(!option->font().bold());
                 }
             }
         }
+        // The answer is locked: neither a click nor a key changes it.
+        int free = 0;
+        while (free == checks[0].right || free == checks[0].chosen) {
+            ++free;
+        }
+        QRadioButton* other = open->options(Group::Kind)[free];
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY(!other->isChecked());
+        QCOMPARE(open->chosen(), answer);
+        // The click took the focus; the pupil goes back to the button.
+        open->button("nextButton")->setFocus();
     }
 
     void expectQuestionShown() {
@@ -80,10 +105,15 @@ class PracticeWindowTest : public QObject {
         for (const Group group : practice::Groups) {
             for (QRadioButton* option : open->options(group)) {
                 QVERIFY(!option->isChecked());
-                QVERIFY(option->isEnabled());
+                QVERIFY(option->isVisible());
+                QVERIFY(!option->text().contains(u'✓') && !option->text().contains(u'✗'));
+                QVERIFY(!option->font().bold());
             }
         }
+        QVERIFY(open->control<QLabel>(u"verdict"_s)->isHidden());
         QCOMPARE(QApplication::focusWidget(), open->options(Group::Kind).first());
+        QCOMPARE(QApplication::focusWidget()->accessibleDescription(),
+                 text(open->window->session().screen().announcement));
     }
 
 private slots:
@@ -135,9 +165,15 @@ private slots:
         OpenPracticeWindow::press(Qt::Key_Return);
 
         QVERIFY(open->window->round().finished());
-        QVERIFY(open->window->feedbackText().startsWith(
-            u"Край на кръга. Верни от първия опит: 9 от 10.\r\n"_s));
-        QCOMPARE(open->window->feedbackText(), text(practice::EndText(open->window->round())));
+        QCOMPARE(open->control<QLabel>(u"verdict"_s)->text(),
+                 u"Край на кръга. Верни от първия опит: 9 от 10."_s);
+        QVERIFY(open->window->feedbackText().startsWith(u"Сгрешени:\r\n"_s));
+        QCOMPARE(open->window->feedbackText(), text(open->window->session().screen().body));
+        // The end shows no question: no number, no adverb, no options.
+        QVERIFY(open->control<QLabel>(u"progress"_s)->isHidden());
+        QVERIFY(open->control<QLabel>(u"adverb"_s)->isHidden());
+        QVERIFY(open->control<QWidget>(u"kindGroup"_s)->isHidden());
+        QCOMPARE(open->control<QLabel>(u"rounds"_s)->text(), u"Кръг 1: 9 от 10."_s);
         QCOMPARE(QApplication::focusWidget(), open->button("newRoundButton"));
         QVERIFY(open->button("allRowsButton")->isVisible());
         QVERIFY(open->button("repeatButton")->isVisible());
@@ -154,6 +190,7 @@ private slots:
         OpenPracticeWindow::press(Qt::Key_Return);
         QVERIFY(open->window->round().finished());
         QVERIFY(open->button("repeatButton")->isHidden());
+        QCOMPARE(open->control<QLabel>(u"rounds"_s)->text(), u"Кръг 1: 9 от 10. Кръг 2: 1 от 1."_s);
     }
 
     // Tab goes from group to group and on to the check; arrows stay inside.
@@ -189,14 +226,16 @@ private slots:
         QVERIFY(open->options(Group::Kind).first()->isChecked());
         for (const Group group : practice::Groups) {
             for (QRadioButton* option : open->options(group)) {
-                QVERIFY(option->isEnabled());
                 QVERIFY(!option->text().contains(u'✓'));
             }
         }
         QVERIFY(open->button("nextButton")->isHidden());
+        // Still open to answers.
+        OpenPracticeWindow::press(Qt::Key_Space);
+        QVERIFY(open->options(Group::Meaning).first()->isChecked());
     }
 
-    // After a round of ten, "Всички 37" asks each adverb once; each check
+    // After a round of ten, "Всички 37 наречия" asks each adverb once; each check
     // shows the report the main window's box shows for that adverb.
     void reportsAreTheMainBoxs() {
         for (int question = 0; question < practice::DefaultRoundSize; ++question) {
@@ -214,7 +253,7 @@ private slots:
             asked.insert(current);
             answerAndCheck(practice::RightAnswer(current));
             mainList->setCurrentRow(current);
-            QCOMPARE(open->window->feedbackText(), u"Вярно.\r\n"_s + main.outputText());
+            QCOMPARE(open->window->feedbackText(), main.outputText());
             QCOMPARE(open->control<QPlainTextEdit>(u"feedback"_s)->toPlainText(),
                      shownAs(open->window->feedbackText()));
             QTest::mouseClick(open->button("nextButton"), Qt::LeftButton);
@@ -223,9 +262,141 @@ private slots:
         QCOMPARE(int(asked.size()), RowCount);
     }
 
-    void escapeCloses() {
-        OpenPracticeWindow::press(Qt::Key_Escape);
-        QVERIFY(!open->window->isVisible());
+    // Esc, and the close button, leave at once before the first answer and
+    // at the end; in between they ask, "Не" first.
+    void leaving_data() {
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("Esc before the first answer") << 0 << false << false;
+        QTest::newRow("Esc after the first answer") << 1 << false << true;
+        QTest::newRow("close button after the first answer") << 1 << true << true;
+        QTest::newRow("Esc at the end") << practice::DefaultRoundSize << false << false;
+    }
+    void leaving() {
+        QFETCH(int, answers);
+        QFETCH(bool, closeButton);
+        QFETCH(bool, asks);
+        for (int question = 0; question < answers; ++question) {
+            answerAndCheck(practice::RightAnswer(row()));
+            OpenPracticeWindow::press(Qt::Key_Return);
+        }
+        const auto leave = [&] {
+            if (closeButton) {
+                // As the window manager's close button sends it.
+                // As the window manager's close button: to the window, not
+                // the widget.
+                QCloseEvent event;
+                QApplication::sendEvent(open->window->windowHandle(), &event);
+            } else {
+                QTest::keyClick(open->window.get(), Qt::Key_Escape);
+            }
+        };
+        leave();
+        if (!asks) {
+            QTRY_VERIFY(!open->window->isVisible());
+            return;
+        }
+        QMessageBox* question = nullptr;
+        QTRY_VERIFY((question = open->window->findChild<QMessageBox*>(u"leaveQuestion"_s)));
+        QCOMPARE(question->text(), u"Да се прекъсне ли упражнението?"_s);
+        const auto focusedButton = [] {
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            return focused ? focused->text() : QString();
+        };
+        QTRY_COMPARE(focusedButton(), u"Не"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!open->window->findChild<QMessageBox*>(u"leaveQuestion"_s));
+        QVERIFY(open->window->isVisible());
+        open->window->activateWindow();
+        QTRY_VERIFY(open->window->isActiveWindow());
+        leave();
+        QTRY_VERIFY((question = open->window->findChild<QMessageBox*>(u"leaveQuestion"_s)));
+        for (QAbstractButton* each : question->buttons()) {
+            if (each->text() == u"Да"_s) {
+                QTest::mouseClick(each, Qt::LeftButton);
+            }
+        }
+        QTRY_VERIFY(!open->window->isVisible());
+    }
+
+    // A close that does not come from the pupil is never refused.
+    void closedByTheProgram() {
+        answerAndCheck(practice::RightAnswer(row()));
+        QVERIFY(open->window->session().leavingAsks());
+        QVERIFY(open->window->close());
+        QVERIFY(!open->window->findChild<QMessageBox*>());
+    }
+
+    // The first option shows the focus frame at once, as after a Tab.
+    void focusShownAtOpening() {
+        QStyleOptionButton option;
+        option.initFrom(open->options(Group::Kind).first());
+        QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+        QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+    }
+
+    // Back to 100 % after 150 %: the options, the marked one too, follow.
+    void zoomedBack() {
+        answerAndCheck(wrongKind(row()));
+        open->window->setZoom(150);
+        const auto fontOf = [this](Group group, int index) {
+            return open->options(group)[index]->font().pointSizeF();
+        };
+        const double right = practice::RightAnswer(row()).kind;
+        QCOMPARE(fontOf(Group::Kind, int(right)), open->window->font().pointSizeF());
+        QTest::keyClick(open->window.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(open->window->zoom(), 100);
+        for (const Group group : practice::Groups) {
+            for (int index = 0; index < open->options(group).size(); ++index) {
+                QCOMPARE(fontOf(group, index), definition::Font().pointSizeF());
+            }
+        }
+    }
+
+    // The verdict's colours read on the window's own background.
+    void verdictColoursContrast() {
+        const QColor background = QColor::fromRgba(definition::WindowBackground);
+        for (const auto colour : {definition::RightColour, definition::WrongColour}) {
+            QVERIFY(contrast(QColor::fromRgba(colour), background) >= 4.5);
+        }
+    }
+
+    // The test: the name first, no verdict on the way, every answer at the
+    // end.
+    void testMode() {
+        practice::Setup setup;
+        setup.title = "Посока";
+        setup.rows = {20, 21};
+        setup.questionCount = 2;
+        setup.mode = practice::Mode::Test;
+        open = std::make_unique<OpenPracticeWindow>(setup);
+        QVERIFY(open->open());
+        QCOMPARE(open->window->windowTitle(), u"Посока"_s);
+        auto* name = open->control<QLineEdit>(u"pupilName"_s);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY(open->control<QWidget>(u"kindGroup"_s)->isHidden());
+        // Typed as keys; QTest's keyClicks takes Latin-1 only.
+        for (const QChar letter : u"Ива, 6 б"_s) {
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(name->text(), u"Ива, 6 б"_s);
+        OpenPracticeWindow::press(Qt::Key_Return);
+        QCOMPARE(row(), 20);
+        QVERIFY(name->isHidden());
+        OpenPracticeWindow::chooseWithKeys(wrongKind(20));
+        OpenPracticeWindow::press(Qt::Key_Return);
+        QCOMPARE(row(), 21);
+        QVERIFY(open->control<QLabel>(u"verdict"_s)->isHidden());
+        OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(21));
+        OpenPracticeWindow::press(Qt::Key_Return);
+        QVERIFY(open->window->round().finished());
+        QCOMPARE(open->control<QLabel>(u"verdict"_s)->text(),
+                 u"Край на проверката. Верни: 1 от 2."_s);
+        QVERIFY(open->window->feedbackText().startsWith(u"Име и клас: Ива, 6 б\r\n"_s));
+        QVERIFY(open->window->feedbackText().contains(u"✗ насам"_s));
+        QVERIFY(open->window->feedbackText().contains(u"✓ натам"_s));
     }
 
     // F5 and the list's context menu open the practice at the main window's

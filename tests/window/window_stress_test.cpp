@@ -144,15 +144,19 @@ private slots:
             const auto text = [](const std::string& words) {
                 return QString::fromStdString(words);
             };
+            const practice::Screen& screen = practice.window->session().screen();
+            QVERIFY2(shown == text(screen.body), qPrintable(where));
+            const QString verdict = practice.control<QLabel>(u"verdict"_s)->text();
             if (round.finished()) {
                 ++ends;
-                QVERIFY2(shown == text(practice::EndText(round)), qPrintable(where));
+                QVERIFY2(verdict.startsWith(u"Край на кръга."_s), qPrintable(where));
             } else if (round.checked()) {
                 ++checks;
-                QVERIFY2(shown == text(practice::FeedbackText(true, round.currentRow())) ||
-                             shown == text(practice::FeedbackText(false, round.currentRow())),
+                QVERIFY2(shown == text(practice::RightReport(round.currentRow())),
                          qPrintable(where));
-                QVERIFY2(!buttons.first()->isEnabled(), qPrintable(where));
+                QVERIFY2(verdict == u"✓ Вярно."_s || verdict == u"✗ Невярно."_s, qPrintable(where));
+                // Locked: no key or click has moved the answer checked.
+                QVERIFY2(practice.chosen() == screen.answer, qPrintable(where));
             } else {
                 QVERIFY2(shown.isEmpty() || shown.startsWith(u"Изберете отговор"_s),
                          qPrintable(where));

@@ -1,30 +1,28 @@
 #pragma once
 
-// The practice window: it asks the adverbs of a practice::Round and shows
-// what the Round holds, nothing of its own. Data flows one way: the pupil's
-// choices in the three groups make a practice::Answer; "Провери" hands it to
-// the Round, whose verdict, right answer and texts (practice.h) the window
-// shows and gives screen readers; "Следващ въпрос" and the end's buttons ask
-// the Round for the next question or a new round. Its palette, font, zoom
-// keys and focus ring are the main window's (main_window's library).
+// The practice window: a face of a practice::Session. Data flows one way:
+// the pupil's choices in the three groups make a practice::Answer, which
+// Enter and the buttons hand to the Session; the window then shows the
+// Session's screen() and nothing of its own: which parts show, the verdict
+// line in its colour, the marks beside the options, the end, the buttons,
+// where the focus goes and what a screen reader hears. Its palette, font,
+// zoom keys and focus ring are the window parts' (window_parts).
 //
 // Screen readers speak what a control's accessible description holds when
-// the focus arrives on it, so each message is put there before the focus
-// is moved: a new question onto the first option of "Вид", a check onto
-// "Следващ въпрос", the end onto "Нов кръг". Focus that does not move is
-// not spoken, so a message never goes to the control that has the focus.
+// the focus arrives on it, so each announcement is put there before the
+// focus is moved; when the focus is already there, it goes to the box.
 
-#include "practice/practice.h"
+#include "practice/session.h"
 
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class OutputBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -32,13 +30,14 @@ class PracticeWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens at `zoomStep` (one of zoom::Steps) with a round of
-    // practice::DefaultRoundSize adverbs drawn by `random`.
-    explicit PracticeWindow(int zoomStep, QWidget* parent = nullptr,
-                            practice::RandomSource random = practice::DefaultRandomSource());
+    // Opens at `initialStep` (one of zoom::Steps) on a session of `setup`,
+    // its rounds drawn by `source`.
+    explicit PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent = nullptr,
+                            practice::RandomSource source = practice::DefaultRandomSource());
 
-    const practice::Round& round() const;
-    // The feedback box's text exactly as set, with CR LF line breaks.
+    const practice::Session& session() const { return flow; }
+    const practice::Round& round() const { return flow.round(); }
+    // The box's text exactly as the session gives it, with CR LF breaks.
     QString feedbackText() const;
 
     void setZoom(int percent);
@@ -50,34 +49,36 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void startRound(practice::Round next);
-    void showQuestion();
-    void check();
-    void goOn();
-    void showEnd();
-    practice::Answer answer() const;
-    void markGroups();
-    void setFeedback(const std::string& text);
-    // Describes `target` with `message` and moves the focus there; when the
-    // focus already is there, to `otherwise`, described the same.
-    void announce(QWidget* target, const QString& message, QWidget* otherwise);
+    void act(practice::Action action);
+    void enter();
+    // Esc: asked first in the middle of a round, as the close button is.
+    void leave();
+    void askBeforeLeaving();
+    practice::Answer chosen() const;
+    void present();
+    void presentOptions(const practice::Screen& screen);
+    QWidget* focusTarget(const practice::Focus& focus) const;
+    void announce(QWidget* target, const QString& message);
     void scaleTo(int step);
 
-    practice::RandomSource random;
-    std::optional<practice::Round> current;
+    practice::Session flow;
     QLabel* progress;
     QLabel* adverb;
+    QLabel* pupilLabel;
+    QLineEdit* pupilName;
     std::array<QGroupBox*, practice::GroupCount> groups;
     std::array<std::vector<QRadioButton*>, practice::GroupCount> options;
-    QPushButton* checkButton;
-    QPushButton* nextButton;
-    QPushButton* newRoundButton;
-    QPushButton* allRowsButton;
-    QPushButton* repeatButton;
+    QLabel* verdict;
     OutputBox* feedback;
-    QString feedbackCrLf;
+    QLabel* rounds;
+    // Indexed by practice::Action.
+    std::array<QPushButton*, 6> buttons;
+    // What is shown, so that only what changes is drawn again.
+    practice::Screen shown;
     int zoomStep = 0;
     bool shownOnce = false;
+    // The pupil said yes to leaving a round in progress.
+    bool leaving = false;
 };
 
 // The practice window of `owner`, made at `zoomStep` the first time, shown,

@@ -20,6 +20,13 @@ inline constexpr QRect Label1Place{80, 0, 305, 25};
 inline constexpr QRect List1Place{168, 32, 121, 99};
 inline constexpr QRect Text1Place{8, 144, 449, 193};
 
+// The practice window: its size, the space around and between its parts,
+// and its large lines in times the window's font size.
+inline constexpr QSize PracticeClientSize{640, 480};
+inline constexpr int PracticeMargin = 10;
+inline constexpr double AskedAdverbScale = 2.0;
+inline constexpr double VerdictScale = 1.5;
+
 // The maker's web address, two blanks and the topic; the topic alone when no
 // address was configured.
 QString Caption();

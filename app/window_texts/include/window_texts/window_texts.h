@@ -14,6 +14,10 @@ namespace definition {
 // 0xAARRGGBB, as Qt's QRgb.
 inline constexpr std::uint32_t WindowBackground = 0xffc0c0ff;
 inline constexpr std::uint32_t Label1Background = 0xffffc080;
+// The practice's verdict and marks: a right answer in green, a wrong one in
+// red, each dark enough for text on the window's background.
+inline constexpr std::uint32_t RightColour = 0xff005a00;
+inline constexpr std::uint32_t WrongColour = 0xffa00000;
 
 inline constexpr std::string_view Topic = "БЕЛ - наречие, вид на назовавания признак";
 inline constexpr std::string_view Label1Caption = "БЕЛ - наречие, видове\r\n";
