@@ -4,13 +4,13 @@
 #include "lesson/sheets.h"
 #include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
+#include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
 
 #include <QBoxLayout>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -97,9 +96,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , pupilsLink(new QLineEdit(this))
     , status(new QLineEdit(this))
     , startButton(button(FromUtf8(lesson::StartText), this))
-    , asker([this](const QString& caption, const QString& suggested, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, caption, suggested, filter);
-    }) {
+    , asker(FileDialogAsker(this)) {
     setWindowTitle(FromUtf8(lesson::DialogTitle));
     setPalette(definition::Palette());
     setFont(window_zoom::ScaledFont(zoomStep));
@@ -273,24 +270,12 @@ bool LessonDialog::fitOrSaid() {
     return false;
 }
 
-QString LessonDialog::askPath(const QString& caption, const QString& suffix,
-                              const QString& filter) {
-    QString name = title->text().trimmed();
-    name.replace(QRegularExpression(u"[/\\\\:*?\"<>|]"_s), u"-"_s);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = asker(caption, QDir(folder).filePath(name + suffix), filter);
-    if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) {
-        path += suffix;
-    }
-    return path;
-}
-
 void LessonDialog::save() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString suffix = FromUtf8(lesson::FileSuffix);
-    const QString path = askPath(u"Запазване на урока"_s, suffix, u"Урок (*%1)"_s.arg(suffix));
+    const QString path = AskSavePath(asker, u"Запазване на урока"_s, title->text().trimmed(),
+                                     u"Урок"_s, FromUtf8(lesson::FileSuffix));
     if (path.isEmpty()) {
         return;
     }
@@ -303,7 +288,8 @@ void LessonDialog::writeWorksheet() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path = askPath(u"Запазване на работния лист"_s, u".pdf"_s, u"PDF (*.pdf)"_s);
+    const QString path = AskSavePath(asker, u"Запазване на работния лист"_s,
+                                     title->text().trimmed(), u"PDF"_s, u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }

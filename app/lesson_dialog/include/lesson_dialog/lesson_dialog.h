@@ -13,10 +13,10 @@
 // speak as the focus arrives.
 
 #include "lesson/lesson.h"
+#include "lesson_files/save_path.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -32,10 +32,6 @@ class LessonDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    // Where to save: a file dialog by default; the empty string for none.
-    using SavePathAsker = std::function<QString(const QString& caption, const QString& suggested,
-                                                const QString& filter)>;
-
     explicit LessonDialog(int zoomStep, QWidget* parent = nullptr);
 
     lesson::Lesson lesson() const;
@@ -44,6 +40,7 @@ public:
     QString link() const;
     // The last message shown, as shown.
     QString message() const;
+    // Where to save: a file dialog unless set.
     void setSavePathAsker(SavePathAsker asker);
 
 signals:
@@ -63,7 +60,6 @@ private:
     void writeWorksheet();
     void start();
     void say(const QString& line, QWidget* target);
-    QString askPath(const QString& caption, const QString& suffix, const QString& filter);
 
     QLineEdit* title;
     QListWidget* adverbs;
