@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include "lesson_dialog/lesson_dialog.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "shell/command_line.h"
@@ -112,6 +113,8 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
                      [&window](const LaterStart& later) { answerLaterStart(window, later); });
     QObject::connect(&window, &MainWindow::practiceRequested, &window,
                      [&window] { OpenPractice(window, window.zoom()); });
+    QObject::connect(&window, &MainWindow::lessonRequested, &window,
+                     [&window] { OpenLessonDialog(window, window.zoom()); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);

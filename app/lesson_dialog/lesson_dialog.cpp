@@ -2,15 +2,18 @@
 
 #include "lesson/dialog.h"
 #include "lesson/sheets.h"
+#include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
+#include "practice_window/practice_window.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
 
 #include <QBoxLayout>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -325,6 +328,13 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     if (!dialog) {
         dialog = new LessonDialog(zoomStep, &owner);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &LessonDialog::started, &owner,
+                         [&owner, zoomStep](const lesson::Lesson& lesson) {
+                             OpenPracticeOn(owner, zoomStep, lesson::ToSetup(lesson, Today()));
+                         });
+        QObject::connect(dialog, &LessonDialog::documentWritten, dialog, [](const QString& path) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        });
     }
     dialog->show();
     dialog->raise();

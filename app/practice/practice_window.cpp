@@ -1,5 +1,7 @@
 #include "practice_window/practice_window.h"
 
+#include "lesson/dialog.h"
+#include "lesson_files/pdf_sheets.h"
 #include "window_parts/output_box.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
@@ -8,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using practice::Action;
@@ -99,7 +104,9 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     , pupilName(new QLineEdit(this))
     , verdict(new QLabel(this))
     , feedback(new OutputBox(this))
-    , rounds(new QLabel(this)) {
+    , rounds(new QLabel(this))
+    , saveButton(new QPushButton(FromUtf8(lesson::SaveResultText).insert(0, u'&'), this))
+    , asker(FileDialogAsker(this)) {
     setPalette(definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
@@ -152,6 +159,12 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         buttons[index] = each;
         buttonRow->addWidget(each);
     }
+    saveButton->setObjectName(u"saveResultButton"_s);
+    saveButton->setAccessibleName(FromUtf8(lesson::SaveResultText));
+    saveButton->setAutoDefault(false);
+    saveButton->hide();
+    connect(saveButton, &QPushButton::clicked, this, &PracticeWindow::saveResult);
+    buttonRow->addWidget(saveButton);
     buttonRow->addStretch();
 
     feedback->setObjectName(u"feedback"_s);
@@ -186,6 +199,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     for (QPushButton* each : buttons) {
         chain(each);
     }
+    chain(saveButton);
     chain(feedback);
 
     auto* enterKey = new QShortcut(this);
@@ -226,7 +240,17 @@ void PracticeWindow::leave() {
     }
 }
 
-void PracticeWindow::askBeforeLeaving() {
+void PracticeWindow::leaveThen(std::function<void()> next) {
+    if (flow.leavingAsks()) {
+        askBeforeLeaving(std::move(next));
+        return;
+    }
+    leaving = true;
+    close();
+    next();
+}
+
+void PracticeWindow::askBeforeLeaving(std::function<void()> next) {
     auto* question =
         new QMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(practice::InterruptQuestion),
                         QMessageBox::NoButton, this);
@@ -236,12 +260,16 @@ void PracticeWindow::askBeforeLeaving() {
     QPushButton* no = question->addButton(FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
     question->setDefaultButton(no);
     question->setEscapeButton(no);
-    connect(question, &QMessageBox::buttonClicked, this, [this, yes](QAbstractButton* clicked) {
-        if (clicked == yes) {
-            leaving = true;
-            close();
-        }
-    });
+    connect(question, &QMessageBox::buttonClicked, this,
+            [this, yes, next = std::move(next)](QAbstractButton* clicked) {
+                if (clicked == yes) {
+                    leaving = true;
+                    close();
+                    if (next) {
+                        next();
+                    }
+                }
+            });
     question->open();
     no->setFocus(Qt::OtherFocusReason);
 }
@@ -315,6 +343,9 @@ void PracticeWindow::present() {
         showIf(buttons[index], std::find(screen.actions.begin(), screen.actions.end(),
                                          Actions[index]) != screen.actions.end());
     }
+    // The result of a test is the pupil's to hand in.
+    showIf(saveButton,
+           screen.phase == practice::Phase::Finished && flow.setup().mode == practice::Mode::Test);
     shown = screen;
     announce(focusTarget(screen.focus), FromUtf8(screen.announcement));
     for (QWidget* widget : going) {
@@ -379,6 +410,26 @@ void PracticeWindow::announce(QWidget* target, const QString& message) {
     QWidget* receiver = target->hasFocus() ? feedback : target;
     receiver->setAccessibleDescription(message);
     receiver->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::setSavePathAsker(SavePathAsker next) {
+    asker = std::move(next);
+}
+
+void PracticeWindow::saveResult() {
+    const QString path = AskSavePath(asker, u"Запазване на резултата"_s,
+                                     FromUtf8(flow.setup().title), u"PDF"_s, u".pdf"_s);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString mistake = WriteResultPdf(FromUtf8(flow.setup().title), FromUtf8(shown.heading),
+                                           FromUtf8(shown.body), path);
+    if (!mistake.isEmpty()) {
+        announce(feedback, mistake);
+        return;
+    }
+    announce(feedback, u"Резултатът е записан: „%1“."_s.arg(QFileInfo(path).fileName()));
+    emit documentWritten(path);
 }
 
 void PracticeWindow::setZoom(int percent) {
@@ -467,15 +518,54 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
-    auto* window = owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new PracticeWindow(practice::Setup{}, zoomStep, &owner);
-        // Each opening is a new session: nothing is kept.
-        window->setAttribute(Qt::WA_DeleteOnClose);
+namespace {
+
+// The open practice of `owner`: one closed and not yet gone does not count.
+PracticeWindow* openPractice(QWidget& owner) {
+    for (auto* window :
+         owner.findChildren<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (window->isVisible()) {
+            return window;
+        }
     }
+    return nullptr;
+}
+
+PracticeWindow* showPractice(QWidget& owner, int zoomStep, practice::Setup setup) {
+    auto* window = new PracticeWindow(std::move(setup), zoomStep, &owner);
+    // Each opening is a new session: nothing is kept.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &PracticeWindow::documentWritten, window, [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    });
+    return window;
+}
+
+void bringForward(PracticeWindow* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+} // namespace
+
+PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
+    PracticeWindow* window = openPractice(owner);
+    if (!window) {
+        window = showPractice(owner, zoomStep, practice::Setup{});
+    }
+    bringForward(window);
     return window;
+}
+
+void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup) {
+    const auto open = [&owner, zoomStep, setup] {
+        bringForward(showPractice(owner, zoomStep, setup));
+    };
+    if (PracticeWindow* window = openPractice(owner)) {
+        bringForward(window);
+        window->leaveThen(open);
+    } else {
+        open();
+    }
 }

@@ -24,6 +24,8 @@ inline constexpr std::string_view WorksheetText = "Работен лист…";
 inline constexpr std::string_view StartText = "Започни";
 inline constexpr std::string_view PageAddressLabel = "Адрес на уеб страницата:";
 inline constexpr std::string_view LinkLabel = "Връзка за учениците:";
+// At the end of a test: the result saved, to hand in.
+inline constexpr std::string_view SaveResultText = "Запази като PDF…";
 
 // A button of the lesson's dialog: "всички въпросителни", "всички за време".
 struct Pick {

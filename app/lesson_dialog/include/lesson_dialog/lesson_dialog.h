@@ -78,5 +78,6 @@ private:
 };
 
 // The lesson dialog of `owner`, made at `zoomStep` the first time, shown and
-// given the keyboard.
+// given the keyboard: "Започни" opens the practice on the lesson, and a
+// worksheet written is shown in the system's viewer.
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep);
