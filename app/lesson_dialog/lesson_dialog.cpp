@@ -38,6 +38,8 @@ namespace {
 const QString SettingsName = u"bel-adverbs"_s;
 const QString PageAddressKey = u"lesson/pageAddress"_s;
 
+constexpr int ListColumnRows = 10;
+
 QString savedPageAddress() {
     return QSettings(SettingsName, SettingsName).value(PageAddressKey).toString();
 }
@@ -111,12 +113,21 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     adverbs->setFlow(QListView::TopToBottom);
     adverbs->setWrapping(true);
     adverbs->setResizeMode(QListView::Adjust);
-    adverbs->setUniformItemSizes(true);
+    int widest = 0;
     for (const auto& entry : lexicon::Adverbs) {
         auto* item = new QListWidgetItem(FromUtf8(entry.adverb), adverbs);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        widest = std::max(widest, adverbs->fontMetrics().horizontalAdvance(item->text()));
     }
+    // Every word whole, in columns of ten: room for the widest with its tick
+    // box in each column.
+    const int line = adverbs->fontMetrics().height();
+    adverbs->setGridSize(QSize(widest + 3 * line, line + line / 3));
+    const int columns = (lexicon::RowCount + ListColumnRows - 1) / ListColumnRows;
+    adverbs->setMinimumSize(columns * adverbs->gridSize().width() + 2 * adverbs->frameWidth(),
+                            ListColumnRows * adverbs->gridSize().height() +
+                                2 * adverbs->frameWidth() + line);
     adverbs->setCurrentRow(0);
     connect(adverbs, &QListWidget::itemChanged, this, &LessonDialog::itemTicked);
 
@@ -159,7 +170,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pageAddress->setText(savedPageAddress());
     connect(pageAddress, &QLineEdit::textEdited, this, [this](const QString& address) {
         savePageAddress(address.trimmed());
-        pupilsLink->setText(link());
+        showLink();
     });
     pupilsLink->setObjectName(u"link"_s);
     pupilsLink->setReadOnly(true);
@@ -218,6 +229,12 @@ QString LessonDialog::link() const {
     return QString::fromStdString(lesson::Link(address.toStdString(), made));
 }
 
+// From its start, the page's address first.
+void LessonDialog::showLink() {
+    pupilsLink->setText(link());
+    pupilsLink->setCursorPosition(0);
+}
+
 QString LessonDialog::message() const {
     return status->text();
 }
@@ -260,7 +277,7 @@ void LessonDialog::lessonChanged() {
     }
     countIsAll = count->value() == rows;
     countOf->setText(QString::fromStdString(lesson::CountOfText(static_cast<int>(ticked.size()))));
-    pupilsLink->setText(link());
+    showLink();
 }
 
 bool LessonDialog::fitOrSaid() {

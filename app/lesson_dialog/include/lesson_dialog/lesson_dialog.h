@@ -54,6 +54,7 @@ private:
     void untickAll();
     void itemTicked(QListWidgetItem* item);
     void lessonChanged();
+    void showLink();
     // False, saying why, for a lesson unfit to be saved or practised.
     bool fitOrSaid();
     void save();
