@@ -15,7 +15,8 @@ if(NOT qt_windows)
 endif()
 if(NOT qt_windows OR NOT EXISTS "${qt_windows}")
     message(FATAL_ERROR "Qt for Windows is missing: set BEL_ADVERBS_QT_WINDOWS to a qt6-mingw folder or archive, "
-        "or put qt6.4.2-mingw-w64.tar.xz in ../shared/toolchains/windows/")
+        "put qt6.4.2-mingw-w64.tar.xz in ../shared/toolchains/windows/, or run scripts/package-windows, "
+        "which makes one with scripts/windows/build-qt")
 endif()
 
 if(IS_DIRECTORY "${qt_windows}")

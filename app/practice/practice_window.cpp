@@ -110,6 +110,8 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     setPalette(definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
+        // The practice goes with the window it was opened from.
+        parent->installEventFilter(this);
     }
 
     progress->setObjectName(u"progress"_s);
@@ -465,6 +467,13 @@ void PracticeWindow::scaleTo(int step) {
 }
 
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The owner hidden by the program, not minimised: it was closed, and the
+    // practice closes unasked.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        leaving = true;
+        close();
+        return false;
+    }
     // After a check the answer stands: the options take no input, but they
     // keep their look, so that the marks and colours read at a distance.
     if (shown.optionsLocked && IsInput(event) && qobject_cast<QRadioButton*>(watched)) {

@@ -328,6 +328,27 @@ private slots:
         QVERIFY(!open->window->findChild<QMessageBox*>());
     }
 
+    // Closing the main window takes the practice with it, unasked: no
+    // window is left open to keep the program running.
+    void closedWithTheMainWindow() {
+        open.reset();
+        OpenWindow main;
+        QVERIFY(main.open());
+        PracticeWindow* practice = OpenPractice(*main.window, main.window->zoom());
+        QTRY_COMPARE(QApplication::activeWindow(), practice);
+        OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(practice->round().currentRow()));
+        OpenPracticeWindow::press(Qt::Key_Return);
+        QVERIFY(practice->session().leavingAsks());
+        QCloseEvent event;
+        QApplication::sendEvent(main.window->windowHandle(), &event);
+        QVERIFY(event.isAccepted());
+        QTRY_VERIFY(!main.window->findChild<PracticeWindow*>());
+        QVERIFY(!QApplication::activeModalWidget());
+        const auto widgets = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(widgets.begin(), widgets.end(),
+                             [](const QWidget* each) { return each->isVisible(); }));
+    }
+
     // The first option shows the focus frame at once, as after a Tab.
     void focusShownAtOpening() {
         QStyleOptionButton option;

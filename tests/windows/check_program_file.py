@@ -2,10 +2,12 @@
 """Checks the Windows program file: a GUI program whose icon group holds the
 32 x 32, 256-colour icon with its transparency mask, whose version record
 gives the build's version (VERSION, N.N.N.N, and its shown form, DISPLAYED)
-with a Bulgarian description, and whose one manifest declares Windows 10
-and 11, per-monitor DPI awareness and the rights of whoever starts it; with
-"signed", also an Authenticode signature.
+with a Bulgarian description, filed under Bulgarian as its string table is,
+and whose one manifest declares Windows 10 and 11, per-monitor DPI awareness
+and the rights of whoever starts it; with "signed", also an Authenticode
+signature on it and on every other program file and DLL in its folder.
   check_program_file.py PROGRAM.exe VERSION DISPLAYED [signed]"""
+import pathlib
 import re
 import struct
 import sys
@@ -15,6 +17,8 @@ import pefile
 
 ICON_SIZE = 32
 BITS_PER_PIXEL = 8
+BULGARIAN = 0x0402
+UNICODE = 1200
 
 
 def icon_groups(pe):
@@ -71,15 +75,32 @@ def check_version(pe, version, displayed, faults):
         found = ".".join(map(str, (most >> 16, most & 0xFFFF, least >> 16, least & 0xFFFF)))
         if found != version:
             faults.append(f"{name} version is {found}, not {version}")
-    strings = {}
+    strings, string_tables, translations = {}, [], []
     for info in pe.FileInfo[0]:
         for table in getattr(info, "StringTable", []):
+            string_tables.append(table.LangID.decode().lower())
             strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+        for var in getattr(info, "Var", []):
+            translations += [tuple(int(n, 16) for n in pair.split()) for pair in var.entry.values()]
+    if string_tables != [f"{BULGARIAN:04x}{UNICODE:04x}"] or translations != [(BULGARIAN, UNICODE)]:
+        faults.append(f"the string tables are {string_tables} and the translations {translations}, "
+                      f"not Bulgarian ({BULGARIAN:#06x}) in UTF-16 alone")
+    languages = version_resource_languages(pe)
+    if languages != [BULGARIAN]:
+        faults.append(f"the version record is filed under the languages {languages}, not {BULGARIAN} alone")
     for name in ("FileVersion", "ProductVersion"):
         if strings.get(name) != displayed:
             faults.append(f"{name} string is {strings.get(name)!r}, not {displayed!r}")
     if not re.search("[А-Яа-я]", strings.get("FileDescription", "")):
         faults.append(f"the description {strings.get('FileDescription')!r} is not in Bulgarian")
+
+
+def version_resource_languages(pe):
+    """The languages the RT_VERSION resource is filed under."""
+    resources = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
+    return [language.id for kind in (resources.entries if resources else [])
+            if kind.id == pefile.RESOURCE_TYPE["RT_VERSION"]
+            for entry in kind.directory.entries for language in entry.directory.entries]
 
 
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
@@ -149,6 +170,19 @@ def check_signature(pe, faults):
         faults.append(f"the signature is no PKCS#7 Authenticode one: revision {revision:#x}, type {kind:#x}")
 
 
+def check_folder_signatures(program, faults):
+    """Every other program file and DLL beside the program, and in its subfolders, signed too."""
+    folder = pathlib.Path(program).parent
+    others = sorted(path for path in folder.rglob("*") if path.suffix.lower() in (".exe", ".dll")
+                    and path != pathlib.Path(program))
+    if not others:
+        faults.append(f"no DLLs beside {program}")
+    for path in others:
+        file_faults = []
+        check_signature(pefile.PE(str(path), fast_load=True), file_faults)
+        faults += [f"{path.relative_to(folder)}: {fault}" for fault in file_faults]
+
+
 def main(path, version, displayed, signed=None):
     pe = pefile.PE(path)
     faults = []
@@ -159,6 +193,7 @@ def main(path, version, displayed, signed=None):
     check_manifest(pe, faults)
     if signed == "signed":
         check_signature(pe, faults)
+        check_folder_signatures(path, faults)
     for fault in faults:
         print(f"{path}: {fault}", file=sys.stderr)
     return 1 if faults else 0
