@@ -334,8 +334,11 @@ void LessonDialog::say(const QString& line, QWidget* target) {
     status->setText(line);
     status->setCursorPosition(0);
     // Focus that does not move is not spoken: then the message goes to the
-    // title, which the teacher is not on.
-    QWidget* receiver = target->hasFocus() ? title : target;
+    // message line itself, or from there to the title.
+    QWidget* receiver = target;
+    if (target->hasFocus()) {
+        receiver = target == status ? static_cast<QWidget*>(title) : status;
+    }
     receiver->setAccessibleDescription(line);
     receiver->setFocus(Qt::OtherFocusReason);
 }

@@ -198,6 +198,13 @@ void LessonDialogTest::startsAFitLessonOnly() {
     QCOMPARE(QApplication::focusWidget(), title);
     QCOMPARE(title->accessibleDescription(), noTitle);
 
+    // Enter there again: the focus cannot move to where it is, so the message
+    // goes to the message line.
+    QTest::keyClick(title, Qt::Key_Return);
+    auto* status = open.control<QLineEdit>(u"status"_s);
+    QCOMPARE(QApplication::focusWidget(), status);
+    QCOMPARE(status->accessibleDescription(), noTitle);
+    title->setFocus();
     type(title, u"Посока"_s);
     QTest::mouseClick(open.button(u"нито едно"_s), Qt::LeftButton);
     QTest::keyClick(title, Qt::Key_Return);
