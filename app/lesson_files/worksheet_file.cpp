@@ -9,11 +9,17 @@
 using namespace Qt::StringLiterals;
 
 int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
-    // No display is needed, nor asked for: the fonts come through the
-    // offscreen platform, whatever the environment names.
+    // No display is needed, nor asked for, whatever the environment names:
+    // on Linux the offscreen platform, which finds the fonts through
+    // fontconfig. Windows always has its desktop, and there only its own
+    // platform knows the system's fonts (the offscreen one reads one folder).
     char program[] = "bel-adverbs";
     char platformOption[] = "-platform";
+#ifdef Q_OS_WIN
+    char platform[] = "windows";
+#else
     char platform[] = "offscreen";
+#endif
     char* arguments[] = {program, platformOption, platform, nullptr};
     int count = 3;
     const QGuiApplication application(count, arguments);

@@ -1,0 +1,88 @@
+// The worksheet written without a display: no DISPLAY, no WAYLAND_DISPLAY,
+// and a platform named in the environment that could not start; exit 0
+// with the PDF written, or 2 with one line for a lesson that cannot be read
+// or a file that cannot be written.
+
+#include "lesson/lesson.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class WorksheetFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenWithoutADisplay_data();
+    void writtenWithoutADisplay();
+
+private:
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+};
+
+void WorksheetFileTest::writtenWithoutADisplay_data() {
+    QTest::addColumn<QByteArray>("lesson");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    const lesson::Lesson here{"Място",
+                              {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
+                              practice::Mode::Exercise,
+                              2};
+    const QByteArray good = QByteArray::fromStdString(lesson::Write(here));
+    QTest::newRow("a lesson") << good << u"лист.pdf"_s << 0 << QString();
+    QTest::newRow("a duplicate")
+        << QByteArray(good).replace("\"там\"", "\"тук(а)\"") << u"лист.pdf"_s << 2
+        << u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
+    QTest::newRow("no such folder") << good << u"няма/лист.pdf"_s << 2
+                                    << u"bel-adverbs: „лист.pdf“: файлът не може да се запише.\n"_s;
+}
+
+void WorksheetFileTest::writtenWithoutADisplay() {
+    QFETCH(QByteArray, lesson);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const QString lessonPath = folder.filePath(u"урок.bel-lesson"_s);
+    const QString pdf = folder.filePath(output);
+    QFile::remove(pdf);
+    {
+        QFile file(lessonPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lesson);
+    }
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    // As in a desktop session, so that Qt has nothing of its own to say.
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(WRITER_PATH), {lessonPath, pdf});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
+    QCOMPARE(writer.exitCode(), status);
+    QFile written(pdf);
+    QCOMPARE(written.exists(), status == 0);
+    if (status == 0) {
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(5), QByteArray("%PDF-"));
+#ifdef PDFTOTEXT
+        // The offscreen platform found the fonts: the text reads back.
+        QProcess text;
+        text.start(QStringLiteral(PDFTOTEXT), {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(words.startsWith(u"Място Име: …… Клас: …… №: ……"_s), qPrintable(words));
+        QVERIFY2(words.contains(u"2 там показателно място отдалеченост"_s), qPrintable(words));
+#endif
+    }
+}
+
+QTEST_GUILESS_MAIN(WorksheetFileTest)
+#include "worksheet_file_test.moc"
