@@ -4,6 +4,7 @@
 // or a file that cannot be written.
 
 #include "lesson/lesson.h"
+#include "written_file.h"
 
 #include <QFile>
 #include <QProcess>
@@ -50,11 +51,7 @@ void WorksheetFileTest::writtenWithoutADisplay() {
     const QString lessonPath = folder.filePath(u"урок.bel-lesson"_s);
     const QString pdf = folder.filePath(output);
     QFile::remove(pdf);
-    {
-        QFile file(lessonPath);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(lesson);
-    }
+    QVERIFY(WriteWholeFile(lessonPath, lesson));
     QProcess writer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);

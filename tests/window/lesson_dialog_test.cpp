@@ -337,11 +337,7 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!main.window->findChild<LessonDialog*>());
 
-    QListWidget* list = main.adverbList();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, list->rect().center(),
-                                list->mapToGlobal(list->rect().center()));
-    QApplication::sendEvent(list, &menuEvent);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = main.openListMenu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().at(1)->text(), u"Урок…"_s);
     QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));

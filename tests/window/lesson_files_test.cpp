@@ -6,6 +6,7 @@
 #include "lesson/sheets.h"
 #include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
+#include "written_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,11 +177,7 @@ void LessonFilesTest::readingNamesTheFileAndChangesNothing() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, mistake);
     const QString path = folder.filePath(u"урок.bel-lesson"_s);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    QVERIFY(WriteWholeFile(path, bytes));
     // Read-only: reading must not need the right to write.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     const QDateTime modified = QFileInfo(path).lastModified();

@@ -6,8 +6,8 @@
 #include "lesson_dialog/lesson_start.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
+#include "written_file.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -163,10 +163,7 @@ void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, mistake);
     const QString path = folder.filePath(u"урок.bel-lesson"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+    QVERIFY(WriteWholeFile(path, bytes));
     OpenWindow main;
     QVERIFY(main.open());
     PractiseLessonFile(*main.window, 100, path);

@@ -440,11 +440,7 @@ private slots:
         QTRY_VERIFY(!main.window->findChild<PracticeWindow*>());
         QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
 
-        QListWidget* list = main.adverbList();
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, list->rect().center(),
-                                    list->mapToGlobal(list->rect().center()));
-        QApplication::sendEvent(list, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = main.openListMenu();
         QVERIFY(menu);
         // The practice first, then the lesson's dialog.
         QCOMPARE(menu->actions().size(), 2);
