@@ -133,6 +133,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
 
     // The buttons that tick a kind, those that tick a meaning, then none.
     auto* picks = new QGridLayout;
+    std::vector<QWidget*> pickButtons;
     const std::vector<lesson::Pick> all = lesson::Picks();
     const int half = static_cast<int>(all.size() / 2);
     for (int index = 0; index < std::ssize(all); ++index) {
@@ -140,11 +141,13 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         QPushButton* each = button(QString::fromStdString(pick.text), this);
         connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] { tick(rows); });
         picks->addWidget(each, index % half, index / half);
+        pickButtons.push_back(each);
     }
     QPushButton* none = button(FromUtf8(lesson::PickNoneText), this);
     none->setObjectName(u"pickNone"_s);
     connect(none, &QPushButton::clicked, this, &LessonDialog::untickAll);
     picks->addWidget(none, half, 0);
+    pickButtons.push_back(none);
 
     exercise->setObjectName(u"exercise"_s);
     test->setObjectName(u"test"_s);
@@ -210,6 +213,16 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     column->addLayout(form);
     column->addWidget(status);
     column->addLayout(buttons);
+
+    // Tab goes down the dialog as it reads: the list, the buttons beside
+    // it, and on; "Започни" last.
+    std::vector<QWidget*> order{title, adverbs};
+    order.insert(order.end(), pickButtons.begin(), pickButtons.end());
+    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, saveButton,
+                               worksheetButton, startButton});
+    for (std::size_t index = 1; index < order.size(); ++index) {
+        setTabOrder(order[index - 1], order[index]);
+    }
 
     lessonChanged();
     title->setFocus();

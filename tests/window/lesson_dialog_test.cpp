@@ -103,6 +103,7 @@ private slots:
     void writesTheWorksheet();
     void givesTheLinkOnceThePageIsKnown();
     void everyControlIsNamed();
+    void tabGoesDownTheDialog();
     void openedFromTheMainWindow();
 
 private:
@@ -322,6 +323,26 @@ void LessonDialogTest::everyControlIsNamed() {
     }
     // Title, list, 13 ticking buttons, 2 modes, count, address, link, message, 3 buttons.
     QCOMPARE(controls, 24);
+}
+
+void LessonDialogTest::tabGoesDownTheDialog() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QStringList visited;
+    // The two modes are one stop: the arrows move between them.
+    for (int step = 0; step < 23; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // Back at the title after one round.
+    QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
+    QCOMPARE(visited.mid(0, 3),
+             (QStringList{u"Заглавие"_s, u"Наречия"_s, u"всички показателни"_s}));
+    QCOMPARE(visited.mid(14),
+             (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
+                          u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
+                          u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
 }
 
 void LessonDialogTest::openedFromTheMainWindow() {
