@@ -1,5 +1,6 @@
 #include "lesson_dialog/lesson_dialog.h"
 
+#include "adverb_ticks.h"
 #include "lesson/dialog.h"
 #include "lesson/sheets.h"
 #include "lesson_dialog/lesson_start.h"
@@ -13,6 +14,7 @@
 #include "window_parts/window_zoom.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -20,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -37,8 +38,6 @@ namespace {
 // under HKEY_CURRENT_USER\Software\bel-adverbs on Windows.
 const QString SettingsName = u"bel-adverbs"_s;
 const QString PageAddressKey = u"lesson/pageAddress"_s;
-
-constexpr int ListColumnRows = 10;
 
 QString savedPageAddress() {
     return QSettings(SettingsName, SettingsName).value(PageAddressKey).toString();
@@ -92,7 +91,7 @@ QString withMnemonic(std::string_view words, int at) {
 LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     : QDialog(parent)
     , title(new QLineEdit(this))
-    , adverbs(new QListWidget(this))
+    , adverbs(new AdverbTicks(this))
     , exercise(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Exercise), 0), this))
     , test(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Test), 0), this))
     , count(new QSpinBox(this))
@@ -109,27 +108,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     title->setObjectName(u"title"_s);
     title->setMaxLength(200);
     adverbs->setObjectName(u"adverbs"_s);
-    // Four columns of rows, top to bottom, as in a printed list.
-    adverbs->setFlow(QListView::TopToBottom);
-    adverbs->setWrapping(true);
-    adverbs->setResizeMode(QListView::Adjust);
-    int widest = 0;
-    for (const auto& entry : lexicon::Adverbs) {
-        auto* item = new QListWidgetItem(FromUtf8(entry.adverb), adverbs);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        widest = std::max(widest, adverbs->fontMetrics().horizontalAdvance(item->text()));
-    }
-    // Every word whole, in columns of ten: room for the widest with its tick
-    // box in each column.
-    const int line = adverbs->fontMetrics().height();
-    adverbs->setGridSize(QSize(widest + 3 * line, line + line / 3));
-    const int columns = (lexicon::RowCount + ListColumnRows - 1) / ListColumnRows;
-    adverbs->setMinimumSize(columns * adverbs->gridSize().width() + 2 * adverbs->frameWidth(),
-                            ListColumnRows * adverbs->gridSize().height() +
-                                2 * adverbs->frameWidth() + line);
-    adverbs->setCurrentRow(0);
-    connect(adverbs, &QListWidget::itemChanged, this, &LessonDialog::itemTicked);
+    connect(adverbs, &AdverbTicks::ticked, this, &LessonDialog::adverbTicked);
 
     // The buttons that tick a kind, those that tick a meaning, then none.
     auto* picks = new QGridLayout;
@@ -216,7 +195,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
 
     // Tab goes down the dialog as it reads: the list, the buttons beside
     // it, and on; "Започни" last.
-    std::vector<QWidget*> order{title, adverbs};
+    std::vector<QWidget*> order{title};
+    for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
+        order.push_back(adverbs->box(row));
+    }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
     order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, saveButton,
                                worksheetButton, startButton});
@@ -258,22 +240,21 @@ void LessonDialog::setSavePathAsker(SavePathAsker next) {
 
 void LessonDialog::tick(const std::vector<int>& rows) {
     for (const int row : rows) {
-        adverbs->item(row)->setCheckState(Qt::Checked);
+        adverbs->setTicked(row, true);
     }
 }
 
 void LessonDialog::untickAll() {
-    for (int row = 0; row < adverbs->count(); ++row) {
-        adverbs->item(row)->setCheckState(Qt::Unchecked);
+    for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
+        adverbs->setTicked(row, false);
     }
 }
 
-void LessonDialog::itemTicked(QListWidgetItem* item) {
-    const int row = adverbs->row(item);
+void LessonDialog::adverbTicked(int row, bool on) {
     const auto at = std::find(ticked.begin(), ticked.end(), row);
-    if (item->checkState() == Qt::Checked && at == ticked.end()) {
+    if (on && at == ticked.end()) {
         ticked.push_back(row);
-    } else if (item->checkState() != Qt::Checked && at != ticked.end()) {
+    } else if (!on && at != ticked.end()) {
         ticked.erase(at);
     }
     lessonChanged();
@@ -344,8 +325,6 @@ void LessonDialog::start() {
 }
 
 void LessonDialog::say(const QString& line, QWidget* target) {
-    status->setText(line);
-    status->setCursorPosition(0);
     // Focus that does not move is not spoken: then the message goes to the
     // message line itself, or from there to the title.
     QWidget* receiver = target;
@@ -354,6 +333,10 @@ void LessonDialog::say(const QString& line, QWidget* target) {
     }
     receiver->setAccessibleDescription(line);
     receiver->setFocus(Qt::OtherFocusReason);
+    // Shown only now: the line's caret moving before would take a screen
+    // reader's attention there ahead of the focus, which then says nothing.
+    status->setText(line);
+    status->setCursorPosition(0);
 }
 
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {

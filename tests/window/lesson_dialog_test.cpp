@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +53,18 @@ struct ShownLessonDialog : OpenedWindow<LessonDialog> {
     ShownLessonDialog()
         : OpenedWindow(std::make_unique<LessonDialog>(100)) {}
 
-    QListWidget* list() const { return control<QListWidget>(u"adverbs"_s); }
+    QCheckBox* box(const QString& word) const {
+        for (QCheckBox* each : control<QWidget>(u"adverbs"_s)->findChildren<QCheckBox*>()) {
+            if (each->text() == word) {
+                return each;
+            }
+        }
+        qFatal("no tick box %s", qPrintable(word));
+    }
+    QString focusedWord() const {
+        auto* focused = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+        return focused ? focused->text() : QString();
+    }
     QPushButton* button(const QString& text) const {
         for (QPushButton* each : window->findChildren<QPushButton*>()) {
             if (each->text().remove(u'&') == text) {
@@ -61,16 +73,8 @@ struct ShownLessonDialog : OpenedWindow<LessonDialog> {
         }
         qFatal("no button %s", qPrintable(text));
     }
-    // A real click on the row's tick box.
-    void tickRow(const QString& word) const {
-        QListWidget* adverbs = list();
-        QListWidgetItem* item = adverbs->findItems(word, Qt::MatchExactly).first();
-        adverbs->scrollToItem(item);
-        const QRect row = adverbs->visualItemRect(item);
-        // The tick box is at the row's start.
-        QTest::mouseClick(adverbs->viewport(), Qt::LeftButton, {},
-                          QPoint(row.left() + row.height() / 2, row.center().y()));
-    }
+    // A real click on the word's tick box.
+    void tickRow(const QString& word) const { QTest::mouseClick(box(word), Qt::LeftButton); }
     void typeTitle(const QString& text) const {
         auto* title = control<QLineEdit>(u"title"_s);
         title->setFocus();
@@ -121,14 +125,25 @@ void LessonDialogTest::ticksInTheTeachersOrder() {
     QVERIFY(open.open());
     open.tickRow(u"тук(а)"_s);
     open.tickRow(u"всякак"_s);
-    // By the keyboard: the list, its first row, Space.
+    // By the keyboard: the first tick box, the arrows, Space.
     pressAlt(open.window.get(), u'Н');
-    QCOMPARE(QApplication::focusWidget(), open.list());
-    QTest::keyClick(open.list(), Qt::Key_Home);
-    QTest::keyClick(open.list(), Qt::Key_Down);
-    QTest::keyClick(open.list(), Qt::Key_Space);
+    QCOMPARE(open.focusedWord(), u"всякак"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(open.focusedWord(), u"всякога"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(words(open.window->lesson().rows),
              (QStringList{u"тук(а)"_s, u"всякак"_s, u"всякога"_s}));
+    // Right goes a column on, End to the last; Tab leaves the boxes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(open.focusedWord(), u"когато"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(open.focusedWord(), u"тук(а)"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(),
+             u"всички показателни"_s);
+    // Back with Shift+Tab, to the box last visited.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(open.focusedWord(), u"тук(а)"_s);
     // Unticked, it leaves the order; ticked again, it comes last.
     open.tickRow(u"тук(а)"_s);
     open.tickRow(u"тук(а)"_s);
@@ -211,7 +226,8 @@ void LessonDialogTest::startsAFitLessonOnly() {
     QTest::keyClick(title, Qt::Key_Return);
     QCOMPARE(started.size(), 0);
     QCOMPARE(open.window->message(), u"В урока няма нито едно наречие."_s);
-    QCOMPARE(QApplication::focusWidget(), open.list());
+    // The tick box last visited.
+    QCOMPARE(open.focusedWord(), u"насам"_s);
 
     open.tickRow(u"натам"_s);
     open.tickRow(u"насам"_s);
@@ -313,7 +329,8 @@ void LessonDialogTest::everyControlIsNamed() {
         // The dialog's own controls; not the parts inside them (a spin box's
         // text field).
         const bool own = each->parentWidget() == open.window.get() ||
-                         qobject_cast<QGroupBox*>(each->parentWidget());
+                         qobject_cast<QGroupBox*>(each->parentWidget()) ||
+                         each->parentWidget()->objectName() == u"adverbs"_s;
         if (!own || each->focusPolicy() == Qt::NoFocus) {
             continue;
         }
@@ -321,8 +338,9 @@ void LessonDialogTest::everyControlIsNamed() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
         ++controls;
     }
-    // Title, list, 13 ticking buttons, 2 modes, count, address, link, message, 3 buttons.
-    QCOMPARE(controls, 24);
+    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, count, address,
+    // link, message, 3 buttons.
+    QCOMPARE(controls, 60);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
@@ -337,8 +355,9 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     }
     // Back at the title after one round.
     QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
+    // One stop among the tick boxes, at the first.
     QCOMPARE(visited.mid(0, 3),
-             (QStringList{u"Заглавие"_s, u"Наречия"_s, u"всички показателни"_s}));
+             (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
     QCOMPARE(visited.mid(14),
              (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
                           u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,

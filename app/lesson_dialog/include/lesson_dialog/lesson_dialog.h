@@ -1,7 +1,7 @@
 #pragma once
 
 // The dialog in which a teacher makes a lesson: its title, the adverbs
-// ticked in the list (in the order ticked), buttons that tick every adverb
+// ticked (in the order ticked), buttons that tick every adverb
 // of one kind or one meaning, the mode and the number of questions. It
 // saves the lesson file, writes the worksheet and starts the practice on
 // the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
@@ -19,11 +19,9 @@
 
 #include <vector>
 
-class QButtonGroup;
+class AdverbTicks;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -52,7 +50,7 @@ signals:
 private:
     void tick(const std::vector<int>& rows);
     void untickAll();
-    void itemTicked(QListWidgetItem* item);
+    void adverbTicked(int row, bool on);
     void lessonChanged();
     void showLink();
     // False, saying why, for a lesson unfit to be saved or practised.
@@ -63,7 +61,7 @@ private:
     void say(const QString& line, QWidget* target);
 
     QLineEdit* title;
-    QListWidget* adverbs;
+    AdverbTicks* adverbs;
     QRadioButton* exercise;
     QRadioButton* test;
     QSpinBox* count;
