@@ -334,7 +334,12 @@ void PracticeWindow::present() {
         SetTextColour(verdict, screen.tone);
     }
     showIf(verdict, !line.empty());
-    if (changed(&practice::Screen::body)) {
+    // A box that is to take the focus gets its new text after the focus:
+    // its caret moving first draws a screen reader's attention there ahead
+    // of the focus, which then says nothing.
+    QWidget* target = focusTarget(screen.focus);
+    const bool bodyChanged = changed(&practice::Screen::body);
+    if (bodyChanged && target != feedback) {
         feedback->setPlainText(LineBreaks(screen.body));
     }
     if (changed(&practice::Screen::rounds)) {
@@ -349,7 +354,10 @@ void PracticeWindow::present() {
     showIf(saveButton,
            screen.phase == practice::Phase::Finished && flow.setup().mode == practice::Mode::Test);
     shown = screen;
-    announce(focusTarget(screen.focus), FromUtf8(screen.announcement));
+    announce(target, FromUtf8(screen.announcement));
+    if (bodyChanged && target == feedback) {
+        feedback->setPlainText(LineBreaks(screen.body));
+    }
     for (QWidget* widget : going) {
         widget->hide();
     }

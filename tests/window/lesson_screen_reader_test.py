@@ -6,7 +6,7 @@ screen_reader_test.py does for the main window (whose helpers it uses).
 Ctrl+L opens the lesson's dialog: Orca speaks its title and the title field.
 Enter with no title says what is missing. The teacher types a title, tabs to
 the adverbs (their first is spoken) and ticks it with Space, tabs on to the mode, chooses
-"Проверка" with Down and starts with Enter: the test asks the pupil's name,
+"Проверка" with Right and starts with Enter: the test asks the pupil's name,
 then its question; the right answer ends it, and the end is spoken. Every
 text comes from the program's own code, written by the program named in
 BEL_ADVERBS_LESSON_EXPECTED.
@@ -15,6 +15,7 @@ Usage: lesson_screen_reader_test.py PROGRAM
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -82,13 +83,13 @@ def run(program, folder):
             raise reader.Failure(f"Space: the tick not spoken: {heard}")
 
         # Past the twelve ticking buttons and "нито едно" to the mode.
-        keys(env, speech, *["Tab"] * 13)
         start = speech.count()
-        reader.key(env, "Down")
-        heard = speech.wait_for(start, [])
-        print(f"Down in the mode: {heard}")
-        if not any("Проверка" in u for u in heard):
-            raise reader.Failure(f"Down: the test mode not spoken: {heard}")
+        keys(env, speech, *["Tab"] * 14)
+        practice.wait_matching(speech, start, re.compile("^Упражнение"), "Tab to the mode")
+        start = speech.count()
+        # The two modes stand side by side.
+        reader.key(env, "Right")
+        practice.wait_matching(speech, start, re.compile("^Проверка"), "Right in the mode")
 
         start = speech.count()
         reader.key(env, "Return")
