@@ -1,81 +1,280 @@
-// The practice: opening it from the main window (F5 to its first frame
-// drawn), and one check (Enter to the verdict, the marks and the report in
-// the feedback box, the window drawn again), in the units QtTest measures.
-// bench/selection gives one selection to set them against.
+// One check in the practice as the pupil's screen shows it: Enter to the
+// verdict, the marks and the report painted by the event loop on the
+// offscreen platform, the first in the process and one later on. Against
+// the floor of a minimal Qt window of the same size, font and palette doing
+// the same visible work: a bold verdict line, 1.5 times the font, with its
+// sign in colour; the right and the chosen option marked, in colour, the
+// right one bold; the 15 options locked against input.
+//
+// And the opening of the practice, F5 to its first frame painted, the first
+// time in the process and once it has been opened and closed.
+//
+// Under -callgrind QtTest runs each function in a process of its own, so
+// each first check or opening is the first in its process. bench/practice
+// gives these beside startup_probe's start-up, under callgrind too.
 
 #include "main_window/main_window.h"
+#include "practice/practice.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/utf8.h"
+#include "window_parts/window_definition.h"
+#include "window_parts/zoom_style.h"
 
-#include <QPushButton>
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTest>
+
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using practice::Group;
+
+namespace {
+
+// Every round asks the adverbs in the lexicon's order.
+std::size_t firstRow(std::size_t) {
+    return 0;
+}
+
+// The answer with its kind one option further: a right and a chosen mark.
+practice::Answer wrongAnswer(int row) {
+    practice::Answer answer = practice::RightAnswer(row);
+    answer.kind = (answer.kind + 1) % static_cast<int>(practice::OptionLabels(Group::Kind).size());
+    return answer;
+}
+
+QList<QRadioButton*> optionsOf(QWidget* window, Group group) {
+    return window->findChildren<QGroupBox*>()
+        .at(static_cast<int>(group))
+        ->findChildren<QRadioButton*>();
+}
+
+void choose(QWidget* window, const practice::Answer& answer) {
+    for (const Group group : practice::Groups) {
+        optionsOf(window, group).at(answer.choice(group))->setChecked(true);
+    }
+}
+
+// What changed, painted and flushed: the repaint is a posted event.
+void paintWhatChanged() {
+    QCoreApplication::processEvents();
+}
+
+bool shown(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    const bool active = QTest::qWaitForWindowActive(&window);
+    paintWhatChanged();
+    return active;
+}
+
+// The floor: the three groups of options and a verdict line, Enter to mark.
+class FloorWindow final : public QWidget {
+public:
+    FloorWindow()
+        : verdict(new QLabel(this)) {
+        setFixedSize(definition::PracticeClientSize);
+        setFont(definition::Font());
+        setPalette(definition::Palette());
+        QFont large = font();
+        large.setPointSizeF(large.pointSizeF() * definition::VerdictScale);
+        large.setBold(true);
+        verdict->setFont(large);
+        auto* groupRow = new QHBoxLayout;
+        for (const Group group : practice::Groups) {
+            auto* box = new QGroupBox(FromUtf8(practice::GroupTitle(group)), this);
+            auto* column = new QVBoxLayout(box);
+            for (const std::string_view label : practice::OptionLabels(group)) {
+                auto* option = new QRadioButton(FromUtf8(label), box);
+                option->installEventFilter(this);
+                column->addWidget(option);
+            }
+            column->addStretch();
+            groupRow->addWidget(box);
+        }
+        auto* column = new QVBoxLayout(this);
+        column->addLayout(groupRow);
+        column->addWidget(verdict);
+        column->addStretch();
+        auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+        connect(enter, &QShortcut::activated, this, &FloorWindow::mark);
+    }
+
+    // The next question: the options as they were, free again.
+    void ask(int next) {
+        row = next;
+        verdict->clear();
+        for (const Group group : practice::Groups) {
+            const QList<QRadioButton*> options = optionsOf(this, group);
+            for (qsizetype index = 0; index < options.size(); ++index) {
+                options[index]->setText(FromUtf8(practice::OptionLabels(group)[index]));
+                options[index]->setFont(QFont());
+                options[index]->setPalette(QPalette());
+            }
+        }
+        locked = false;
+    }
+
+private:
+    void mark() {
+        const practice::Answer right = practice::RightAnswer(row);
+        const practice::Answer chosen = wrongAnswer(row);
+        verdict->setText(u"✗ Невярно."_s);
+        colour(verdict, definition::WrongColour);
+        for (const Group group : practice::Groups) {
+            const QList<QRadioButton*> options = optionsOf(this, group);
+            QRadioButton* rightOne = options.at(right.choice(group));
+            rightOne->setText(rightOne->text() + u" ✓"_s);
+            QFont bold;
+            bold.setBold(true);
+            rightOne->setFont(bold);
+            colour(rightOne, definition::RightColour);
+            if (chosen.choice(group) != right.choice(group)) {
+                QRadioButton* chosenOne = options.at(chosen.choice(group));
+                chosenOne->setText(chosenOne->text() + u" ✗"_s);
+                colour(chosenOne, definition::WrongColour);
+            }
+        }
+        locked = true;
+    }
+    static void colour(QWidget* widget, std::uint32_t rgba) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(rgba));
+        widget->setPalette(palette);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool input = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonRelease ||
+                           event->type() == QEvent::KeyPress;
+        return (locked && input) || QWidget::eventFilter(watched, event);
+    }
+
+    QLabel* verdict;
+    int row = 0;
+    bool locked = false;
+};
+
+// Whether a practice window has been painted since it was last asked.
+class PracticePainted final : public QObject {
+public:
+    PracticePainted() { QCoreApplication::instance()->installEventFilter(this); }
+    bool take() { return std::exchange(painted, false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<PracticeWindow*>(watched)) {
+            painted = true;
+        }
+        return false;
+    }
+
+private:
+    bool painted = false;
+};
+
+// F5 in the main window to the practice's first frame painted.
+void openPractice(MainWindow& window, PracticePainted& painted) {
+    QTest::keyClick(&window, Qt::Key_F5);
+    while (!painted.take()) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void pressEnter(QWidget* window) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                    Qt::Key_Return);
+}
+
+} // namespace
 
 class PracticeBench : public QObject {
     Q_OBJECT
 
-    MainWindow window;
-    QImage canvas;
-
-    void draw(QWidget* drawn) {
-        if (canvas.size() != drawn->size()) {
-            canvas = QImage(drawn->size(), QImage::Format_ARGB32_Premultiplied);
+    // The practice, shown, with its first question answered wrongly; after
+    // `earlier` questions checked and left.
+    static std::unique_ptr<PracticeWindow> practiceAnswered(int earlier) {
+        auto window = std::make_unique<PracticeWindow>(practice::Setup{}, 100, nullptr, firstRow);
+        if (!shown(*window)) {
+            return nullptr;
         }
-        drawn->render(&canvas);
+        for (int question = 0; question < earlier; ++question) {
+            choose(window.get(), wrongAnswer(window->round().currentRow()));
+            pressEnter(window.get());
+            paintWhatChanged();
+            pressEnter(window.get());
+            paintWhatChanged();
+        }
+        choose(window.get(), wrongAnswer(window->round().currentRow()));
+        paintWhatChanged();
+        return window;
+    }
+
+    static void checkPractice(int earlier) {
+        const auto window = practiceAnswered(earlier);
+        QVERIFY(window);
+        QBENCHMARK_ONCE {
+            pressEnter(window.get());
+            paintWhatChanged();
+        }
+        QCOMPARE(window->session().screen().phase, practice::Phase::Checked);
+    }
+
+    static void checkFloor(int earlier) {
+        FloorWindow window;
+        QVERIFY(shown(window));
+        for (int question = 0; question < earlier; ++question) {
+            choose(&window, wrongAnswer(question));
+            pressEnter(&window);
+            paintWhatChanged();
+            window.ask(question + 1);
+            paintWhatChanged();
+        }
+        choose(&window, wrongAnswer(earlier));
+        paintWhatChanged();
+        QBENCHMARK_ONCE {
+            pressEnter(&window);
+            paintWhatChanged();
+        }
+        QVERIFY(window.findChild<QLabel*>()->text().endsWith(u"Невярно."_s));
+    }
+
+    // The main window shown, F5 opening the practice as in the program; the
+    // practice opened and closed `before` times first.
+    static void opening(int before) {
+        MainWindow window;
+        QObject::connect(&window, &MainWindow::practiceRequested, &window,
+                         [&window] { OpenPractice(window, window.zoom()); });
+        QVERIFY(shown(window));
+        PracticePainted painted;
+        for (int time = 0; time < before; ++time) {
+            openPractice(window, painted);
+            window.findChild<PracticeWindow*>()->close();
+            paintWhatChanged();
+        }
+        QBENCHMARK_ONCE {
+            openPractice(window, painted);
+        }
+        QVERIFY(window.findChild<PracticeWindow*>()->isVisible());
     }
 
 private slots:
-    void initTestCase() {
-        QObject::connect(&window, &MainWindow::practiceRequested, &window,
-                         [this] { OpenPractice(window, window.zoom()); });
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+    void initTestCase() { zoom_style::Install(); }
 
-    void opening() {
-        QBENCHMARK {
-            QTest::keyClick(&window, Qt::Key_F5);
-            auto* practice = window.findChild<PracticeWindow*>();
-            draw(practice);
-            delete practice;
-        }
-    }
+    // The first opening builds the window; a later one starts a new session
+    // in it.
+    void firstOpening() { opening(0); }
+    void laterOpening() { opening(1); }
 
-    // One check: the right answer already chosen, Enter to the verdict,
-    // the marks and the report shown and the window drawn again.
-    void check() {
-        PracticeWindow asking(practice::Setup{}, 100, nullptr,
-                              [](std::size_t) { return std::size_t{0}; });
-        asking.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&asking));
-        draw(&asking);
-        const std::array<const char*, practice::GroupCount> groups{"kindGroup", "meaningGroup",
-                                                                   "proximityGroup"};
-        const auto chooseTheRightAnswer = [&] {
-            const practice::Answer right = practice::RightAnswer(asking.round().currentRow());
-            for (const practice::Group group : practice::Groups) {
-                asking.findChild<QWidget*>(QString::fromLatin1(groups[std::size_t(group)]))
-                    ->findChildren<QRadioButton*>()
-                    .at(right.choice(group))
-                    ->setChecked(true);
-            }
-            draw(&asking);
-        };
-        // The first question once through, so that what only the first check
-        // pays (the marks' glyphs looked up in a fallback font, the bold
-        // face) stays out of the figure.
-        chooseTheRightAnswer();
-        QTest::keyClick(&asking, Qt::Key_Return);
-        draw(&asking);
-        QTest::keyClick(&asking, Qt::Key_Return);
-        chooseTheRightAnswer();
-        // A question is checked once: the measured block runs once too.
-        QBENCHMARK_ONCE {
-            QTest::keyClick(&asking, Qt::Key_Return);
-            draw(&asking);
-        }
-        QVERIFY(asking.round().checked());
-    }
+    // The first check in the process pays for the bold face and for the
+    // font that has the signs, in the practice as in the floor.
+    void firstCheck() { checkPractice(0); }
+    void floorFirstCheck() { checkFloor(0); }
+    void steadyCheck() { checkPractice(1); }
+    void floorSteadyCheck() { checkFloor(1); }
 };
 
 QTEST_MAIN(PracticeBench)

@@ -14,6 +14,7 @@
 #include "lexicon/lexicon.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/zoom_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -125,6 +126,8 @@ int lessonView(const QString& view, const QString& output) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The program's style, whose sizes follow the zoom.
+    zoom_style::Install();
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fputs("usage: window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end "

@@ -6,6 +6,7 @@
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
+#include "window_parts/zoom_style.h"
 #include "zoom/zoom.h"
 
 #include <QBoxLayout>
@@ -97,7 +98,8 @@ bool IsInput(const QEvent* event) {
 PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent,
                                practice::RandomSource source)
     : QWidget(parent, window_zoom::FixedWindowFlags())
-    , flow(std::move(setup), std::move(source))
+    , randomSource(std::move(source))
+    , flow(std::move(setup), randomSource)
     , progress(new QLabel(this))
     , adverb(new QLabel(this))
     , pupilLabel(new QLabel(FromUtf8(practice::PupilLabel), this))
@@ -213,6 +215,17 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         this, [this] { return zoomStep; }, [this](int step) { setZoom(step); });
 
     scaleTo(zoom::StepAtOrBelow(initialStep));
+    present();
+}
+
+// The controls stay; only what the new session shows differs from what was
+// shown when the window was closed.
+void PracticeWindow::restart(int initialStep, practice::Setup setup) {
+    flow = practice::Session(std::move(setup), randomSource);
+    leaving = false;
+    pupilName->clear();
+    setZoom(initialStep);
+    window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, zoomStep));
     present();
 }
 
@@ -458,6 +471,7 @@ int PracticeWindow::zoom() const {
 
 void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
+    zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(definition::PracticeClientSize, step));
     const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
@@ -537,21 +551,12 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The open practice of `owner`: one closed and not yet gone does not count.
-PracticeWindow* openPractice(QWidget& owner) {
-    for (auto* window :
-         owner.findChildren<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
+PracticeWindow* keptPractice(QWidget& owner) {
+    return owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-PracticeWindow* showPractice(QWidget& owner, int zoomStep, practice::Setup setup) {
+PracticeWindow* madeFor(QWidget& owner, int zoomStep, practice::Setup setup) {
     auto* window = new PracticeWindow(std::move(setup), zoomStep, &owner);
-    // Each opening is a new session: nothing is kept.
-    window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &PracticeWindow::documentWritten, window, [](const QString& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     });
@@ -566,23 +571,35 @@ void bringForward(PracticeWindow* window) {
 
 } // namespace
 
+// Each opening is a new session: nothing of the last is kept but the
+// controls. A window made anew each time would have the style draw and keep
+// its buttons, frames and options again, for colours that are new to it
+// with every widget.
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
-    PracticeWindow* window = openPractice(owner);
+    PracticeWindow* window = keptPractice(owner);
     if (!window) {
-        window = showPractice(owner, zoomStep, practice::Setup{});
+        window = madeFor(owner, zoomStep, practice::Setup{});
+    } else if (window->isHidden()) {
+        window->restart(zoomStep, practice::Setup{});
     }
     bringForward(window);
     return window;
 }
 
 void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup) {
-    const auto open = [&owner, zoomStep, setup] {
-        bringForward(showPractice(owner, zoomStep, setup));
-    };
-    if (PracticeWindow* window = openPractice(owner)) {
-        bringForward(window);
-        window->leaveThen(open);
-    } else {
-        open();
+    PracticeWindow* window = keptPractice(owner);
+    if (!window) {
+        bringForward(madeFor(owner, zoomStep, std::move(setup)));
+        return;
     }
+    const auto restart = [window, zoomStep, setup] {
+        window->restart(zoomStep, setup);
+        bringForward(window);
+    };
+    if (window->isHidden()) {
+        restart();
+        return;
+    }
+    bringForward(window);
+    window->leaveThen(restart);
 }

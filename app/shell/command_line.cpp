@@ -5,10 +5,85 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Qt's own options, as its libraries take them out of the command line
+// (QCoreApplication, QGuiApplication, QApplication and the X11 plugin), each
+// written with one dash or two. Their values are Qt's, whatever they look
+// like.
+constexpr std::initializer_list<QStringView> QtOptionsWithValue = {u"platform",
+                                                                   u"platformpluginpath",
+                                                                   u"platformtheme",
+                                                                   u"plugin",
+                                                                   u"qwindowgeometry",
+                                                                   u"geometry",
+                                                                   u"qwindowtitle",
+                                                                   u"title",
+                                                                   u"qwindowicon",
+                                                                   u"icon",
+                                                                   u"session",
+                                                                   u"display",
+                                                                   u"name",
+                                                                   u"visual",
+                                                                   u"style",
+                                                                   u"stylesheet",
+                                                                   u"qmljsdebugger"};
+constexpr std::initializer_list<QStringView> QtFlags = {
+    u"reverse", u"testability", u"widgetcount", u"nograb", u"dograb", u"qdevel", u"qdebug"};
+// Those that take their value after "=" too.
+constexpr std::initializer_list<QStringView> QtOptionsWithJoinedValue = {u"style", u"stylesheet",
+                                                                         u"qmljsdebugger"};
+
+bool among(std::initializer_list<QStringView> names, QStringView name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// An option's name without its dashes and without a value after "=".
+QStringView bareName(QStringView argument) {
+    QStringView bare =
+        argument.sliced(0, argument.indexOf(u'=') < 0 ? argument.size() : argument.indexOf(u'='));
+    while (bare.startsWith(u'-')) {
+        bare = bare.sliced(1);
+    }
+    return bare;
+}
+
+struct Split {
+    QStringList program; // the program's own arguments, its name first
+    QString display;     // -display's value
+    QString unfinished;  // a Qt option that lacks its value
+};
+
+Split splitQtOptions(const QStringList& arguments) {
+    Split split;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments.at(index);
+        if (index == 0 || !argument.startsWith(u'-') || argument.startsWith(u"---")) {
+            split.program.append(argument);
+            continue;
+        }
+        const QStringView name = QStringView(argument).sliced(argument.startsWith(u"--") ? 2 : 1);
+        const QStringView joined = name.sliced(0, std::max<qsizetype>(name.indexOf(u'='), 0));
+        if (among(QtFlags, name) || among(QtOptionsWithJoinedValue, joined)) {
+            continue;
+        }
+        if (!among(QtOptionsWithValue, name)) {
+            split.program.append(argument);
+        } else if (index + 1 == arguments.size()) {
+            split.unfinished = argument;
+        } else {
+            ++index;
+            if (name == u"display") {
+                split.display = arguments.at(index);
+            }
+        }
+    }
+    return split;
+}
 
 CommandLine answer(CommandLine::Request request) {
     CommandLine command;
@@ -26,15 +101,33 @@ CommandLine mistake(const QString& line) {
 QString asTyped(const QString& name, const QStringList& arguments) {
     for (const QString& argument : arguments.mid(1)) {
         const QString option = argument.section(u'=', 0, 0);
-        QStringView bare(option);
-        while (bare.startsWith(u'-')) {
-            bare = bare.sliced(1);
-        }
-        if (bare.size() < option.size() && bare == name) {
+        if (option.startsWith(u'-') && bareName(option) == name) {
             return option;
         }
     }
     return name;
+}
+
+// What an option that takes a value is missing when it comes last.
+QString missingValue(const QString& option) {
+    const QStringView name = bareName(option);
+    const QString missing = name == u"zoom"        ? u"процентът"_s
+                            : name == u"worksheet" ? u"урокът"_s
+                            : name == u"output"    ? u"файлът"_s
+                                                   : u"стойността"_s;
+    return u"след „%1“ липсва %2"_s.arg(option, missing);
+}
+
+bool isLesson(const QString& path) {
+    return path.endsWith(u".bel-lesson"_s, Qt::CaseInsensitive);
+}
+
+bool tooLong(const QStringList& arguments) {
+    qsizetype characters = 0;
+    for (const QString& argument : arguments) {
+        characters += argument.size();
+    }
+    return arguments.size() > MaxArguments || characters > MaxArgumentCharacters;
 }
 
 QString stepList() {
@@ -46,17 +139,45 @@ QString stepList() {
     return steps.join(u", "_s) + u" или "_s + last;
 }
 
+// --zoom's value: a whole number of any length, snapped down to a step.
+CommandLine withZoom(CommandLine command, const QString& typed) {
+    QStringView digits(typed);
+    if (digits.endsWith(u'%')) {
+        digits.chop(1);
+    }
+    if (digits.startsWith(u'+')) {
+        digits = digits.sliced(1);
+    }
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar character) {
+            return character >= u'0' && character <= u'9';
+        })) {
+        return mistake(u"--zoom иска цяло число, например 150, а не „%1“"_s.arg(typed));
+    }
+    while (digits.size() > 1 && digits.startsWith(u'0')) {
+        digits = digits.sliced(1);
+    }
+    // However many digits: more than four are more than any step.
+    const int percent = digits.size() > 4 ? 10'000 : digits.toInt();
+    command.zoom = zoom::StepAtOrBelow(percent);
+    command.zoomAsked = true;
+    return command;
+}
+
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& given) {
+    const Split split = splitQtOptions(given);
+    const QStringList& arguments = split.program;
     QCommandLineParser parser;
     // -platform and -style are single-dash words: ours may be typed so too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
-    const QCommandLineOption zoomOption(u"zoom"_s, QString(), u"PERCENT"_s);
+    const QCommandLineOption zoomOption(u"zoom"_s, QString(), u"ПРОЦЕНТ"_s);
     const QCommandLineOption practiceOption(u"practice"_s);
-    parser.addOptions({help, version, zoomOption, practiceOption});
+    const QCommandLineOption worksheetOption(u"worksheet"_s, QString(), u"УРОК"_s);
+    const QCommandLineOption outputOption(u"output"_s, QString(), u"ФАЙЛ"_s);
+    parser.addOptions({help, version, zoomOption, practiceOption, worksheetOption, outputOption});
     const bool parsed = parser.parse(arguments);
 
     if (parser.isSet(help)) {
@@ -65,6 +186,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(version)) {
         return answer(CommandLine::Request::ShowVersion);
     }
+    if (!split.unfinished.isEmpty()) {
+        return mistake(missingValue(split.unfinished));
+    }
+    if (tooLong(arguments)) {
+        return mistake(u"командният ред е твърде дълъг: програмата приема до %1 думи и %2 знака"_s
+                           .arg(MaxArguments)
+                           .arg(MaxArgumentCharacters));
+    }
     if (!parser.unknownOptionNames().isEmpty()) {
         return mistake(u"непозната опция „%1“"_s.arg(
             asTyped(parser.unknownOptionNames().constFirst(), arguments)));
@@ -72,43 +201,62 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // Past unknown options, a parse fails on an option without its value, or
     // on a value given to --practice, which takes none.
     for (const QString& argument : arguments.mid(1)) {
-        if (argument.contains(u'=') &&
-            asTyped(u"practice"_s, {QString(), argument}) == argument.section(u'=', 0, 0)) {
+        if (argument.startsWith(u'-') && argument.contains(u'=') &&
+            bareName(argument) == u"practice") {
             return mistake(u"„%1“ не приема стойност"_s.arg(argument.section(u'=', 0, 0)));
         }
     }
     if (!parsed) {
-        return mistake(u"след „--zoom“ липсва процентът"_s);
+        return mistake(missingValue(arguments.constLast()));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return mistake(u"програмата не отваря файлове и не приема „%1“"_s.arg(
-            parser.positionalArguments().constFirst()));
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(worksheetOption) || parser.isSet(outputOption)) {
+        CommandLine command = answer(CommandLine::Request::WriteWorksheet);
+        command.worksheetLesson = parser.value(worksheetOption);
+        command.outputPath = parser.value(outputOption);
+        if (!parser.isSet(worksheetOption)) {
+            return mistake(u"„%1“ върви само с --worksheet"_s.arg(asTyped(u"output"_s, arguments)));
+        }
+        if (!isLesson(command.worksheetLesson)) {
+            return mistake(u"--worksheet иска урок, файл .bel-lesson, а не „%1“"_s.arg(
+                command.worksheetLesson));
+        }
+        if (!parser.isSet(outputOption) || command.outputPath.isEmpty()) {
+            return mistake(u"--worksheet иска и „--output“ с името на файла, който да запише"_s);
+        }
+        for (const QCommandLineOption* option : {&zoomOption, &practiceOption}) {
+            if (parser.isSet(*option)) {
+                return mistake(u"--worksheet не отваря прозорец и не приема „%1“"_s.arg(
+                    asTyped(option->names().constFirst(), arguments)));
+            }
+        }
+        if (!positional.isEmpty()) {
+            return mistake(
+                u"урокът на --worksheet е един, „%1“ е в повече"_s.arg(positional.constFirst()));
+        }
+        return command;
     }
     CommandLine command;
-    command.practice = parser.isSet(practiceOption);
-    if (parser.isSet(zoomOption)) {
-        const QString typed = parser.value(zoomOption);
-        QStringView digits(typed);
-        if (digits.endsWith(u'%')) {
-            digits.chop(1);
+    for (const QString& argument : positional) {
+        if (!isLesson(argument)) {
+            return mistake(
+                u"програмата отваря само уроци, файлове .bel-lesson, а не „%1“"_s.arg(argument));
         }
-        if (digits.startsWith(u'+')) {
-            digits = digits.sliced(1);
+        if (!command.lessonPath.isEmpty()) {
+            return mistake(u"програмата отваря по един урок, „%1“ е в повече"_s.arg(argument));
         }
-        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar character) {
-                return character >= u'0' && character <= u'9';
-            })) {
-            return mistake(u"--zoom иска цяло число, например 150, а не „%1“"_s.arg(typed));
-        }
-        while (digits.size() > 1 && digits.startsWith(u'0')) {
-            digits = digits.sliced(1);
-        }
-        // However many digits: more than four are more than any step.
-        const int percent = digits.size() > 4 ? 10'000 : digits.toInt();
-        command.zoom = zoom::StepAtOrBelow(percent);
-        command.zoomAsked = true;
+        command.lessonPath = argument;
     }
-    return command;
+    command.practice = parser.isSet(practiceOption);
+    return parser.isSet(zoomOption) ? withZoom(command, parser.value(zoomOption)) : command;
+}
+
+QStringList ProgramArguments(const QStringList& arguments) {
+    return splitQtOptions(arguments).program;
+}
+
+QString DisplayArgument(const QStringList& arguments) {
+    return splitQtOptions(arguments).display;
 }
 
 QString Usage() {
@@ -118,12 +266,15 @@ QString Usage() {
            u"Опции:\n"
            u"  -h, --help       показва тази помощ\n"
            u"  -v, --version    показва версията на програмата\n"
-           u"  --zoom PERCENT   отваря прозореца в мащаб PERCENT процента, една от\n"
+           u"  --zoom ПРОЦЕНТ   отваря прозореца в мащаб ПРОЦЕНТ процента, една от\n"
            u"                   стъпките %1; друго\n"
            u"                   число се закръгля надолу до стъпка, а прозорецът\n"
            u"                   никога не става по-голям от екрана\n"
            u"  --practice       отваря и упражнението: програмата пита, а ученикът\n"
            u"                   отговаря\n"
+           u"  --worksheet УРОК --output ФАЙЛ\n"
+           u"                   записва работния лист на урока УРОК (файл .bel-lesson)\n"
+           u"                   във ФАЙЛ, без да отваря прозорец\n"
            u"\n"
            u"Приемат се и опциите на Qt, например -platform и -style.\n"
            u"В прозореца Ctrl и плюс или Ctrl и колелцето на мишката увеличават\n"

@@ -3,10 +3,26 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
+
+namespace {
+
+bool usableToken(const QString& token) {
+    return token.size() <= MaxTokenLength &&
+           std::none_of(token.begin(), token.end(), [](QChar character) {
+               return character.category() == QChar::Other_Control;
+           });
+}
+
+QString tokenFrom(const char* variable) {
+    const QString token = qEnvironmentVariable(variable);
+    return usableToken(token) ? token : QString();
+}
+
+} // namespace
+
 LaterStart ThisStart() {
-    return {{},
-            qEnvironmentVariable("DESKTOP_STARTUP_ID"),
-            qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
+    return {{}, tokenFrom("DESKTOP_STARTUP_ID"), tokenFrom("XDG_ACTIVATION_TOKEN")};
 }
 
 QByteArray HandOverBytes(const LaterStart& start) {
@@ -28,7 +44,8 @@ std::optional<LaterStart> ReadHandOver(const QByteArray& bytes) {
     reader.device()->seek(0);
     LaterStart start;
     reader >> start.arguments >> start.startupId >> start.activationToken;
-    if (reader.status() != QDataStream::Ok || !reader.atEnd() || start.arguments.isEmpty()) {
+    if (reader.status() != QDataStream::Ok || !reader.atEnd() || start.arguments.isEmpty() ||
+        !usableToken(start.startupId) || !usableToken(start.activationToken)) {
         return std::nullopt;
     }
     return start;

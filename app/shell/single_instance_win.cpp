@@ -1,4 +1,6 @@
+#include "shell/console_output.h"
 #include "shell/single_instance.h"
+#include "shell/startup_guard.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -15,14 +17,18 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcInstance, "bel-adverbs.instance", QtWarningMsg)
 
-// How long a later start looks for, and waits on, the first copy; a copy
-// that does not answer in time is left alone and a window opens anyway.
-constexpr DWORD AnswerTimeoutMs = 3000;
-constexpr DWORD RetryMs = 50;
+// How long a later start waits for the first copy to answer; a copy that
+// does not is left alone and a window opens anyway. One that is still
+// starting is looked for as long as a display may take.
+constexpr DWORD AnswerTimeoutMs = 1000;
+constexpr DWORD RetryMs = 20;
 // Marks a WM_COPYDATA as a later start's command line.
 constexpr ULONG_PTR RequestTag = 0x62656c61;
-// A command line is a few words; anything longer is not a later start.
-constexpr DWORD MaxRequestBytes = 64 * 1024;
+constexpr DWORD MaxRequestBytes = MaxHandOverBytes;
+
+void say(const QString& line) {
+    writeOutput(stderr, QStringLiteral("bel-adverbs: ") + line + u'\n');
+}
 
 // The user's security identifier as text ("S-1-5-21-..."); empty if unknown.
 std::wstring userSid() {
@@ -98,17 +104,20 @@ struct SingleInstance::Channel {
     }
 };
 
-SingleInstance::SingleInstance()
-    : channel(std::make_unique<Channel>()) {}
+// One window per session on Windows, whatever the display.
+SingleInstance::SingleInstance(const QString& displayArgument)
+    : channel(std::make_unique<Channel>()) {
+    Q_UNUSED(displayArgument);
+}
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver(const LaterStart& start) {
+SingleInstance::Outcome SingleInstance::handOver(const LaterStart& start) {
     const std::wstring mutexName = L"Local\\" + channel->name;
     HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
     if (mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
         channel->firstCopy = mutex;
-        return false;
+        return Outcome::OwnWindow;
     }
     if (mutex != nullptr) {
         CloseHandle(mutex);
@@ -116,7 +125,7 @@ bool SingleInstance::handOver(const LaterStart& start) {
 
     // The first copy may still be building its window.
     HWND receiver = nullptr;
-    for (DWORD waited = 0; waited < AnswerTimeoutMs; waited += RetryMs) {
+    for (DWORD waited = 0; waited < DWORD(DisplayTimeoutMs); waited += RetryMs) {
         receiver = FindWindowExW(HWND_MESSAGE, nullptr, channel->name.c_str(), nullptr);
         if (receiver != nullptr) {
             break;
@@ -124,7 +133,9 @@ bool SingleInstance::handOver(const LaterStart& start) {
         Sleep(RetryMs);
     }
     if (receiver == nullptr) {
-        return false;
+        say(QStringLiteral("прозорецът, който се отваря, не отговори за %1 с; отваря се нов")
+                .arg(DisplayTimeoutMs / 1000));
+        return Outcome::OwnWindow;
     }
 
     // This start was begun by the user, so it may let the first copy come
@@ -136,9 +147,16 @@ bool SingleInstance::handOver(const LaterStart& start) {
     QByteArray bytes = HandOverBytes(start);
     COPYDATASTRUCT copy{RequestTag, static_cast<DWORD>(bytes.size()), bytes.data()};
     DWORD_PTR accepted = FALSE;
-    return SendMessageTimeoutW(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
-                               SMTO_ABORTIFHUNG | SMTO_BLOCK, AnswerTimeoutMs, &accepted) != 0 &&
-           accepted == TRUE;
+    if (SendMessageTimeoutW(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
+                            SMTO_ABORTIFHUNG | SMTO_BLOCK, AnswerTimeoutMs, &accepted) == 0) {
+        say(QStringLiteral("отвореният прозорец не отговаря; отваря се нов"));
+        return Outcome::OwnWindow;
+    }
+    if (accepted != TRUE) {
+        say(QStringLiteral("отвореният прозорец отказа това стартиране"));
+        return Outcome::Refused;
+    }
+    return Outcome::Taken;
 }
 
 void SingleInstance::listen() {

@@ -1,13 +1,20 @@
 #include "shell/startup_guard.h"
 
+#include "shell/console_output.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,6 +26,15 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
+
+// The watch on the application's construction: it ends the start unless
+// the construction is over first.
+std::mutex watchMutex;
+std::condition_variable constructionOver;
+bool constructed = false;
+std::thread watchdog;
+
+const QString CannotOpen = u"bel-adverbs: прозорецът не може да се отвори: "_s;
 
 // Qt's plugin loader speaks under this category. A platform plugin that was
 // loaded and then found no display says so under its own (qt.qpa.xcb: "could
@@ -45,35 +61,38 @@ bool waylandPluginMissing(const HeldMessage& fatal) {
 // Qt's own lines as its default handler prints them, without blank lines.
 // Written here rather than handed to that handler, which could be told to
 // abort on warnings.
-void printQtsLines(const HeldMessage& message) {
-    const QByteArray prefix = message.category.isEmpty() || message.category == "default"
-                                  ? QByteArray()
-                                  : message.category + ": ";
+QString qtsLines(const HeldMessage& message) {
+    const QString prefix = message.category.isEmpty() || message.category == "default"
+                               ? QString()
+                               : QString::fromLatin1(message.category) + u": "_s;
+    QString lines;
     for (const QString& line : message.text.split(u'\n', Qt::SkipEmptyParts)) {
-        const QByteArray text = prefix + line.trimmed().toLocal8Bit() + '\n';
-        std::fputs(text.constData(), stderr);
+        lines += prefix + line.trimmed() + u'\n';
     }
+    return lines;
 }
+
+[[noreturn]] void endStart(const QString& text) {
+    writeOutput(stderr, text);
+    std::_Exit(EXIT_FAILURE);
+}
+
+const QString NoDisplay =
+    CannotOpen + u"няма достъп до дисплей (зададени ли са DISPLAY или WAYLAND_DISPLAY?)\n"_s;
 
 [[noreturn]] void failToStart(const HeldMessage& fatal) {
     if (waylandPluginMissing(fatal)) {
-        std::fputs("bel-adverbs: cannot open the window: Qt's Wayland plugin is missing "
-                   "(install qt6-wayland)\n",
-                   stderr);
-    } else if (pluginFoundNoDisplay()) {
-        std::fputs("bel-adverbs: cannot open the window: no display is reachable "
-                   "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                   stderr);
-    } else {
-        std::fputs("bel-adverbs: cannot open the window: Qt cannot load its platform plugin:\n",
-                   stderr);
-        for (const HeldMessage& message : std::as_const(heldMessages)) {
-            printQtsLines(message);
-        }
-        printQtsLines(fatal);
+        endStart(CannotOpen +
+                 u"липсва приставката на Qt за Wayland (инсталирайте qt6-wayland)\n"_s);
     }
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+    if (pluginFoundNoDisplay()) {
+        endStart(NoDisplay);
+    }
+    QString text = CannotOpen + u"Qt не може да зареди приставката си за платформата:\n"_s;
+    for (const HeldMessage& message : std::as_const(heldMessages)) {
+        text += qtsLines(message);
+    }
+    endStart(text + qtsLines(fatal));
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -84,17 +103,39 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages.append(std::move(message));
 }
 
+bool aboutTheRuntimeFolder(const HeldMessage& message) {
+    return message.text.startsWith(u"QStandardPaths: ") &&
+           (message.text.contains(u"XDG_RUNTIME_DIR") ||
+            message.text.contains(u"runtime directory"));
+}
+
 } // namespace
 
 void holdStartupMessages() {
     previousHandler = qInstallMessageHandler(holdMessage);
+    constructed = false;
+    watchdog = std::thread([] {
+        std::unique_lock lock(watchMutex);
+        if (!constructionOver.wait_for(lock, std::chrono::milliseconds(DisplayTimeoutMs),
+                                       [] { return constructed; })) {
+            endStart(NoDisplay);
+        }
+    });
 }
 
 void releaseStartupMessages() {
+    {
+        const std::lock_guard lock(watchMutex);
+        constructed = true;
+    }
+    constructionOver.notify_one();
+    watchdog.join();
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : std::as_const(heldMessages)) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
+        if (!aboutTheRuntimeFolder(message)) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            qt_message_output(message.type, context, message.text);
+        }
     }
     heldMessages.clear();
 }

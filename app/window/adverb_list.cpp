@@ -5,12 +5,14 @@
 #include "main_window/qt_controls.h"
 #include "practice/practice.h"
 #include "window_parts/focus_ring.h"
+#include "window_parts/quiet_scroll_bar.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +21,7 @@ AdverbList::AdverbList(QWidget* parent)
     : QListWidget(parent)
     , rows(new AdverbRowDelegate(this)) {
     setItemDelegate(rows);
+    setVerticalScrollBar(new QuietScrollBar(Qt::Vertical));
 }
 
 QItemSelectionModel::SelectionFlags AdverbList::selectionCommand(const QModelIndex& index,
@@ -51,6 +54,10 @@ void AdverbList::keyPressEvent(QKeyEvent* event) {
 }
 
 void AdverbList::describeSelectedRow(const QString& description) {
+    // The description is not drawn, and screen readers ask for it when told
+    // of the row: the view need not hear of it, which would lay out and
+    // repaint every row.
+    const QSignalBlocker quiet(model());
     if (describedRow.isValid()) {
         model()->setData(describedRow, QVariant(), Qt::AccessibleDescriptionRole);
     }

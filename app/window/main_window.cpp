@@ -7,6 +7,7 @@
 #include "window_parts/output_box.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
+#include "window_parts/zoom_style.h"
 #include "zoom/zoom.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -181,6 +182,7 @@ void MainWindow::scaleTo(int step) {
         boxTop.character = topCharacter(output);
     }
     zoomStep = step;
+    zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(definition::ClientSize, step));
     const QFont font = window_zoom::ScaledFont(step);
     setFont(font);

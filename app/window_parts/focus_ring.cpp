@@ -6,8 +6,9 @@
 #include <algorithm>
 
 void paintFocusRing(QFrame* control) {
-    // As wide as the frame it covers, and never under 1 pixel.
-    const int width = std::max(1, std::min(2, control->frameWidth()));
+    // As wide as the frame it covers, which grows with the zoom, and never
+    // under 1 pixel.
+    const int width = std::max(1, control->frameWidth());
     QPainter painter(control);
     painter.setPen(Qt::NoPen);
     painter.setBrush(control->palette().color(QPalette::Active, QPalette::WindowText));

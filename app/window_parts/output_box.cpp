@@ -1,6 +1,12 @@
 #include "window_parts/output_box.h"
 
 #include "window_parts/focus_ring.h"
+#include "window_parts/quiet_scroll_bar.h"
+
+OutputBox::OutputBox(QWidget* parent)
+    : QPlainTextEdit(parent) {
+    setVerticalScrollBar(new QuietScrollBar(Qt::Vertical));
+}
 
 // The box's own paint event draws its frame; the text is drawn by the
 // viewport inside it.

@@ -1,5 +1,6 @@
 #include "fake_controls.h"
 #include "practice/practice.h"
+#include "seeded_source.h"
 
 #include <QList>
 #include <QMap>
@@ -23,15 +24,6 @@ namespace {
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The same numbers on every run: a linear congruential generator.
-practice::RandomSource seededSource(std::uint32_t seed) {
-    auto state = std::make_shared<std::uint32_t>(seed);
-    return [state](std::size_t bound) {
-        *state = *state * 1664525u + 1013904223u;
-        return static_cast<std::size_t>(*state >> 8) % bound;
-    };
 }
 
 // The right answer with one group's option moved on by one.
@@ -105,9 +97,8 @@ private slots:
         QTest::newRow("meaning") << Group::Meaning << u"Значение"_s
                                  << QStringList{u"време"_s,      u"начин"_s,   u"място"_s,
                                                 u"количество"_s, u"причина"_s, u"посока"_s};
-        QTest::newRow("proximity")
-            << Group::Proximity << u"Близост или отдалеченост"_s
-            << QStringList{u"близост"_s, u"отдалеченост"_s, u"неутрално"_s};
+        QTest::newRow("proximity") << Group::Proximity << u"Близост или отдалеченост"_s
+                                   << QStringList{u"близост"_s, u"отдалеченост"_s, u"неутрално"_s};
     }
     void groupsAndTheirOptions() {
         QFETCH(Group, group);
@@ -342,7 +333,7 @@ private slots:
     }
 
     void repeatTheMissed() {
-        const auto random = seededSource(7);
+        const auto random = SeededSource(7);
         Round first = Round::Draw(practice::DefaultRoundSize, random);
         WrongTimes wrongTimes;
         for (const int row : {first.currentRow(), 4, 11, 25}) {
@@ -368,7 +359,7 @@ private slots:
     }
 
     void roundOfAllAsksEachOnce() {
-        Round round = Round::Draw(static_cast<int>(lexicon::RowCount), seededSource(3));
+        Round round = Round::Draw(static_cast<int>(lexicon::RowCount), SeededSource(3));
         QCOMPARE(round.questionCount(), 37);
         const Played played = playRound(round);
         QList<int> everyRow;
@@ -392,7 +383,7 @@ private slots:
     void drawsDistinctRowsInNewOrders() {
         QFETCH(int, count);
         QFETCH(uint, seed);
-        const auto random = seededSource(seed);
+        const auto random = SeededSource(seed);
         QList<QList<int>> draws;
         for (int draw = 0; draw < 3; ++draw) {
             Round round = Round::Draw(count, random);
@@ -423,7 +414,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Round({3, 8, 3}));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round({3, 37}));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round({-1}));
-        const auto random = seededSource(1);
+        const auto random = SeededSource(1);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round::Draw(0, random));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round::Draw(38, random));
     }

@@ -1,4 +1,5 @@
 #include "practice/session.h"
+#include "seeded_source.h"
 
 #include <QList>
 #include <QTest>
@@ -26,15 +27,6 @@ namespace {
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The same numbers on every run: a linear congruential generator.
-practice::RandomSource seeded(std::uint32_t seed) {
-    auto state = std::make_shared<std::uint32_t>(seed);
-    return [state](std::size_t bound) {
-        *state = *state * 1664525u + 1013904223u;
-        return static_cast<std::size_t>(*state >> 8) % bound;
-    };
 }
 
 constexpr int Kak = 8;    // как: въпросително, начин, неутрално
@@ -217,7 +209,7 @@ private slots:
     }
 
     void nextRounds() {
-        Session session(Setup{}, seeded(7));
+        Session session(Setup{}, SeededSource(7));
         QCOMPARE(session.round().distinctCount(), practice::DefaultRoundSize);
         const int firstRow = session.round().currentRow();
         answer(session, wrongKind(firstRow));
@@ -254,7 +246,7 @@ private slots:
         Setup setup = lesson(rows);
         setup.questionCount = count;
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
-            const Session session(setup, seeded(seed));
+            const Session session(setup, SeededSource(seed));
             const auto asked = session.round().rows();
             QCOMPARE(asked.size(), std::min<std::size_t>(std::size_t(count), rows.size()));
             if (inOrder) {

@@ -1,4 +1,5 @@
 #include "program_on_x.h"
+#include "program_run.h"
 #include "shell/command_line.h"
 
 #include <QFile>
@@ -29,6 +30,14 @@ class CommandLineTest : public QObject {
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
         return environment;
     }
+    // The same, with the debug line that says the window is open: it
+    // listens for later starts.
+    QProcessEnvironment listening(bool offscreen) const {
+        QProcessEnvironment environment = this->environment(offscreen);
+        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
+        return environment;
+    }
+    static inline const QString ListeningLine = u"listening at"_s;
 
 private slots:
     void parse_data() {
@@ -80,6 +89,13 @@ private slots:
             << QStringList{u"--colour=red"_s} << mistake << 100 << u"--colour"_s;
         QTest::newRow("a file name")
             << QStringList{u"notes.txt"_s} << mistake << 100 << u"notes.txt"_s;
+        QTest::newRow("a lesson beside a file name")
+            << QStringList{u"week1.bel-lesson"_s, u"notes.txt"_s} << mistake << 100
+            << u"notes.txt"_s;
+        QTest::newRow("two lessons") << QStringList{u"week1.bel-lesson"_s, u"week2.bel-lesson"_s}
+                                     << mistake << 100 << u"week2.bel-lesson"_s;
+        QTest::newRow("a folder named like a lesson")
+            << QStringList{u"week1.bel-lesson/"_s} << mistake << 100 << u"week1.bel-lesson/"_s;
         QTest::newRow("a file name after a good option")
             << QStringList{u"--zoom"_s, u"150"_s, u"notes.txt"_s} << mistake << 100
             << u"notes.txt"_s;
@@ -93,6 +109,23 @@ private slots:
             << QStringList{u"--zoom"_s, u"%"_s} << mistake << 100 << u"%"_s;
         QTest::newRow("--zoom below nothing")
             << QStringList{u"--zoom=-150"_s} << mistake << 100 << u"-150"_s;
+        // Qt's own options, stepped over with their values, whatever those
+        // look like; only what is left is judged.
+        QTest::newRow("Qt's options and their values")
+            << QStringList{u"-platform"_s,     u"xcb"_s,      u"--display"_s,     u":0"_s,
+                           u"-style=fusion"_s, u"-reverse"_s, u"-qwindowtitle"_s, u"--zoom"_s,
+                           u"--zoom"_s,        u"125"_s}
+            << open << 125 << QString();
+        QTest::newRow("a mistake among Qt's options")
+            << QStringList{u"-platform"_s, u"xcb"_s, u"--zom"_s, u"2"_s} << mistake << 100
+            << u"--zom"_s;
+        QTest::newRow("a Qt option without its value")
+            << QStringList{u"--zoom"_s, u"150"_s, u"-style"_s} << mistake << 100 << u"-style"_s;
+        QTest::newRow("--output without its value")
+            << QStringList{u"--worksheet"_s, u"a.bel-lesson"_s, u"--output"_s} << mistake << 100
+            << u"--output"_s;
+        QTest::newRow("--worksheet without its value")
+            << QStringList{u"--worksheet"_s} << mistake << 100 << u"--worksheet"_s;
     }
     void parse() {
         QFETCH(QStringList, arguments);
@@ -145,13 +178,123 @@ private slots:
         }
     }
 
+    // A lesson's file is kept as it was given, and --worksheet with
+    // --output asks for no window.
+    void lessonsAndWorksheets_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<QString>("worksheet");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("named"); // what a mistake names
+        const auto open = Request::OpenWindow;
+        const auto write = Request::WriteWorksheet;
+        const auto mistake = Request::Mistake;
+        const QString none;
+        QTest::newRow("a lesson") << QStringList{u"седмица 1.bel-lesson"_s} << open
+                                  << u"седмица 1.bel-lesson"_s << none << none << none;
+        QTest::newRow("a lesson, in capitals, in a folder")
+            << QStringList{u"../уроци/WEEK.BEL-LESSON"_s, u"--zoom"_s, u"150"_s} << open
+            << u"../уроци/WEEK.BEL-LESSON"_s << none << none << none;
+        QTest::newRow("a worksheet")
+            << QStringList{u"--worksheet"_s, u"week.bel-lesson"_s, u"--output"_s, u"week.pdf"_s}
+            << write << none << u"week.bel-lesson"_s << u"week.pdf"_s << none;
+        QTest::newRow("a worksheet, with = and the output first")
+            << QStringList{u"--output=лист.pdf"_s, u"-worksheet=week.bel-lesson"_s} << write << none
+            << u"week.bel-lesson"_s << u"лист.pdf"_s << none;
+        QTest::newRow("--worksheet without --output")
+            << QStringList{u"--worksheet"_s, u"week.bel-lesson"_s} << mistake << none << none
+            << none << u"--output"_s;
+        QTest::newRow("--output without --worksheet")
+            << QStringList{u"--output"_s, u"week.pdf"_s} << mistake << none << none << none
+            << u"--output"_s;
+        QTest::newRow("--worksheet with an empty --output")
+            << QStringList{u"--worksheet"_s, u"week.bel-lesson"_s, u"--output="_s} << mistake
+            << none << none << none << u"--output"_s;
+        QTest::newRow("--worksheet of something else")
+            << QStringList{u"--worksheet"_s, u"week.txt"_s, u"--output"_s, u"week.pdf"_s} << mistake
+            << none << none << none << u"week.txt"_s;
+        QTest::newRow("--worksheet and a second lesson")
+            << QStringList{u"--worksheet"_s, u"a.bel-lesson"_s, u"--output"_s, u"a.pdf"_s,
+                           u"b.bel-lesson"_s}
+            << mistake << none << none << none << u"b.bel-lesson"_s;
+        QTest::newRow("--worksheet with --zoom")
+            << QStringList{u"--worksheet"_s, u"a.bel-lesson"_s, u"--output"_s,
+                           u"a.pdf"_s,       u"--zoom"_s,       u"150"_s}
+            << mistake << none << none << none << u"--zoom"_s;
+        QTest::newRow("help beside a worksheet")
+            << QStringList{u"--worksheet"_s, u"a.bel-lesson"_s, u"--help"_s} << Request::ShowHelp
+            << none << none << none << none;
+    }
+    void lessonsAndWorksheets() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(QString, lesson);
+        QFETCH(QString, worksheet);
+        QFETCH(QString, output);
+        QFETCH(QString, named);
+        const CommandLine command = ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
+        QCOMPARE(command.request, request);
+        QCOMPARE(command.lessonPath, lesson);
+        QCOMPARE(command.worksheetLesson, worksheet);
+        QCOMPARE(command.outputPath, output);
+        if (request == Request::Mistake) {
+            QVERIFY2(command.mistake.contains(u"„"_s + named + u"“"_s),
+                     qPrintable(command.mistake));
+        }
+    }
+
+    // What a later start hands over must fit the channel: the command line
+    // has a limit, which is a mistake to pass.
+    void longestCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("taken");
+        const QString program = u"bel-adverbs"_s;
+        const QString zoom = u"--zoom"_s;
+        const qsizetype digits = MaxArgumentCharacters - program.size() - zoom.size();
+        QTest::newRow("a --zoom of all the characters")
+            << QStringList{program, zoom, QString(digits, u'9')} << true;
+        QTest::newRow("one character more")
+            << QStringList{program, zoom, QString(digits + 1, u'9')} << false;
+        QTest::newRow("all the words")
+            << QStringList{program} + QStringList(MaxArguments - 1, u"--practice"_s) << true;
+        QTest::newRow("one word more")
+            << QStringList{program} + QStringList(MaxArguments, u"--practice"_s) << false;
+        // Qt's options are not handed over, and do not count.
+        QTest::newRow("Qt's options beside it")
+            << QStringList{program, u"-qwindowtitle"_s, QString(MaxArgumentCharacters, u't'), zoom,
+                           u"150"_s}
+            << true;
+    }
+    void longestCommandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, taken);
+        const CommandLine command = ParseCommandLine(arguments);
+        QCOMPARE(command.request, taken ? Request::OpenWindow : Request::Mistake);
+        if (!taken) {
+            QVERIFY2(command.mistake.contains(u"твърде дълъг"_s), qPrintable(command.mistake));
+        }
+    }
+
+    void programArguments() {
+        const QStringList arguments{u"bel-adverbs"_s, u"-display"_s, u":5.0"_s,
+                                    u"--zoom"_s,      u"150"_s,      u"--style"_s,
+                                    u"-x"_s,          u"-reverse"_s, u"w.bel-lesson"_s};
+        QCOMPARE(ProgramArguments(arguments),
+                 (QStringList{u"bel-adverbs"_s, u"--zoom"_s, u"150"_s, u"w.bel-lesson"_s}));
+        QCOMPARE(DisplayArgument(arguments), u":5.0"_s);
+        QCOMPARE(DisplayArgument({u"bel-adverbs"_s, u"--zoom"_s, u"150"_s}), QString());
+    }
+
     void usageNamesTheOptionsAndTheSteps() {
         const QString usage = Usage();
         for (const QString& text :
-             {u"Употреба: bel-adverbs"_s, u"--help"_s, u"--version"_s, u"--zoom PERCENT"_s,
-              u"--practice"_s, u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s}) {
+             {u"Употреба: bel-adverbs"_s, u"--help"_s, u"--version"_s, u"--zoom ПРОЦЕНТ"_s,
+              u"--practice"_s, u"--worksheet УРОК --output ФАЙЛ"_s,
+              u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s}) {
             QVERIFY2(usage.contains(text), qPrintable(text));
         }
+        QVERIFY(!usage.contains(u"PERCENT"_s));
         QVERIFY(usage.endsWith(u'\n'));
     }
 
@@ -180,7 +323,18 @@ private slots:
             << u"bel-adverbs: непозната опция „--bogus“"_s << Into::Files;
         QTest::newRow("a file name")
             << QStringList{u"notes.txt"_s} << true << 2 << QString()
-            << u"bel-adverbs: програмата не отваря файлове и не приема „notes.txt“"_s
+            << u"bel-adverbs: програмата отваря само уроци, файлове .bel-lesson, а не „notes.txt“"_s
+            << Into::Pipes;
+        // Judged before anything needs a display.
+        QTest::newRow("unknown option without a display")
+            << QStringList{u"--zom"_s, u"2"_s} << false << 2 << QString()
+            << u"bel-adverbs: непозната опция „--zom“"_s << Into::Pipes;
+        QTest::newRow("--zoom without its number and without a display")
+            << QStringList{u"--zoom"_s} << false << 2 << QString()
+            << u"bel-adverbs: след „--zoom“ липсва процентът"_s << Into::Pipes;
+        QTest::newRow("a file name without a display")
+            << QStringList{u"notes.txt"_s} << false << 2 << QString()
+            << u"bel-adverbs: програмата отваря само уроци, файлове .bel-lesson, а не „notes.txt“"_s
             << Into::Pipes;
         // Qt takes -platform and -style; only what is left is judged.
         QTest::newRow("Qt's options pass")
@@ -230,7 +384,7 @@ private slots:
         QTest::addColumn<bool>("onX"); // with an X display of the test's own
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("errors"); // what stderr starts with
-        const QString cannotWrite = u"bel-adverbs: cannot write to standard output: "_s;
+        const QString cannotWrite = u"bel-adverbs: стандартният изход не приема текста: "_s;
         const QString zoomMistake = u"bel-adverbs: --zoom иска цяло число"_s;
         const QStringList help{u"--help"_s};
         const QStringList version{u"--version"_s};
@@ -275,8 +429,8 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         const QString printed = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(printed.startsWith(errors), qPrintable(printed));
-        if (errors == u"bel-adverbs: cannot write to standard output: "_s) {
-            QCOMPARE(printed.count(u'\n'), 1);
+        if (errors.startsWith(u"bel-adverbs: стандартният изход не приема текста: "_s)) {
+            QCOMPARE(printed.count(u"bel-adverbs: "_s), 1);
         }
     }
 #endif
@@ -293,45 +447,40 @@ private slots:
                      QFile::encodeName(runtimeDir.filePath(u"font-cache"_s)) +
                      "</cachedir></fontconfig>\n");
         config.close();
-        QProcessEnvironment environment = this->environment(true);
+        QProcessEnvironment environment = listening(true);
         environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH));
-        const QByteArray warning = "bel-adverbs: no font with Cyrillic letters";
-        QByteArray errors;
-        while (!errors.contains('\n') && program.waitForReadyRead(30'000)) {
-            errors += program.readAllStandardError();
-        }
-        QVERIFY2(errors.startsWith(warning), errors.constData());
-        QVERIFY2(errors.contains("fonts-liberation2"), errors.constData());
-        QVERIFY(!program.waitForFinished(1'000));
-        program.kill();
-        QVERIFY(program.waitForFinished());
-        QCOMPARE(QByteArray(errors + program.readAllStandardError()).count(warning), 1);
+        ProgramRun program(environment);
+        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        QVERIFY(program.running());
+        QVERIFY2(program.said().startsWith(u"bel-adverbs: няма шрифт с кирилица"_s),
+                 qPrintable(program.said()));
+        QVERIFY2(program.said().contains(u"fonts-liberation2"_s), qPrintable(program.said()));
+        QCOMPARE(program.ownLines().size(), 1);
     }
 #endif
+
+    // Without a runtime folder the program has a folder of its own, and
+    // Qt's warning that XDG_RUNTIME_DIR is not set is not the user's.
+    void noRuntimeFolderWarning() {
+        const QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QProcessEnvironment environment = listening(true);
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+        environment.insert(u"TMPDIR"_s, temporary.path());
+        ProgramRun program(environment);
+        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        QVERIFY2(!program.said().contains(u"QStandardPaths"_s), qPrintable(program.said()));
+    }
 
     // With good options the window opens: the program gets as far as
     // waiting for later starts, says nothing else and keeps running.
     void goodOptionsOpenTheWindow() {
-        QProcess program;
-        QProcessEnvironment environment = this->environment(false);
-        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
-                                                        u"fusion"_s, u"--zoom"_s, u"150"_s});
-        QVERIFY(program.waitForStarted());
-        QByteArray errors;
-        while (!errors.contains("listening at") && program.waitForReadyRead(30'000)) {
-            errors += program.readAllStandardError();
-        }
-        QVERIFY2(errors.contains("listening at") && errors.count('\n') == 1, errors.constData());
-        QCOMPARE(program.state(), QProcess::Running);
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        ProgramRun program(listening(false), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
+                                              u"fusion"_s, u"--zoom"_s, u"150"_s});
+        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        // None of the program's own lines: no mistake, no warning.
+        QVERIFY2(program.ownLines().isEmpty(), qPrintable(program.said()));
+        QVERIFY(program.running());
     }
 };
 

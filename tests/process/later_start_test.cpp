@@ -50,10 +50,51 @@ private slots:
         QDataStream writer(&oldForm, QIODevice::WriteOnly);
         writer << QStringList{u"bel-adverbs"_s};
         QTest::newRow("the command line alone") << oldForm;
+        // No launcher's token is such; a startup message would carry it cut.
+        QTest::newRow("a NUL in the startup id")
+            << HandOverBytes({{u"bel-adverbs"_s}, u"ab\0cd_TIME1"_s, {}});
+        QTest::newRow("a line break in the activation token")
+            << HandOverBytes({{u"bel-adverbs"_s}, {}, u"token\nmore"_s});
+        QTest::newRow("a startup id too long")
+            << HandOverBytes({{u"bel-adverbs"_s}, QString(MaxTokenLength + 1, u'x'), {}});
     }
     void otherBytesRefused() {
         QFETCH(QByteArray, bytes);
         QVERIFY(!ReadHandOver(bytes));
+    }
+
+    // The longest command line the program takes, with the longest tokens,
+    // fits what the channel takes.
+    void longestFits() {
+        QStringList arguments(MaxArguments, QString());
+        arguments.first() = QString(MaxArgumentCharacters, u'9');
+        const QString token(MaxTokenLength, u't');
+        const QByteArray bytes = HandOverBytes({arguments, token, token});
+        QCOMPARE_LE(bytes.size(), MaxHandOverBytes);
+        QVERIFY(ReadHandOver(bytes));
+    }
+
+    // A launcher's token that could not be sent on is left out, so that
+    // the start is still handed over.
+    void unusableTokensLeftOut_data() {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a launcher's") << QByteArray("menu-7_TIME4242") << true;
+        QTest::newRow("the longest") << QByteArray(MaxTokenLength, 'x') << true;
+        QTest::newRow("8,200 characters") << QByteArray(8200, 'x') << false;
+        QTest::newRow("a tab in it") << QByteArray("menu\t7") << false;
+    }
+    void unusableTokensLeftOut() {
+        QFETCH(QByteArray, token);
+        QFETCH(bool, kept);
+        qputenv("DESKTOP_STARTUP_ID", token);
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+        const LaterStart start = ThisStart();
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        const QString expected = kept ? QString::fromLatin1(token) : QString();
+        QCOMPARE(start.startupId, expected);
+        QCOMPARE(start.activationToken, expected);
     }
 };
 

@@ -1,8 +1,11 @@
+#include "lesson/lesson.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "program/program.h"
+#include "written_file.h"
 
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,10 +21,17 @@ class ProgramZoomTest : public QObject {
 
     // A session of its own: no window the user has open takes these starts.
     QTemporaryDir session;
+    QTemporaryDir lessons;
+
+    // The title of the practice shown over the window; empty for none.
+    static QString practiceTitle(const MainWindow& window) {
+        const auto* practice = window.findChild<PracticeWindow*>();
+        return practice && practice->isVisible() ? practice->windowTitle() : QString();
+    }
 
     struct Arguments {
-        explicit Arguments(const QStringList& arguments) {
-            texts = {"bel-adverbs", "-platform", "offscreen"};
+        explicit Arguments(const QStringList& arguments, const QByteArray& platform = "offscreen") {
+            texts = {"bel-adverbs", "-platform", platform};
             for (const QString& argument : arguments) {
                 texts.append(argument.toLocal8Bit());
             }
@@ -40,6 +50,12 @@ private slots:
     void initTestCase() {
         QVERIFY(session.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(session.path()));
+        const lesson::Lesson place{"Място",
+                                   {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
+                                   practice::Mode::Test,
+                                   2};
+        QVERIFY(WriteWholeFile(lessons.filePath(u"място.bel-lesson"_s),
+                               QByteArray::fromStdString(lesson::Write(place))));
     }
 
     void opensAtTheZoomAsked_data() {
@@ -116,6 +132,78 @@ private slots:
         QCOMPARE(status, 0);
         QCOMPARE(practiceZoom, 100);
     }
+    // On an 800 x 600 screen the practice opens at the largest step at which
+    // all of it, its frame too, is on the screen.
+    void practiceFitsASmallScreen() {
+        // Qt reads the platform's options as Latin-1: the file is named
+        // relative to this folder.
+        Arguments start({u"--zoom"_s, u"300"_s, u"--practice"_s},
+                        "offscreen:configfile=../window/small_screen.json");
+        QRect available;
+        QRect practiceFrame;
+        int practiceZoom = 0;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                available = window.screen()->availableGeometry();
+                if (auto* practice = window.findChild<PracticeWindow*>()) {
+                    practiceFrame = practice->frameGeometry();
+                    practiceZoom = practice->zoom();
+                }
+                window.close();
+            });
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(available, QRect(0, 0, 800, 600));
+        QVERIFY2(available.contains(practiceFrame),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(practiceFrame.x())
+                                .arg(practiceFrame.y())
+                                .arg(practiceFrame.width())
+                                .arg(practiceFrame.height())));
+        QCOMPARE(practiceZoom, 100);
+    }
+
+    // A lesson opens the practice on it, titled by it.
+    void lessonFromTheCommandLine() {
+        Arguments start({lessons.filePath(u"място.bel-lesson"_s)});
+        QString shown;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                shown = practiceTitle(window);
+                window.close();
+            });
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(shown, u"Място"_s);
+    }
+
+    // A later start in another folder, naming the lesson as that folder
+    // sees it: the open window gets its whole path and practises it.
+    void laterStartHandsTheLesson() {
+        Arguments start({});
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        later.setWorkingDirectory(lessons.path());
+        int laterStatus = -1;
+        QString shown;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                later.start(QString::fromUtf8(PROGRAM_PATH),
+                            {u"-platform"_s, u"offscreen"_s, u"място.bel-lesson"_s});
+            });
+            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                laterStatus = code;
+                QTimer::singleShot(500, &window, [&] {
+                    shown = practiceTitle(window);
+                    window.close();
+                });
+            });
+            QTimer::singleShot(30'000, &window, &QWidget::close);
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(laterStatus, 0);
+        QCOMPARE(shown, u"Място"_s);
+    }
+
     void laterStartOpensThePractice_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("opened");

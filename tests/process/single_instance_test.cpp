@@ -1,21 +1,23 @@
+#include "program_run.h"
 #include "shell/single_instance.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,58 +33,59 @@ struct Session {
     QString temporary = {}; // TMPDIR beside a runtime directory, if set
 };
 
+// The variables that place a session's runtime files; empty: not set.
+QList<std::pair<const char*, QString>> sessionVariables(const Session& session) {
+    return {{"XDG_RUNTIME_DIR", session.hasRuntimeDirectory ? session.folder : QString()},
+            {"TMPDIR", session.hasRuntimeDirectory ? session.temporary : session.folder},
+            {"XDG_CACHE_HOME", session.cache}};
+}
+
 // One start of the real program on the offscreen platform, telling what its
 // single-instance channel does on stderr.
-struct Start {
-    explicit Start(const Session& session, const QStringList& arguments = {}) {
+struct Start : ProgramRun {
+    explicit Start(const Session& session, const QStringList& arguments = {})
+        : ProgramRun(environment(session), arguments) {}
+
+    static QProcessEnvironment environment(const Session& session) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        if (session.hasRuntimeDirectory) {
-            environment.insert(u"XDG_RUNTIME_DIR"_s, session.folder);
-            if (!session.temporary.isEmpty()) {
-                environment.insert(u"TMPDIR"_s, session.temporary);
+        for (const auto& [name, value] : sessionVariables(session)) {
+            if (value.isEmpty()) {
+                environment.remove(QString::fromLatin1(name));
+            } else {
+                environment.insert(QString::fromLatin1(name), value);
             }
-        } else {
-            environment.remove(u"XDG_RUNTIME_DIR"_s);
-            environment.insert(u"TMPDIR"_s, session.folder);
-        }
-        if (!session.cache.isEmpty()) {
-            environment.insert(u"XDG_CACHE_HOME"_s, session.cache);
         }
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(QString::fromUtf8(PROGRAM_PATH), arguments);
+        return environment;
     }
-    ~Start() {
-        program.kill();
-        program.waitForFinished();
-    }
-
-    bool waitFor(const QString& text) {
-        errors += QString::fromLocal8Bit(program.readAllStandardError());
-        while (!errors.contains(text)) {
-            if (!program.waitForReadyRead(30'000)) {
-                return false;
-            }
-            errors += QString::fromLocal8Bit(program.readAllStandardError());
-        }
-        return true;
-    }
-    bool running() const { return program.state() == QProcess::Running; }
-
-    QProcess program;
-    QString errors;
 };
 
 const QString Listening = u"listening at"_s;
 const QString Asked = u"a later start asked for the window:"_s;
 
-// Where the first copy says it listens.
-QByteArray socketPath(const QString& errors) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(u"listening at \"([^\"]+)\""_s).match(errors);
-    return QFile::encodeName(match.captured(1));
+// Where the program's socket is in `session`, as the program finds it.
+QByteArray socketPath(const Session& session) {
+    QList<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const auto& [name, value] : sessionVariables(session)) {
+        saved.append({name, qEnvironmentVariableIsSet(name)
+                                ? std::optional<QByteArray>(qgetenv(name))
+                                : std::nullopt});
+        if (value.isEmpty()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    const QByteArray path = channelPath(u"offscreen"_s);
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            qputenv(name, *value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    return path;
 }
 
 // Runs `command` in a shell as another user (nobody); the test needs root.
@@ -95,8 +98,14 @@ QProcess* asAnotherUser(const QString& command, const QStringList& arguments = {
     return process;
 }
 
-int openDescriptors(qint64 processId) {
-    return int(QDir(u"/proc/%1/fd"_s.arg(processId)).entryList(QDir::System).size());
+// The process's sockets: its connections and its channel.
+int openSockets(qint64 processId) {
+    const QDir descriptors(u"/proc/%1/fd"_s.arg(processId));
+    const QStringList entries = descriptors.entryList(QDir::System);
+    return int(
+        std::count_if(entries.cbegin(), entries.cend(), [&descriptors](const QString& entry) {
+            return QFile::symLinkTarget(descriptors.filePath(entry)).contains(u"socket:"_s);
+        }));
 }
 
 // Connections that no later start makes, held open by the test.
@@ -123,12 +132,23 @@ struct Flood {
             ::close(socket);
         }
     }
-    // Whether the program has closed every one of them.
+    // Whether the program has closed every one of them, having answered
+    // at most that it refuses what was sent.
     bool allDropped() const {
         for (const int socket : sockets) {
-            pollfd ready{socket, POLLIN, 0};
-            char byte = 0;
-            if (::poll(&ready, 1, 30'000) != 1 || ::recv(socket, &byte, 1, 0) > 0) {
+            char answer[2] = {};
+            ssize_t received = 0;
+            for (ssize_t count = 1; count > 0 && received < 2; received += count) {
+                pollfd ready{socket, POLLIN, 0};
+                if (::poll(&ready, 1, 30'000) != 1) {
+                    return false;
+                }
+                count = ::recv(socket, answer + received, size_t(2 - received), 0);
+                if (count < 0) {
+                    return false;
+                }
+            }
+            if (received > 1 || (received == 1 && answer[0] != '\x02')) {
                 return false;
             }
         }
@@ -145,6 +165,12 @@ class SingleInstanceTest : public QObject {
 private slots:
     void nameForEachDisplay() {
         QVERIFY(channelFileName(u":0"_s) != channelFileName(u":10"_s));
+        // One local X display, however it is spelled; over TCP, another.
+        QCOMPARE(channelFileName(u":50.0"_s), channelFileName(u":50"_s));
+        QCOMPARE(channelFileName(u"unix:50"_s), channelFileName(u":50"_s));
+        QCOMPARE(channelFileName(u"unix:50.1"_s), channelFileName(u":50"_s));
+        QVERIFY(channelFileName(u"school:50"_s) != channelFileName(u":50"_s));
+        QVERIFY(channelFileName(u":5"_s) != channelFileName(u":50"_s));
         QVERIFY(channelFileName(u"wayland-0"_s) != channelFileName(u"wayland-1"_s));
         QVERIFY(!channelFileName(u"../:0/x"_s).contains(u'/'));
     }
@@ -175,7 +201,7 @@ private slots:
             QVERIFY(crashed.waitFor(Listening));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
-            QVERIFY(QFileInfo::exists(QFile::decodeName(socketPath(crashed.errors))));
+            QVERIFY(QFileInfo::exists(QFile::decodeName(socketPath(session))));
         }
 
         Start first(session);
@@ -298,7 +324,7 @@ private slots:
                                                             cache.path(), shared.path()};
         Start first(session);
         QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
-        const QByteArray path = socketPath(first.errors);
+        const QByteArray path = socketPath(session);
         struct stat folder {};
         QVERIFY(::lstat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(),
                         &folder) == 0);
@@ -334,7 +360,7 @@ private slots:
         QTest::newRow("idle, up to the limit") << 8 << QByteArray() << false;
         QTest::newRow("idle, past the limit") << 900 << QByteArray() << false;
         QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4) << false;
-        QTest::newRow("too much") << 300 << QByteArray(64 * 1024, 'x') << false;
+        QTest::newRow("too much") << 300 << QByteArray(MaxHandOverBytes + 1, 'x') << false;
         // Complete, but claiming 0x78787878 strings in its 40 bytes.
         QTest::newRow("a huge count") << 300 << QByteArray(40, 'x') << true;
     }
@@ -349,15 +375,15 @@ private slots:
         Start first(session);
         QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
         const qint64 processId = first.program.processId();
-        const int before = openDescriptors(processId);
+        const int before = openSockets(processId);
 
-        const Flood flood(socketPath(first.errors), connections, sent, finished);
+        const Flood flood(socketPath(session), connections, sent, finished);
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
         QVERIFY2(first.waitFor(Asked), qPrintable(first.errors));
         // A handful being read, and one just taken to be closed.
-        QCOMPARE_LE(openDescriptors(processId), before + 8 + 1);
+        QCOMPARE_LE(openSockets(processId), before + 8 + 1);
         QVERIFY(flood.allDropped());
         QVERIFY(first.running());
     }

@@ -16,10 +16,11 @@ private slots:
         QTest::addColumn<QString>("cause");        // the program's own line
         QTest::addColumn<QStringList>("qtsLines"); // what must follow it
 
-        const QString noDisplay = u"bel-adverbs: cannot open the window: no display is reachable "
-                                  "(is DISPLAY or WAYLAND_DISPLAY set?)"_s;
-        const QString noPlugin =
-            u"bel-adverbs: cannot open the window: Qt cannot load its platform plugin:"_s;
+        const QString noDisplay = u"bel-adverbs: прозорецът не може да се отвори: няма достъп до "
+                                  u"дисплей (зададени ли са DISPLAY или WAYLAND_DISPLAY?)"_s;
+        // Qt's own lines follow in Qt's words.
+        const QString noPlugin = u"bel-adverbs: прозорецът не може да се отвори: Qt не може да "
+                                 u"зареди приставката си за платформата:"_s;
         const QStringList bogusLines{u"Could not find the Qt platform plugin \"bogus\""_s,
                                      u"Available platform plugins are: "_s, u"offscreen"_s};
 

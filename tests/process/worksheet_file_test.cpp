@@ -1,7 +1,8 @@
-// The worksheet written without a display: no DISPLAY, no WAYLAND_DISPLAY,
-// and a platform named in the environment that could not start; exit 0
-// with the PDF written, or 2 with one line for a lesson that cannot be read
-// or a file that cannot be written.
+// bel-adverbs --worksheet without a display: no DISPLAY, no
+// WAYLAND_DISPLAY, and a platform named in the environment that could not
+// start; exit 0 with the PDF written, or 2 with one line for a lesson that
+// cannot be read or a file that cannot be written. A lesson to open that
+// cannot be read is refused the same way, before any window.
 
 #include "lesson/lesson.h"
 #include "written_file.h"
@@ -19,6 +20,7 @@ class WorksheetFileTest : public QObject {
 private slots:
     void writtenWithoutADisplay_data();
     void writtenWithoutADisplay();
+    void lessonThatCannotBeReadOpensNothing();
 
 private:
     QTemporaryDir folder;
@@ -60,7 +62,7 @@ void WorksheetFileTest::writtenWithoutADisplay() {
     // As in a desktop session, so that Qt has nothing of its own to say.
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     writer.setProcessEnvironment(environment);
-    writer.start(QStringLiteral(WRITER_PATH), {lessonPath, pdf});
+    writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
     QVERIFY(writer.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
     QCOMPARE(writer.exitCode(), status);
@@ -79,6 +81,19 @@ void WorksheetFileTest::writtenWithoutADisplay() {
         QVERIFY2(words.contains(u"2 там показателно място отдалеченост"_s), qPrintable(words));
 #endif
     }
+}
+
+void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
+    const QString lessonPath = folder.filePath(u"later.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(lessonPath, R"({"format": "bel-lesson", "version": 3})"));
+    QProcess program;
+    // A display that is there would show a window, were one opened.
+    program.start(QStringLiteral(PROGRAM_PATH), {lessonPath});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             u"bel-adverbs: „later.bel-lesson“: Урокът е от по-нова версия на програмата "
+             u"(формат 3, а тази чете до формат 1): обновете програмата.\n"_s);
+    QCOMPARE(program.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(WorksheetFileTest)

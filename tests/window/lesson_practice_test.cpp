@@ -10,7 +10,6 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -136,17 +135,26 @@ void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(focusedButton(), u"Да"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    PracticeWindow* lesson = nullptr;
-    QTRY_VERIFY((lesson = qobject_cast<PracticeWindow*>(QApplication::activeWindow())));
-    QVERIFY(lesson != first);
-    QCOMPARE(lesson->windowTitle(), u"Посока"_s);
-    QCOMPARE(lesson->session().screen().phase, practice::Phase::Naming);
-
-    // Nothing answered yet: the next lesson replaces it without asking.
-    QPointer<PracticeWindow> naming = lesson;
-    OpenPracticeOn(*main.window, 100, directionTest());
-    QTRY_VERIFY(!naming);
+    // The same window, on the lesson now.
+    QTRY_COMPARE(first->windowTitle(), u"Посока"_s);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->session().screen().phase, practice::Phase::Naming);
     QCOMPARE(main.window->findChildren<PracticeWindow*>().size(), 1);
+
+    // Nothing answered yet: the next lesson takes its place without asking.
+    practice::Setup place = directionTest();
+    place.title = "Място";
+    place.mode = practice::Mode::Exercise;
+    OpenPracticeOn(*main.window, 100, place);
+    QTRY_COMPARE(first->windowTitle(), u"Място"_s);
+    QVERIFY(!question());
+    QCOMPARE(first->session().screen().phase, practice::Phase::Asking);
+
+    // F5 after the lesson's window was closed: the program's own practice.
+    first->close();
+    QCOMPARE(OpenPractice(*main.window, 100), first);
+    QCOMPARE(first->windowTitle(), QString::fromUtf8(practice::WindowTitle.data()));
 }
 
 void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot_data() {

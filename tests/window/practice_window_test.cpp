@@ -1,5 +1,6 @@
 #include "contrast.h"
 #include "lexicon/lexicon.h"
+#include "main_with_practice.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
 #include "window_parts/window_definition.h"
@@ -342,7 +343,7 @@ private slots:
         QCloseEvent event;
         QApplication::sendEvent(main.window->windowHandle(), &event);
         QVERIFY(event.isAccepted());
-        QTRY_VERIFY(!main.window->findChild<PracticeWindow*>());
+        QTRY_VERIFY(practice->isHidden());
         QVERIFY(!QApplication::activeModalWidget());
         const auto widgets = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(widgets.begin(), widgets.end(),
@@ -424,20 +425,15 @@ private slots:
     // zoom; Esc closes it and the main window has the keyboard again.
     void openedFromTheMainWindow() {
         open.reset();
-        OpenWindow main;
-        QObject::connect(main.window.get(), &MainWindow::practiceRequested, main.window.get(),
-                         [&main] { OpenPractice(*main.window, main.window->zoom()); });
-        main.window->setZoom(150);
+        MainWithPractice main(150);
         QVERIFY(main.open());
-        QTest::keyClick(main.window.get(), Qt::Key_F5);
-        auto* practice = main.window->findChild<PracticeWindow*>();
+        PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
-        QTRY_COMPARE(QApplication::activeWindow(), practice);
         QCOMPARE(practice->zoom(), 150);
         QVERIFY(practice->layout()->minimumSize().width() <= practice->width());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
-        QTRY_VERIFY(!main.window->findChild<PracticeWindow*>());
+        QTRY_VERIFY(practice->isHidden());
         QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
 
         QMenu* menu = main.openListMenu();
@@ -448,7 +444,7 @@ private slots:
         QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(Qt::Key_F5));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-        QTRY_VERIFY(main.window->findChild<PracticeWindow*>());
+        QTRY_VERIFY(practice->isVisible());
     }
 };
 

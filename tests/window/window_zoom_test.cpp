@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 #include "window_parts/window_definition.h"
+#include "zoom/zoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,6 +54,30 @@ class WindowZoomTest : public QObject {
                               open->window->screen()->availableGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 1,
                  qPrintable(u"%1,%2"_s.arg(offset.x()).arg(offset.y())));
+    }
+
+    // What the style draws, which follows the zoom: the scroll bars, the
+    // frames and the focus ring over the box's frame.
+    struct StyleSizes {
+        int boxScrollBar;
+        int listScrollBar;
+        int boxFrame;
+        int listFrame;
+        int focusRing;
+        bool operator==(const StyleSizes&) const = default;
+    };
+    StyleSizes styleSizes() const {
+        QPlainTextEdit* box = open->outputBox();
+        box->setFocus();
+        // The ring is drawn in the text colour from the box's left edge in.
+        const QImage drawn = box->grab().toImage();
+        const QRgb ring = box->palette().color(QPalette::WindowText).rgb();
+        int ringWidth = 0;
+        while (ringWidth < drawn.width() && drawn.pixel(ringWidth, drawn.height() / 2) == ring) {
+            ++ringWidth;
+        }
+        return {box->verticalScrollBar()->width(), open->adverbList()->verticalScrollBar()->width(),
+                box->frameWidth(), open->adverbList()->frameWidth(), ringWidth};
     }
 
 private slots:
@@ -195,7 +220,30 @@ private slots:
         checkCentred();
     }
 
+    void styleSizesScale_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {125, 150, 175, 200}) {
+            QTest::addRow("%d %%", zoom) << zoom;
+        }
+    }
+    void styleSizesScale() {
+        QFETCH(int, zoom);
+        const StyleSizes at100 = styleSizes();
+        QVERIFY(at100.boxScrollBar > 1 && at100.boxFrame > 0 && at100.focusRing > 0);
+        open->window->setZoom(zoom);
+        const StyleSizes zoomed = styleSizes();
+        QCOMPARE(zoomed.boxScrollBar, zoom::Scaled(at100.boxScrollBar, zoom));
+        QCOMPARE(zoomed.listScrollBar, zoom::Scaled(at100.listScrollBar, zoom));
+        QCOMPARE(zoomed.boxFrame, zoom::Scaled(at100.boxFrame, zoom));
+        QCOMPARE(zoomed.listFrame, zoom::Scaled(at100.listFrame, zoom));
+        QCOMPARE(zoomed.focusRing, zoomed.boxFrame);
+        // The text area is what the frame and the scroll bar leave.
+        QCOMPARE(open->outputBox()->viewport()->width(),
+                 open->outputBox()->width() - 2 * zoomed.boxFrame - zoomed.boxScrollBar);
+    }
+
     void backToTheDefinitionExactly() {
+        const StyleSizes at100 = styleSizes();
         open->window->setZoom(200);
         QTest::keyClick(open->outputBox(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(open->window->size(), definition::ClientSize);
@@ -203,6 +251,7 @@ private slots:
         QCOMPARE(title()->geometry(), definition::Label1Place);
         QCOMPARE(open->adverbList()->geometry(), definition::List1Place);
         QCOMPARE(open->outputBox()->geometry(), definition::Text1Place);
+        QVERIFY(styleSizes() == at100);
         checkCentred();
     }
 

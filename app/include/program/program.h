@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole start-up, where the process shell and the windows meet: the
-// command line is read (shell/command_line.h); help and the version are
-// answered without a display; the application object is made under the
+// command line is read (shell/command_line.h); help, the version, a
+// worksheet and a mistake are answered without a display; the application object is made under the
 // start-up guard (shell/startup_guard.h); a copy already running is handed
 // the command line (shell/single_instance.h); otherwise the main window
 // (window/main_window.h) is built at the asked zoom, later starts are wired

@@ -40,6 +40,10 @@ public:
     explicit PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent = nullptr,
                             practice::RandomSource source = practice::DefaultRandomSource());
 
+    // A new session of `setup`, at `initialStep`, in the window as it
+    // stands: for a window opened again after it was closed, or on a lesson.
+    void restart(int initialStep, practice::Setup setup);
+
     const practice::Session& session() const { return flow; }
     const practice::Round& round() const { return flow.round(); }
     // The box's text exactly as the session gives it, with CR LF breaks.
@@ -77,6 +81,7 @@ private:
     void announce(QWidget* target, const QString& message);
     void scaleTo(int step);
 
+    practice::RandomSource randomSource;
     practice::Session flow;
     QLabel* progress;
     QLabel* adverb;
@@ -99,8 +104,9 @@ private:
     bool leaving = false;
 };
 
-// The practice window of `owner`, made at `zoomStep` the first time, shown,
-// raised and given the keyboard; a saved result goes to the system's viewer.
+// The practice window of `owner`, made at `zoomStep` the first time and
+// started anew at `zoomStep` after it was closed, shown, raised and given
+// the keyboard; a saved result goes to the system's viewer.
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
 // The practice of `owner` on `setup` (a lesson) in a new window; an open
 // practice is left first, asking the pupil in the middle of a round.

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 struct CommandLine {
-    enum class Request { OpenWindow, ShowHelp, ShowVersion, Mistake };
+    enum class Request { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, Mistake };
 
     Request request = Request::OpenWindow;
     // The zoom step to open at: --zoom snapped down to a step.
@@ -17,15 +17,34 @@ struct CommandLine {
     bool zoomAsked = false;
     // --practice: the practice window opens too, over the main window.
     bool practice = false;
+    // A lesson file named on the command line, as it was given.
+    QString lessonPath;
+    // --worksheet LESSON --output FILE: the lesson's worksheet written to
+    // FILE, without a window.
+    QString worksheetLesson;
+    QString outputPath;
     // For a mistake: one line that names it.
     QString mistake;
 };
 
-// `arguments` starts with the program's name. Qt's own options (-platform,
-// -style, ...) must already have been taken out by the application object;
-// before that, only a request for help or the version can be trusted. Help
-// and the version are answered even beside a mistake.
+// The most the program takes on its command line, Qt's options aside and
+// its own name included: what a later start hands over must fit the channel
+// (later_start.h). More is a mistake.
+constexpr qsizetype MaxArguments = 256;
+constexpr qsizetype MaxArgumentCharacters = 16 * 1024;
+
+// `arguments` starts with the program's name, as main() got them: Qt's own
+// options (-platform, -display, -style, ...) and their values are stepped
+// over, so that a mistake is found before anything needs a display. Help and
+// the version are answered even beside a mistake.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// `arguments` without Qt's own options and their values: what the program
+// itself is asked, its name first.
+QStringList ProgramArguments(const QStringList& arguments);
+
+// The X display named by Qt's -display, or empty when there is none.
+QString DisplayArgument(const QStringList& arguments);
 
 // The usage text, ending with a line break.
 QString Usage();

@@ -16,15 +16,25 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
-    SingleInstance();
+    // `displayArgument`: Qt's -display, if the command line has one.
+    explicit SingleInstance(const QString& displayArgument = {});
     ~SingleInstance() override;
 
-    // True when a copy already running took `start`: this start is done.
-    // Otherwise this copy is the first, and later starts queue up for it.
-    // When no copy runs this costs one failed connection attempt, no wait.
-    bool handOver(const LaterStart& start);
+    enum class Outcome {
+        Taken,     // a copy already running took the start: this start is done
+        Refused,   // that copy refused it, and this start ends with status 1
+        OwnWindow, // this start opens its window
+    };
 
-    // From now on, later starts are answered, as requested().
+    // Whether a copy already running takes `start`. When this copy is the
+    // first, later starts queue up for it from now on. Whatever goes wrong
+    // (no copy answers within a second, no lock, no private folder) is said
+    // in one line on stderr; a first copy that is still starting is waited
+    // for as long as a display is (startup_guard.h).
+    Outcome handOver(const LaterStart& start);
+
+    // From the event loop's first turn on, later starts are answered, as
+    // requested().
     void listen();
 
 signals:
@@ -37,8 +47,12 @@ private:
 
 #ifndef Q_OS_WIN
 // The name of the socket through which one user's copies on one display
-// meet, in a folder only that user can reach (private_folder.h). The display
-// keeps apart sessions of one user on several displays, as on a terminal
-// server.
+// meet. The display keeps apart sessions of one user on several displays, as
+// on a terminal server; the spellings of one local X display (":0", ":0.1",
+// "unix:0") are one.
 QString channelFileName(const QString& display);
+
+// Where that socket is, in a folder only this user can reach
+// (private_folder.h); empty when there is no such folder.
+QByteArray channelPath(const QString& display);
 #endif

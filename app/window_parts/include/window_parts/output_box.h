@@ -3,12 +3,13 @@
 #include <QPlainTextEdit>
 
 // The output box. With the keyboard focus it is framed, as the caret alone
-// is too small a sign of it.
+// is too small a sign of it; a new text repaints its scroll bar only when the
+// scroll bar shows something else.
 class OutputBox final : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit OutputBox(QWidget* parent = nullptr);
 
 protected:
     bool event(QEvent* event) override;

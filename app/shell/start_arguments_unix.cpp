@@ -1,0 +1,9 @@
+#include "shell/start_arguments.h"
+
+QStringList StartArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return arguments;
+}

@@ -1,0 +1,101 @@
+#include "window_parts/zoom_style.h"
+
+#include "zoom/zoom.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QProxyStyle>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace zoom_style {
+
+namespace {
+
+// Each top-level window's step, for as long as it lives. Kept apart from
+// the style, so that a window may be told its step before the style is
+// installed.
+QHash<const QWidget*, int>& windowSteps() {
+    static QHash<const QWidget*, int> steps;
+    return steps;
+}
+
+class ZoomStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        // A negative metric is "ask the layout" and no size. A frame 1 pixel
+        // wide grows too, so that a focus ring drawn over it does; the style
+        // still draws its line 1 pixel wide.
+        return pixels > 0 ? zoom::Scaled(pixels, StepOf(widget)) : pixels;
+    }
+
+    // A push button with a text is never narrower than the style's smallest,
+    // a number of its own rather than a metric: that grows too.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type != CT_PushButton) {
+            return size;
+        }
+        const int step = StepOf(widget);
+        if (step != zoom::Steps.front()) {
+            const int smallest =
+                QProxyStyle::sizeFromContents(type, option, QSize(0, contents.height()), widget)
+                    .width();
+            size.setWidth(std::max(size.width(), zoom::Scaled(smallest, step)));
+        }
+        return size;
+    }
+};
+
+} // namespace
+
+void Install() {
+    if (!dynamic_cast<ZoomStyle*>(QApplication::style())) {
+        // The proxy takes the style in use as its base and owns it from now.
+        QApplication::setStyle(new ZoomStyle(QApplication::style()));
+    }
+}
+
+void SetStep(QWidget* window, int step) {
+    QHash<const QWidget*, int>& steps = windowSteps();
+    if (!steps.contains(window)) {
+        QObject::connect(window, &QObject::destroyed, [window] { windowSteps().remove(window); });
+    }
+    const int before = StepOf(window);
+    steps.insert(window, step);
+    if (step == before) {
+        return;
+    }
+    // A control works out again what it keeps of its style's sizes, and its
+    // place in its layout, on a style change.
+    QList<QWidget*> controls{window};
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() == window) {
+            controls.append(control);
+        }
+    }
+    for (QWidget* control : std::as_const(controls)) {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(control, &styleChange);
+    }
+}
+
+int StepOf(const QWidget* widget) {
+    for (const QWidget* window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        const auto found = windowSteps().constFind(window);
+        if (found != windowSteps().cend()) {
+            return *found;
+        }
+    }
+    return zoom::Steps.front();
+}
+
+} // namespace zoom_style

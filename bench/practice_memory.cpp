@@ -1,0 +1,89 @@
+// Opening and closing the practice (F5, Esc) 3,000 times on the real
+// window: the resident size after the first 100 openings, after all of
+// them, and the growth between the two. Each opening is painted and each
+// closing carried out, as with a pupil at the keyboard.
+//
+//     practice_memory [openings]
+
+#include "main_window/main_window.h"
+#include "practice_window/practice_window.h"
+#include "window_parts/zoom_style.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// In bytes, from the kernel's count of resident pages.
+long residentSize() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// F5 to the practice painted, then Esc to it closed.
+bool openAndClose(MainWindow& window) {
+    QTest::keyClick(&window, Qt::Key_F5);
+    auto* practice = window.findChild<PracticeWindow*>();
+    if (!practice || !QTest::qWaitForWindowExposed(practice)) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    QTest::keyClick(practice, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return !practice->isVisible();
+}
+
+// The offscreen platform says at every opening that it cannot raise a
+// window; everything else is shown.
+QtMessageHandler shownMessages = nullptr;
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.contains(QStringLiteral("does not support raise()"))) {
+        shownMessages(type, context, message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    shownMessages = qInstallMessageHandler(dropRaiseWarnings);
+    const QApplication application(argc, argv);
+    zoom_style::Install();
+    const QStringList arguments = QApplication::arguments();
+    const int openings = arguments.size() > 1 ? arguments[1].toInt() : 3000;
+    constexpr int warmUp = 100;
+
+    MainWindow window;
+    QObject::connect(&window, &MainWindow::practiceRequested, &window,
+                     [&window] { OpenPractice(window, window.zoom()); });
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return 1;
+    }
+    long afterWarmUp = 0;
+    for (int opening = 1; opening <= openings; ++opening) {
+        if (!openAndClose(window)) {
+            std::fprintf(stderr, "opening %d: the practice did not open and close\n", opening);
+            return 1;
+        }
+        if (opening == warmUp) {
+            afterWarmUp = residentSize();
+        }
+    }
+    const long atEnd = residentSize();
+    std::printf("resident after %d openings: %8.2f MiB\n", warmUp, afterWarmUp / 1048576.0);
+    std::printf("resident after %d openings: %8.2f MiB\n", openings, atEnd / 1048576.0);
+    std::printf("growth:                     %8.2f MiB (%.0f bytes an opening)\n",
+                (atEnd - afterWarmUp) / 1048576.0,
+                double(atEnd - afterWarmUp) / std::max(1, openings - warmUp));
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "window_fixture.h"
+
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+// A selection repaints what changes on the screen: the two rows, the box's
+// text and, when the list scrolls, its scroll bar; not the window, the
+// frames or the scroll bars' holders behind them.
+class WindowRepaintTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OpenWindow> open;
+
+    // The widgets painted while it is installed, each by its object name or
+    // class.
+    class PaintRecorder final : public QObject {
+    public:
+        QSet<QString> painted;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                painted.insert(watched->objectName().isEmpty()
+                                   ? QString::fromLatin1(watched->metaObject()->className())
+                                   : watched->objectName());
+            }
+            return false;
+        }
+    };
+
+    QString name(const QWidget* widget) const {
+        return widget->objectName().isEmpty()
+                   ? QString::fromLatin1(widget->metaObject()->className())
+                   : widget->objectName();
+    }
+
+private slots:
+    void init() {
+        open = std::make_unique<OpenWindow>();
+        QVERIFY(open->open());
+        open->adverbList()->setFocus();
+        // The first report in the box, after the longer opening text.
+        QTest::keyClick(open->adverbList(), Qt::Key_Home);
+        QCoreApplication::processEvents();
+    }
+    void cleanup() { open.reset(); }
+
+    void onlyWhatChanges_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("to the next row") << 0 << false;
+        QTest::newRow("to a row below the shown ones") << 4 << true;
+    }
+    void onlyWhatChanges() {
+        QFETCH(int, from);
+        QFETCH(bool, scrolls);
+        QListWidget* list = open->adverbList();
+        for (int row = 0; row < from; ++row) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCoreApplication::processEvents();
+        const int top = list->verticalScrollBar()->value();
+
+        PaintRecorder recorder;
+        QApplication::instance()->installEventFilter(&recorder);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QApplication::instance()->removeEventFilter(&recorder);
+
+        QCOMPARE(list->currentRow(), from + 1);
+        QCOMPARE(list->verticalScrollBar()->value() != top, scrolls);
+        QSet<QString> expected{name(list->viewport()), name(open->outputBox()->viewport())};
+        if (scrolls) {
+            expected.insert(name(list->verticalScrollBar()));
+        }
+        QCOMPARE(recorder.painted, expected);
+    }
+};
+
+QTEST_MAIN(WindowRepaintTest)
+#include "window_repaint_test.moc"
