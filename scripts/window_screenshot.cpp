@@ -23,6 +23,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -86,6 +88,9 @@ int lessonView(const QString& view, const QString& output) {
         return WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty() ? 0 : 1;
     }
     if (view == QStringLiteral("lesson-dialog")) {
+        // The address typed for the picture is not the user's setting.
+        const QTemporaryDir settings;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         LessonDialog dialog(100);
         dialog.findChild<QLineEdit*>(QStringLiteral("title"))
             ->setText(QString::fromStdString(direction.title));

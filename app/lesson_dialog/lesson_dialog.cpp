@@ -34,17 +34,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's one setting, per user: in ~/.config/bel-adverbs/ on Linux,
-// under HKEY_CURRENT_USER\Software\bel-adverbs on Windows.
+// The program's one setting, per user, in a text file on every system
+// (~/.config/bel-adverbs/bel-adverbs.ini, %APPDATA%\bel-adverbs\ on
+// Windows), which a test can put elsewhere.
 const QString SettingsName = u"bel-adverbs"_s;
 const QString PageAddressKey = u"lesson/pageAddress"_s;
 
 QString savedPageAddress() {
-    return QSettings(SettingsName, SettingsName).value(PageAddressKey).toString();
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsName, SettingsName)
+        .value(PageAddressKey)
+        .toString();
 }
 
 void savePageAddress(const QString& address) {
-    QSettings settings(SettingsName, SettingsName);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, SettingsName, SettingsName);
     if (address.isEmpty()) {
         settings.remove(PageAddressKey);
     } else {

@@ -116,7 +116,6 @@ private:
 
 void LessonDialogTest::initTestCase() {
     // The setting goes to the test's own folder, not the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
@@ -317,7 +316,8 @@ void LessonDialogTest::givesTheLinkOnceThePageIsKnown() {
     // Kept for the next time, and only that.
     ShownLessonDialog again;
     QCOMPARE(again.control<QLineEdit>(u"pageAddress"_s)->text(), page);
-    const QSettings settings(u"bel-adverbs"_s, u"bel-adverbs"_s);
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"bel-adverbs"_s,
+                             u"bel-adverbs"_s);
     QCOMPARE(settings.allKeys(), QStringList{u"lesson/pageAddress"_s});
 }
 
@@ -356,8 +356,7 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     // Back at the title after one round.
     QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
     // One stop among the tick boxes, at the first.
-    QCOMPARE(visited.mid(0, 3),
-             (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
+    QCOMPARE(visited.mid(0, 3), (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
     QCOMPARE(visited.mid(14),
              (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
                           u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
