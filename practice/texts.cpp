@@ -31,23 +31,4 @@ std::string MissingGroupsText(const Answer& answer) {
     return text;
 }
 
-std::string FeedbackText(bool right, int row) {
-    std::string text(right ? RightVerdictText : WrongVerdictText);
-    text += report::LineBreak;
-    text += RightReport(row);
-    return text;
-}
-
-std::string EndText(const Round& round) {
-    std::string text =
-        "Край на кръга. Верни от първия опит: " + std::to_string(round.firstTryRight()) + " от " +
-        std::to_string(round.distinctCount()) + ".";
-    text += report::LineBreak;
-    for (const int row : round.missedRows()) {
-        text += report::LineBreak;
-        text += RightReport(row);
-    }
-    return text;
-}
-
 } // namespace practice

@@ -67,8 +67,9 @@ double OutOfRangeValue(std::string_view number) {
 // libc++ (emscripten's) has no from_chars for double; there strtod reads the
 // same numbers, its decimal point being always '.', except hexadecimal ones,
 // which from_chars reads only as far as their leading 0.
+// REPORT_READ_NUMBERS_WITH_STRTOD takes that path everywhere, for the tests.
 std::from_chars_result ReadNumber(std::string_view text, double& value) {
-#if defined(__cpp_lib_to_chars)
+#if defined(__cpp_lib_to_chars) && !defined(REPORT_READ_NUMBERS_WITH_STRTOD)
     return std::from_chars(text.data(), text.data() + text.size(), value);
 #else
     const std::size_t sign = text.starts_with('-') ? 1 : 0;

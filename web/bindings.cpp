@@ -1,140 +1,79 @@
-// What the page's script may call: the window's texts and colours, the
-// adverbs and their reports, and the practice's round. The script only shows
-// what these return; every adverb, label and sentence comes from here.
+// What the page's practice may call: the practice's Session, one per page,
+// its screen as JSON (page_screen), and the groups' titles and options.
+// The script only shows what these return and passes the pupil's input on;
+// every sentence, what Enter does and which buttons show are the Session's.
+// Plain C functions, called through emscripten's cwrap: the texts cross as
+// UTF-8, and the page carries no binding library.
 
-#include "lexicon/lexicon.h"
-#include "page_texts.h"
-#include "practice/practice.h"
-#include "window_texts/window_texts.h"
+#include "page_screen/screen_json.h"
+#include "practice/session.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
-using emscripten::val;
+std::optional<practice::Session> session;
+// The text last handed to the script, kept until the next call.
+std::string handed;
 
-std::string Text(std::string_view text) {
-    return std::string(text);
+const char* Hand(std::string text) {
+    handed = std::move(text);
+    return handed.c_str();
 }
 
-std::string Adverb(int row) {
-    return Text(lexicon::Adverbs.at(static_cast<std::size_t>(row)).adverb);
-}
-
-std::vector<std::string> OptionTexts(practice::Group group) {
-    const std::span<const std::string_view> labels = practice::OptionLabels(group);
-    return {labels.begin(), labels.end()};
-}
-
-const practice::RandomSource& Random() {
-    static const practice::RandomSource random = practice::DefaultRandomSource();
-    return random;
-}
-
-practice::Round DrawRound(int count) {
-    return practice::Round::Draw(count, Random());
-}
-
-practice::Round RepeatMissed(const practice::Round& round) {
-    return practice::Round::Shuffled(round.missedRows(), Random());
-}
-
-bool HasMissed(const practice::Round& round) {
-    return !round.missedRows().empty();
-}
-
-// Per group, in the groups' order: {right, chosen}.
-val CheckedGroups(const practice::Answer& answer, int row) {
-    val groups = val::array();
-    for (const practice::GroupCheck& group : practice::CompareAnswer(answer, row)) {
-        val entry = val::object();
-        entry.set("right", group.right);
-        entry.set("chosen", group.chosen);
-        groups.call<void>("push", entry);
-    }
-    return groups;
+practice::Answer Chosen(int kind, int meaning, int proximity) {
+    return {kind, meaning, proximity};
 }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(bel_adverbs) {
-    using namespace emscripten;
+extern "C" {
 
-    register_vector<std::string>("StringList");
-
-    function(
-        "topic", +[] { return Text(definition::Topic); });
-    function(
-        "caption", +[] { return Text(definition::Label1Caption); });
-    function("initialText", &definition::InitialText);
-    function(
-        "windowBackground", +[] { return definition::WindowBackground; });
-    function(
-        "label1Background", +[] { return definition::Label1Background; });
-    function(
-        "listName", +[] { return Text(definition::ListAccessibleName); });
-    function(
-        "boxName", +[] { return Text(definition::BoxAccessibleName); });
-    function(
-        "backText", +[] { return Text(web::BackButtonText); });
-
-    function(
-        "rowCount", +[] { return static_cast<int>(lexicon::RowCount); });
-    function("adverb", &Adverb);
-    function("report", &practice::RightReport);
-
-    enum_<practice::Group>("Group")
-        .value("Kind", practice::Group::Kind)
-        .value("Meaning", practice::Group::Meaning)
-        .value("Proximity", practice::Group::Proximity);
-    enum_<practice::Verdict>("Verdict")
-        .value("Right", practice::Verdict::Right)
-        .value("Wrong", practice::Verdict::Wrong)
-        .value("Refused", practice::Verdict::Refused);
-    value_object<practice::Answer>("Answer")
-        .field("kind", &practice::Answer::kind)
-        .field("meaning", &practice::Answer::meaning)
-        .field("proximity", &practice::Answer::proximity);
-
-    function(
-        "groupTitle", +[](practice::Group group) { return Text(practice::GroupTitle(group)); });
-    function("optionLabels", &OptionTexts);
-    function(
-        "practiceTitle", +[] { return Text(practice::WindowTitle); });
-    function(
-        "entryText", +[] { return Text(practice::EntryText); });
-    function(
-        "checkText", +[] { return Text(practice::CheckButtonText); });
-    function(
-        "nextText", +[] { return Text(practice::NextButtonText); });
-    function(
-        "newRoundText", +[] { return Text(practice::NewRoundButtonText); });
-    function(
-        "allRowsText", +[] { return Text(practice::AllRowsButtonText); });
-    function(
-        "repeatMissedText", +[] { return Text(practice::RepeatMissedButtonText); });
-    function(
-        "rightMark", +[] { return Text(practice::RightMark); });
-    function(
-        "chosenMark", +[] { return Text(practice::ChosenMark); });
-    function(
-        "defaultRoundSize", +[] { return practice::DefaultRoundSize; });
-
-    class_<practice::Round>("Round")
-        .function("currentRow", &practice::Round::currentRow)
-        .function("check", &practice::Round::check)
-        .function("checked", &practice::Round::checked)
-        .function("next", &practice::Round::next)
-        .function("finished", &practice::Round::finished);
-    function("drawRound", &DrawRound);
-    function("repeatMissed", &RepeatMissed);
-    function("hasMissed", &HasMissed);
-    function("progressText", &practice::ProgressText);
-    function("missingGroupsText", &practice::MissingGroupsText);
-    function("feedbackText", &practice::FeedbackText);
-    function("endText", &practice::EndText);
-    function("checkedGroups", &CheckedGroups);
+// A new session of the program's own practice.
+EMSCRIPTEN_KEEPALIVE void bel_start() {
+    session.emplace();
 }
+
+// The session saved by bel_save; false, starting none, for any other text.
+EMSCRIPTEN_KEEPALIVE bool bel_restore(const char* saved) {
+    session = practice::Session::Restore(saved, {});
+    return session.has_value();
+}
+
+EMSCRIPTEN_KEEPALIVE void bel_end() {
+    session.reset();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bel_screen() {
+    return Hand(web::ScreenJson(session->screen()));
+}
+
+EMSCRIPTEN_KEEPALIVE void bel_press(int action, int kind, int meaning, int proximity,
+                                    const char* pupil) {
+    session->press(static_cast<practice::Action>(action), Chosen(kind, meaning, proximity), pupil);
+}
+
+EMSCRIPTEN_KEEPALIVE bool bel_enter(int kind, int meaning, int proximity, const char* pupil) {
+    return session->enter(Chosen(kind, meaning, proximity), pupil);
+}
+
+EMSCRIPTEN_KEEPALIVE bool bel_leaving_asks() {
+    return session->leavingAsks();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bel_save() {
+    return Hand(session->save());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bel_groups() {
+    return Hand(web::GroupsJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bel_words() {
+    return Hand(web::WordsJson());
+}
+
+} // extern "C"

@@ -419,43 +419,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round::Draw(38, random));
     }
 
-    void feedback_data() {
-        QTest::addColumn<bool>("right");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("right, насам")
-            << true << 20
-            << u"Вярно.\r\nНаречие: насам\r\nВид: показателно\r\n за посока и за близост\r\n"_s;
-        QTest::newRow("wrong, никъде")
-            << false << 25 << u"Невярно.\r\nНаречие: никъде\r\nВид: отрицателно\r\n за място\r\n"_s;
-    }
-    void feedback() {
-        QFETCH(bool, right);
-        QFETCH(int, row);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(practice::FeedbackText(right, row)), text);
-    }
-
+    // The end's score, its missed rows in the order missed, and each row's
+    // first answer in the order asked.
     void endOfRound_data() {
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<WrongTimes>("wrongTimes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none missed") << QList<int>{0, 1, 2} << WrongTimes{}
-                                     << u"Край на кръга. Верни от първия опит: 3 от 3.\r\n"_s;
+        QTest::addColumn<int>("rightFirst");
+        QTest::addColumn<QList<int>>("missed");
+        QTest::newRow("none missed") << QList<int>{0, 1, 2} << WrongTimes{} << 3 << QList<int>{};
         QTest::newRow("two missed, in the order missed")
-            << QList<int>{7, 33, 25, 20} << WrongTimes{{25, 2}, {33, 1}}
-            << u"Край на кръга. Верни от първия опит: 2 от 4.\r\n"
-               u"\r\nНаречие: там\r\nВид: показателно\r\n за място и за отдалеченост\r\n"
-               u"\r\nНаречие: никъде\r\nВид: отрицателно\r\n за място\r\n"_s;
+            << QList<int>{7, 33, 25, 20} << WrongTimes{{25, 2}, {33, 1}} << 2
+            << QList<int>{33, 25};
     }
     void endOfRound() {
         QFETCH(QList<int>, rows);
         QFETCH(WrongTimes, wrongTimes);
-        QFETCH(QString, text);
+        QFETCH(int, rightFirst);
+        QFETCH(QList<int>, missed);
         Round round(toVector(rows));
         playRound(round, wrongTimes);
         QVERIFY(round.finished());
-        QCOMPARE(QString::fromStdString(practice::EndText(round)), text);
+        QCOMPARE(round.firstTryRight(), rightFirst);
+        QCOMPARE(QList<int>(round.missedRows().begin(), round.missedRows().end()), missed);
+        QCOMPARE(round.firstTries().size(), std::size_t(rows.size()));
+        for (std::size_t index = 0; index < round.firstTries().size(); ++index) {
+            const Round::FirstTry& first = round.firstTries()[index];
+            QCOMPARE(first.row, rows[qsizetype(index)]);
+            QCOMPARE(first.answer == practice::RightAnswer(first.row),
+                     !wrongTimes.contains(first.row));
+        }
     }
 
     void texts() {

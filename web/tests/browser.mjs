@@ -7,6 +7,9 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+// For those outside web/, where the npm packages are not found.
+export { PredefinedNetworkConditions } from 'puppeteer-core';
+
 export const pageUrl = () => pathToFileURL(process.env.BEL_ADVERBS_WEB_PAGE).href;
 
 export async function launchChromium() {
@@ -30,9 +33,11 @@ export async function closeChromium({ browser, profile }) {
   rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
 }
 
-// A new tab on the page, ready once the program has filled the list;
-// `before` readies the tab before the page loads.
-export async function openPage({ browser }, { viewport, before } = {}) {
+// A new tab on the page, at `hash`, ready once the practice's WebAssembly
+// runs (or once `ready` shows, if given; none for no wait); `before` readies
+// the tab before the page loads.
+export async function openPage({ browser },
+  { viewport, before, hash = '', ready = 'body[data-ready="true"]' } = {}) {
   const page = await browser.newPage();
   const refused = [];
   await page.setRequestInterception(true);
@@ -46,7 +51,7 @@ export async function openPage({ browser }, { viewport, before } = {}) {
   });
   if (viewport) await page.setViewport(viewport);
   if (before) await before(page);
-  await page.goto(pageUrl());
-  await page.waitForSelector('body[data-ready="true"]');
+  await page.goto(pageUrl() + hash);
+  if (ready) await page.waitForSelector(ready);
   return { page, refused };
 }

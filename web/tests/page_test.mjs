@@ -1,17 +1,27 @@
 // The page in Debian's chromium, by keys and taps, against what the C++
-// itself writes (web_expected_reports).
+// itself writes (web_expected_reports): the lookup's texts, and the
+// practice's screens as the Session gives them for the same inputs.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
 
-const expectedFrom = (...rows) =>
-  JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, rows.map(String), { encoding: 'utf8' }));
-const expected = expectedFrom();
+const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
+// The screens of the saved session `saved` after each of `inputs`, the
+// first being its screen as restored.
+const screensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['session', saved, ...inputs], { encoding: 'utf8' }));
 const rowOf = (adverb) => expected.rows.findIndex((row) => row.adverb === adverb);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const storageKey = 'bel-adverbs-practice';
+const Action = { NewRound: 3, RepeatMissed: 5 };
+// The inputs of a round of 10 whose first question is answered wrong once.
+const roundWithOneMistake = ['wrong', 'go', ...Array(10).fill(['right', 'go']).flat()];
+
+const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const projector = { width: 1280, height: 800 };
 
 // A box's text as the program wrote it: each line block ended by CR LF.
 const boxText = (page, selector) =>
@@ -28,23 +38,136 @@ async function seriousViolations(page) {
     .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
 }
+async function assertAxeClean(page, state) {
+  assert.deepEqual(await seriousViolations(page), [], state);
+}
+
+// The practice as the page shows it, in the terms of the Session's screen.
+const shown = (page) => page.evaluate(() => {
+  const byId = (id) => document.getElementById(id);
+  const visibleText = (id) => (byId(id).hidden ? '' : byId(id).textContent);
+  const groupsShown = !byId('groups').hidden;
+  const fieldsets = [...document.querySelectorAll('#groups fieldset')];
+  const active = document.activeElement;
+  let focus = active.id;
+  if (active.type === 'radio') focus = `${active.name}:${active.value}`;
+  else if (active.parentElement.id === 'actions') focus = `button:${active.textContent}`;
+  return {
+    title: document.title,
+    progress: visibleText('progress'),
+    adverb: byId('question').hidden ? '' : byId('asked').textContent,
+    groupsShown,
+    optionsLocked: groupsShown && [...byId('groups').querySelectorAll('input')].every((input) => input.disabled),
+    answer: groupsShown ? fieldsets.map((fieldset) =>
+      [...fieldset.querySelectorAll('input')].findIndex((input) => input.checked)) : [],
+    signs: groupsShown ? fieldsets.map((fieldset) =>
+      [...fieldset.querySelectorAll('.mark')].map((mark) => mark.textContent)) : [],
+    verdict: visibleText('verdict'),
+    tone: byId('verdict').hidden ? '' : byId('verdict').className,
+    body: byId('feedback').hidden ? ''
+      : [...byId('body').children].map((line) => line.textContent).join('\r\n'),
+    heading: visibleText('heading'),
+    rounds: visibleText('rounds'),
+    actions: [...byId('actions').children].map((button) => button.textContent),
+    focus,
+    announcement: byId('spoken').textContent.replace(/\u00a0$/, ''),
+  };
+});
+function fromScreen(screen) {
+  const focus = {
+    option: `group-${screen.focus.group}:0`,
+    button: `button:${screen.actions.find((button) => button.action === screen.focus.action)?.text}`,
+    body: 'feedback',
+    name: 'pupil',
+  }[screen.focus.target];
+  return {
+    title: screen.title, progress: screen.progress, adverb: screen.adverb,
+    groupsShown: screen.groupsShown, optionsLocked: screen.groupsShown && screen.optionsLocked,
+    answer: screen.groupsShown ? screen.answer : [], signs: screen.groupsShown ? screen.signs : [],
+    verdict: screen.verdict, tone: screen.tone, body: screen.body.replace(/\r\n$/, ''),
+    heading: screen.heading,
+    rounds: screen.rounds, actions: screen.actions.map((button) => button.text), focus,
+    announcement: screen.announcement,
+  };
+}
+
+const saved = (page) => page.evaluate((key) => sessionStorage.getItem(key), storageKey);
+
+// Picks the options of each group by keys, from the focused first group:
+// Space checks the first option, each arrow the next one, Tab goes on.
+async function answerByKeys(page, options) {
+  for (const [group, option] of options.entries()) {
+    if (group > 0) await page.keyboard.press('Tab');
+    await page.keyboard.press('Space');
+    for (let step = 0; step < option; ++step) await page.keyboard.press('ArrowDown');
+  }
+}
+// One input of web_expected_reports, by keys or a click.
+async function take(page, input) {
+  if (input.startsWith('press:')) {
+    await page.click(`#actions [data-action="${input.slice('press:'.length)}"]`);
+    return;
+  }
+  if (input === 'right' || input === 'wrong') {
+    const right = expected.rows[rowOf(await page.$eval('#asked', (asked) => asked.textContent))].right;
+    await answerByKeys(page, input === 'right' ? right : [(right[0] + 1) % 6, right[1], right[2]]);
+  }
+  await page.keyboard.press('Enter');
+}
+// Takes each input and checks the page against the Session's screen after
+// it; `check` may look further at each step.
+async function play(page, screens, inputs, check = async () => {}) {
+  for (const [index, input] of inputs.entries()) {
+    await take(page, input);
+    assert.deepEqual(await shown(page), fromScreen(screens[index + 1]), `after ${input}, step ${index + 1}`);
+    await check(input, screens[index + 1]);
+  }
+}
+async function openPractice(page) {
+  await page.click('#open-practice');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+}
+const viewOpen = (page) => page.evaluate(() => ({
+  hash: location.hash,
+  lookup: !document.getElementById('lookup').hidden,
+  practice: !document.getElementById('practice').hidden,
+}));
+
+test('the page is one file of at most 160 KB', () => {
+  const size = statSync(process.env.BEL_ADVERBS_WEB_PAGE).size;
+  assert.ok(size <= 160 * 1000, `${size} bytes`);
+});
+
+test('the list, the box and the title are in the markup, before any script runs', async () => {
+  const { page, refused } = await openPage(browser,
+    { before: (tab) => tab.setJavaScriptEnabled(false), ready: '#list' });
+  assert.equal(await page.title(), expected.topic);
+  assert.deepEqual(await page.$$eval('#list [role="option"]', (options) => options.map((option) => option.textContent)),
+    expected.rows.map((row) => row.adverb));
+  assert.equal(await boxText(page, '#box'), expected.initial);
+  assert.equal(await page.$eval('.noscript', (element) => element.offsetParent && element.textContent),
+    expected.noscript);
+  assert.match(await page.$eval('link[rel="icon"]', (link) => link.href), /^data:image\/png;base64,/);
+  assert.deepEqual(refused, []);
+  await page.close();
+});
 
 test('the keys select every adverb in table order, and the box shows its report', async () => {
   const { page, refused } = await openPage(browser);
-  assert.equal(await page.title(), await page.evaluate(() => Module.topic()));
+  assert.equal(await page.title(), expected.topic);
   assert.equal(await page.$eval('#box', (box) => box.getAttribute('aria-live')), 'polite');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'list');
   await page.keyboard.press('Home');
   for (let row = 0; row < expected.rows.length; ++row) {
     if (row > 0) await page.keyboard.press('ArrowDown');
-    const shown = await page.evaluate(() => {
+    const selection = await page.evaluate(() => {
       const list = document.getElementById('list');
       const option = document.getElementById(list.getAttribute('aria-activedescendant'));
       return { text: option.textContent, selected: option.getAttribute('aria-selected'),
         role: option.getAttribute('role'), count: list.querySelectorAll('[aria-selected="true"]').length };
     });
-    assert.deepEqual(shown, { text: expected.rows[row].adverb, selected: 'true', role: 'option', count: 1 });
+    assert.deepEqual(selection, { text: expected.rows[row].adverb, selected: 'true', role: 'option', count: 1 });
     assert.equal(await boxText(page, '#box'), expected.rows[row].report, expected.rows[row].adverb);
   }
   // The other keys and a click: each selects a row, and the box shows its
@@ -65,96 +188,303 @@ test('the keys select every adverb in table order, and the box shows its report'
   await page.click('#adverb-32');
   assert.equal(await selectedRow(), 32);
   assert.equal(await boxText(page, '#box'), expected.rows[32].report);
-  assert.deepEqual(await seriousViolations(page), []);
+  await assertAxeClean(page, 'the lookup');
   assert.deepEqual(refused, []);
   await page.close();
 });
 
-// Picks an option of the focused radio group by keys: Space checks the first,
-// each arrow the next one.
-async function choose(page, option) {
-  await page.keyboard.press('Space');
-  for (let step = 0; step < option; ++step) await page.keyboard.press('ArrowDown');
+// Letters as a Bulgarian keyboard types them: a key event each (puppeteer's
+// own typing sends letters outside its US layout as text only).
+async function typeLetters(page, letters) {
+  const protocol = await page.createCDPSession();
+  for (const letter of letters) {
+    await protocol.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, text: letter });
+    await protocol.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter });
+  }
+  await protocol.detach();
 }
 
-async function answer(page, options) {
+test('typing letters goes to the first adverb that starts with them', async () => {
+  const { page } = await openPage(browser);
+  const adverbs = expected.rows.map((row) => row.adverb);
+  // The first adverb from `from` on (wrapping) that starts with `start`.
+  const firstFrom = (from, start) => {
+    for (let step = 0; step < adverbs.length; ++step) {
+      const row = (from + step) % adverbs.length;
+      if (adverbs[row].startsWith(start)) return row;
+    }
+    return -1;
+  };
+  const selected = () => page.$eval('#list [aria-selected="true"]', (option) => option.textContent);
+  const pause = () => new Promise((resolve) => setTimeout(resolve, 500));
+  await page.focus('#list');
+  await page.keyboard.press('Home');
+  // One letter: the next adverb with it, after the current one.
+  await typeLetters(page, 'н');
+  const firstN = firstFrom(1, 'н');
+  assert.equal(await selected(), adverbs[firstN]);
+  // The same letter again at once: the adverb after that with it.
+  await typeLetters(page, 'н');
+  assert.equal(await selected(), adverbs[firstFrom(firstN + 1, 'н')]);
+  // Letters typed together make one word, found from the current row on.
+  await pause();
+  await page.keyboard.press('Home');
+  await typeLetters(page, 'ни');
+  assert.equal(await selected(), adverbs[firstFrom(firstFrom(1, 'н'), 'ни')]);
+  // A pause starts a new search; a capital finds the same.
+  await pause();
+  await page.keyboard.press('Home');
+  await typeLetters(page, 'К');
+  assert.equal(await selected(), adverbs[firstFrom(1, 'к')]);
+  assert.equal(await boxText(page, '#box'), expected.rows[firstFrom(1, 'к')].report);
+  await page.close();
+});
+
+for (const [screenName, viewport] of [['a phone', phone], ['a projector', projector]]) {
+test(`on ${screenName}, a whole round by keys, one adverb missed and asked again, then the missed ones again`, async () => {
+  const { page, refused } = await openPage(browser, { viewport });
   await page.keyboard.press('Tab');
-  for (const option of options) {
-    await choose(page, option);
-    await page.keyboard.press('Tab');
-  }
-}
-
-test('a whole round by keys, one adverb missed and asked again, then the missed ones again', async () => {
-  const { page, refused } = await openPage(browser);
-  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
-  assert.equal(await page.title(), await page.evaluate(() => Module.practiceTitle()));
-
-  // Nothing chosen: Enter's check is refused and names every group.
-  await page.keyboard.press('Enter');
-  assert.equal(await boxText(page, '#feedback'), expected.missing + '\r\n');
-
-  const asked = [];
-  const progress = [];
-  let missed = -1;
-  while (await page.$eval('#answer', (form) => !form.hidden)) {
-    progress.push(await page.$eval('#progress', (element) => element.textContent));
-    const row = rowOf(await page.$eval('#asked', (element) => element.textContent));
-    assert.notEqual(row, -1);
-    const right = expected.rows[row].right;
-    const wrong = missed === -1;
-    if (wrong) missed = row;
-    if (!asked.includes(row)) asked.push(row);
-    await answer(page, wrong ? [(right[0] + 1) % 6, right[1], right[2]] : right);
-    await page.keyboard.press('Enter');
-    assert.equal(await boxText(page, '#feedback'),
-      wrong ? expected.rows[row].wrongFeedback : expected.rows[row].rightFeedback);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'next');
-    if (wrong) assert.deepEqual(await seriousViolations(page), []);
-    await page.keyboard.press('Enter');
-  }
-  assert.equal(asked.length, 10);
-  assert.equal(progress.length, 11);
-  const round = expectedFrom(...asked);
-  assert.deepEqual(progress, round.progress);
-  assert.equal(await boxText(page, '#feedback'), round.end);
-  assert.equal(await page.$eval('#repeat-missed', (button) => button.hidden), false);
-  assert.deepEqual(await seriousViolations(page), []);
-
-  // "Повтори сгрешените": only the missed adverb, then nothing to repeat.
-  await page.click('#repeat-missed');
-  assert.equal(rowOf(await page.$eval('#asked', (element) => element.textContent)), missed);
-  await answer(page, expected.rows[missed].right);
-  await page.keyboard.press('Enter');
-  await page.keyboard.press('Enter');
-  assert.equal(await page.$eval('#repeat-missed', (button) => button.hidden), true);
+  await page.waitForFunction(() => location.hash === '#practice');
+  const inputs = ['empty', ...roundWithOneMistake, `press:${Action.RepeatMissed}`, 'right', 'go'];
+  const screens = screensAfter(await saved(page), inputs);
+  assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first question');
+  await assertAxeClean(page, `a question on ${screenName}`);
+  await play(page, screens, inputs, async (input, screen) => {
+    if (input === 'empty') await assertAxeClean(page, `an answer refused on ${screenName}`);
+    if (input === 'wrong') await assertAxeClean(page, `a wrong answer checked on ${screenName}`);
+    if (screen.phase === 'finished') await assertAxeClean(page, `the end on ${screenName}`);
+  });
+  assert.deepEqual(screens.at(-1).actions.map((button) => button.action).includes(Action.RepeatMissed), false);
+  // At the end Esc does not ask: the list, and the session forgotten.
   await page.keyboard.press('Escape');
-  assert.equal(await page.$eval('#lookup', (view) => view.hidden), false);
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
   assert.equal(await page.evaluate(() => document.activeElement.id), 'open-practice');
+  assert.equal(await saved(page), null);
+  assert.deepEqual(refused, []);
+  await page.close();
+});
+}
+
+test('Back shows the list, Forward the same question, a reload keeps the round and its score', async () => {
+  const { page, refused } = await openPage(browser);
+  await openPractice(page);
+  const screens = screensAfter(await saved(page), roundWithOneMistake);
+  await play(page, screens, roundWithOneMistake.slice(0, 3));
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  await page.goForward();
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await shown(page), fromScreen(screens[3]), 'forward again');
+  // Reloaded with the answer checked, then after going on: the same screen.
+  for (const step of [3, 4]) {
+    if (step === 4) await take(page, roundWithOneMistake[3]);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    assert.deepEqual(await shown(page), fromScreen(screens[step]), `reloaded at step ${step}`);
+  }
+  // The rest of the round: its end counts the mistake made before the
+  // reloads.
+  await play(page, screens.slice(4), roundWithOneMistake.slice(4));
+  assert.equal(await page.$eval('#heading', (heading) => heading.textContent), screens.at(-1).heading);
+  // A link to the practice opens it.
+  const linked = await openPage(browser, { hash: '#practice' });
+  await linked.page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.equal((await shown(linked.page)).progress, screensAfter(await saved(linked.page), [])[0].progress);
+  await linked.page.close();
   assert.deepEqual(refused, []);
   await page.close();
 });
 
-test('on a phone: no sideways scrolling, rows and options 24 px high at least, a tap selects', async () => {
-  for (const width of [320, 360]) {
+test('leaving a round after an answer asks first; "Не" stays, "Да" leaves it', async () => {
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  const screens = screensAfter(await saved(page), ['wrong']);
+  await take(page, 'wrong');
+  const dialog = () => page.evaluate(() => ({
+    open: document.getElementById('leave').open,
+    question: document.getElementById('leave-question').textContent,
+    buttons: [...document.querySelectorAll('#leave button')].map((button) => button.textContent),
+    focus: document.activeElement.id,
+  }));
+  const words = expected.words;
+  const asking = { open: true, question: words.interruptQuestion,
+    buttons: [words.interruptYes, words.interruptNo], focus: 'leave-no' };
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await dialog(), asking);
+  await assertAxeClean(page, 'the question before leaving');
+  await page.keyboard.press('Enter');
+  assert.equal((await dialog()).open, false);
+  assert.deepEqual(await shown(page), fromScreen(screens[1]), 'after "Не"');
+  await page.click('#back');
+  assert.deepEqual(await dialog(), asking);
+  await page.click('#leave-yes');
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  assert.equal(await saved(page), null);
+  // Opened again: a new round.
+  await openPractice(page);
+  assert.deepEqual(await shown(page), fromScreen(screensAfter(await saved(page), [])[0]));
+  await page.close();
+});
+
+// Relative luminance contrast of two computed CSS colours.
+function contrast(first, second) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((part) => {
+      const value = Number(part) / 255;
+      return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, height: 320 }]) {
+  test(`at ${width}x${height} the verdict and "Следващ въпрос" are in view after a check`, async () => {
     const { page, refused } = await openPage(browser,
-      { viewport: { width, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
+      { viewport: { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
+    await page.tap('#open-practice');
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    for (const input of ['wrong', 'go', 'right']) {
+      if (input === 'go') {
+        await page.tap('#actions button');
+        continue;
+      }
+      const right = expected.rows[rowOf(await page.$eval('#asked', (asked) => asked.textContent))].right;
+      const options = input === 'right' ? right : [(right[0] + 1) % 6, right[1], right[2]];
+      for (const [group, option] of options.entries()) {
+        await page.tap(`#groups fieldset:nth-of-type(${group + 1}) label:nth-of-type(${option + 1})`);
+      }
+      await page.tap('#actions button');
+      const view = await page.evaluate(() => {
+        const inView = (element) => {
+          const { top, bottom } = element.getBoundingClientRect();
+          return top >= 0 && bottom <= window.innerHeight;
+        };
+        const verdict = document.getElementById('verdict');
+        const style = getComputedStyle(verdict);
+        const live = [...document.querySelectorAll('[aria-live], [role="status"]')]
+          .filter((region) => region.textContent.includes(verdict.textContent.slice(2)));
+        return {
+          verdict: inView(verdict), next: inView(document.querySelector('#actions button')),
+          live: live.length,
+          size: parseFloat(style.fontSize) / parseFloat(getComputedStyle(document.getElementById('body')).fontSize),
+          weight: Number(style.fontWeight), colour: style.color,
+          field: getComputedStyle(document.getElementById('feedback')).backgroundColor,
+        };
+      });
+      assert.deepEqual({ verdict: view.verdict, next: view.next, live: view.live },
+        { verdict: true, next: true, live: 1 }, input);
+      assert.ok(view.size >= 1.5 && view.weight >= 700, `the verdict line ${view.size}x, ${view.weight}`);
+      assert.ok(contrast(view.colour, view.field) >= 4.5, `${view.colour} on ${view.field}`);
+      await assertAxeClean(page, `a check at ${width}x${height}`);
+    }
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+    assert.deepEqual(refused, []);
+    await page.close();
+  });
+}
+
+test('on a phone: the list as tall as the screen allows, rows 44 px, a tapped report in view', async () => {
+  for (const viewport of [{ ...phone, width: 320, height: 568 }, phone, { ...phone, width: 412, height: 915 }]) {
+    const { page, refused } = await openPage(browser, { viewport });
+    const size = `${viewport.width}x${viewport.height}`;
     const fits = () => page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
     const lowest = (selector) => page.$$eval(selector,
       (elements) => Math.min(...elements.filter((e) => e.offsetParent).map((e) => e.getBoundingClientRect().height)));
-    assert.ok(await fits(), `lookup at ${width} px`);
-    assert.ok(await lowest('[role="option"]') >= 24);
-    assert.ok(await lowest('button') >= 24);
-    // A row far down: the pupil scrolls the list to it, then taps it.
+    assert.ok(await fits(), `lookup at ${size}`);
+    assert.ok(await lowest('[role="option"]') >= 44, size);
+    assert.ok(await lowest('button') >= 44, size);
+    // A row far down: the pupil scrolls the list to it, then taps it; its
+    // report is in view below the list.
     await page.$eval('#adverb-20', (option) => option.scrollIntoView({ block: 'center' }));
     await page.tap('#adverb-20');
     assert.equal(await boxText(page, '#box'), expected.rows[20].report);
+    const layout = await page.evaluate(() => ({
+      list: document.getElementById('list').getBoundingClientRect().height,
+      box: document.getElementById('box').getBoundingClientRect().bottom,
+      row: document.getElementById('adverb-0').getBoundingClientRect().height,
+    }));
+    assert.ok(layout.box <= viewport.height, `the report's bottom at ${layout.box} of ${size}`);
+    assert.ok(layout.list >= viewport.height - 16 * 16, `the list ${layout.list} px high at ${size}`);
+    await assertAxeClean(page, `the lookup at ${size}`);
     await page.tap('#open-practice');
-    assert.ok(await fits(), `practice at ${width} px`);
-    assert.ok(await lowest('fieldset label') >= 24);
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    assert.ok(await fits(), `practice at ${size}`);
+    assert.ok(await lowest('fieldset label') >= 44, size);
+    await assertAxeClean(page, `the practice at ${size}`);
     assert.deepEqual(refused, []);
     await page.close();
   }
+});
+
+test('on a projector: the report at 28 px at least, the adverb asked at 56, the list beside the box', async () => {
+  for (const viewport of [projector, { width: 1920, height: 1080 }]) {
+    const size = `${viewport.width}x${viewport.height}`;
+    const { page } = await openPage(browser, { viewport });
+    await page.click('#adverb-5');
+    const fontSize = (selector) => page.$eval(selector, (element) => parseFloat(getComputedStyle(element).fontSize));
+    const boxes = await page.evaluate(() => ({
+      list: document.getElementById('list').getBoundingClientRect().toJSON(),
+      box: document.getElementById('box').getBoundingClientRect().toJSON(),
+    }));
+    assert.ok(boxes.list.right <= boxes.box.left, `the list beside the box at ${size}`);
+    assert.ok(boxes.box.width >= viewport.width / 2, `the box ${boxes.box.width} px wide at ${size}`);
+    assert.ok(await fontSize('#box div') >= 28, `the report at ${size}`);
+    await assertAxeClean(page, `the lookup at ${size}`);
+    await openPractice(page);
+    assert.ok(await fontSize('#asked') >= 56, `the adverb asked at ${size}`);
+    await take(page, 'wrong');
+    assert.ok(await fontSize('#body div') >= 28, `the practice's report at ${size}`);
+    await assertAxeClean(page, `a check at ${size}`);
+    await page.close();
+  }
+});
+
+test('in forced colours the selected row has the system highlight', async () => {
+  // puppeteer's own emulation knows no forced colours; the protocol does.
+  const { page } = await openPage(browser, { before: async (tab) => {
+    const protocol = await tab.createCDPSession();
+    await protocol.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  } });
+  assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+  await page.click('#adverb-2');
+  await page.focus('#box');
+  // The colours seen: the text's, on the first background behind it that
+  // is not transparent.
+  const colours = (id) => page.$eval(id, (option) => {
+    let behind = option;
+    while (getComputedStyle(behind).backgroundColor.match(/[\d.]+/g)[3] === '0') behind = behind.parentElement;
+    const rgb = (colour) => colour.match(/[\d.]+/g).slice(0, 3).join(',');
+    return `${rgb(getComputedStyle(option).color)} on ${rgb(getComputedStyle(behind).backgroundColor)}`;
+  });
+  assert.notEqual(await colours('#adverb-2'), await colours('#adverb-3'));
+  await page.close();
+});
+
+test('in dark mode every state keeps its contrasts', async () => {
+  const { page } = await openPage(browser, { viewport: phone,
+    before: (tab) => tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]) });
+  const colours = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+  assert.notEqual(await colours(), 'rgb(192, 192, 255)', 'a dark palette');
+  await page.tap('#adverb-4');
+  await assertAxeClean(page, 'the lookup, dark');
+  await page.tap('#open-practice');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  for (const input of ['wrong', 'go', 'right']) {
+    await take(page, input);
+    const view = await page.evaluate(() => ({
+      colour: getComputedStyle(document.getElementById('verdict')).color,
+      field: getComputedStyle(document.getElementById('feedback')).backgroundColor,
+    }));
+    if (input !== 'go') assert.ok(contrast(view.colour, view.field) >= 4.5, `${view.colour} on ${view.field}`);
+    await assertAxeClean(page, `after ${input}, dark`);
+  }
+  await page.close();
 });

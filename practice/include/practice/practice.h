@@ -5,9 +5,10 @@
 // Round draws rows of the lexicon, takes each Answer, checks it against the
 // lexicon's codes and requeues the mistakes; the right answer is shown as
 // the report code writes it for the main window's box, so the two can never
-// disagree. The texts below are all the practice's own words, so every
-// front end (the desktop window, the web page) says the same. No I/O, no
-// threads, no Qt: a front end only shows what a Round holds.
+// disagree. The texts below are the practice's own words, so every front
+// end (the desktop window, the web page) says the same. No I/O, no threads,
+// no Qt: the flow around the rounds is a Session's (session.h), and a front
+// end only shows what the Session holds.
 
 #include "lexicon/lexicon.h"
 #include "report/report.h"
@@ -173,10 +174,5 @@ std::string ProgressText(const Round& round);
 // Names every empty group, such as "Изберете отговор в група „Вид“."; empty
 // when the answer is complete.
 std::string MissingGroupsText(const Answer& answer);
-// The verdict's line, then RightReport(row).
-std::string FeedbackText(bool right, int row);
-// "Край на кръга. Верни от първия опит: 7 от 10.", then the right report of
-// each missed row, each after an empty line. Plain text, CR LF, to copy.
-std::string EndText(const Round& round);
 
 } // namespace practice

@@ -1,0 +1,104 @@
+// The lookup: the list, the box and the 37 reports are in the page's markup,
+// written at build time by the program's own C++; this only makes the list
+// answer keys, clicks and taps, before any WebAssembly runs.
+'use strict';
+
+// The program's texts end every line with CR LF; each line is a block of
+// its own, its blanks kept, as the desktop box draws it.
+function showLines(element, text) {
+  const lines = text.split('\r\n');
+  if (lines[lines.length - 1] === '') lines.pop();
+  element.replaceChildren(...lines.map((line) => {
+    const block = document.createElement('div');
+    block.textContent = line;
+    return block;
+  }));
+}
+
+(function startLookup() {
+  const list = document.getElementById('list');
+  const box = document.getElementById('box');
+  const reports = JSON.parse(document.getElementById('reports').textContent);
+  const rows = [...list.children];
+  let current = -1;
+  let selected = -1;
+  // A live region from here on: the reports are spoken, the long initial
+  // text only read on request.
+  box.setAttribute('aria-live', 'polite');
+
+  function makeCurrent(row, { scroll = true } = {}) {
+    if (current >= 0) rows[current].classList.remove('current');
+    current = row;
+    rows[row].classList.add('current');
+    list.setAttribute('aria-activedescendant', rows[row].id);
+    if (scroll) rows[row].scrollIntoView({ block: 'nearest' });
+  }
+  function select(row) {
+    makeCurrent(row);
+    if (row === selected) return;
+    if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');
+    selected = row;
+    rows[row].setAttribute('aria-selected', 'true');
+    showLines(box, reports[row]);
+    // A phone's list fills the screen: the report below it is brought in.
+    const { top, bottom } = box.getBoundingClientRect();
+    if (top >= window.innerHeight || bottom <= 0) box.scrollIntoView({ block: 'nearest' });
+  }
+  function visibleRows() {
+    return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);
+  }
+
+  // Typing letters goes to the first adverb that starts with them, as Qt's
+  // list does: the letters typed within 400 ms of each other make one
+  // search, from the row after the current one; one letter typed again
+  // moves on to the next adverb with it.
+  const typingInterval = 400;
+  let typed = '';
+  let typedAt = -Infinity;
+  function search(letter, now) {
+    const fresh = now - typedAt > typingInterval;
+    typedAt = now;
+    typed = fresh ? letter : typed + letter;
+    const sameLetter = [...typed].every((typedLetter) => typedLetter === typed[0]);
+    const wanted = sameLetter ? typed[0] : typed;
+    const start = current < 0 ? 0 : current + (fresh || sameLetter ? 1 : 0);
+    for (let step = 0; step < rows.length; ++step) {
+      const row = (start + step) % rows.length;
+      if (rows[row].textContent.toLocaleLowerCase('bg').startsWith(wanted)) return row;
+    }
+    return -1;
+  }
+
+  for (const [row, option] of rows.entries()) {
+    option.addEventListener('click', () => { select(row); list.focus(); });
+  }
+  // Focus alone never scrolls: a click or a tap that focuses the list must
+  // still land on the row it was aimed at.
+  list.addEventListener('focus', () => {
+    if (current >= 0) return;
+    const top = rows.findIndex((option) => option.offsetTop >= list.scrollTop);
+    makeCurrent(Math.max(0, top), { scroll: false });
+  });
+  list.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key.length === 1 && event.key !== ' ') {
+      event.preventDefault();
+      const found = search(event.key.toLocaleLowerCase('bg'), event.timeStamp);
+      if (found >= 0) select(found);
+      return;
+    }
+    const last = rows.length - 1;
+    const from = selected < 0 ? -1 : current;
+    const moves = {
+      ArrowDown: from + 1, ArrowUp: from < 0 ? 0 : from - 1,
+      PageDown: from < 0 ? 0 : from + visibleRows(), PageUp: from - visibleRows(),
+      Home: 0, End: last, ' ': current, Enter: current,
+    };
+    if (!(event.key in moves)) return;
+    event.preventDefault();
+    select(Math.min(last, Math.max(0, moves[event.key])));
+  });
+
+  performance.mark('bel-list-ready');
+  document.body.dataset.listReady = 'true';
+})();

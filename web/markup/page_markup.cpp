@@ -1,0 +1,188 @@
+// Writes the page: its shell filled with what the lookup shows at its first
+// paint, made by the program's own C++ built for this machine, and with
+// files inlined as base64:
+//   page_markup SHELL OUTPUT [NAME=FILE...]
+// Every `<!--bel:NAME-->` of SHELL becomes the fragment NAME: the texts below
+// escaped for HTML, the list's rows, the box's first text, the 37 reports as
+// JSON for the lookup's script; or the bytes of the FILE given for NAME. So
+// the list is there and answers before the WebAssembly runs.
+
+#include "lexicon/lexicon.h"
+#include "page_screen/json_text.h"
+#include "page_texts.h"
+#include "practice/practice.h"
+#include "window_texts/window_texts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string_view WithoutLineBreak(std::string_view text) {
+    while (text.ends_with('\r') || text.ends_with('\n')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The box's text as the page's script shows it too: a block per line.
+std::string LineBlocks(std::string_view text) {
+    std::string blocks;
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        blocks += "<div>" + Escaped(text.substr(0, end)) + "</div>";
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+    }
+    return blocks;
+}
+
+std::string Rows() {
+    std::string rows;
+    for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
+        rows += "<div id=\"adverb-" + std::to_string(row) +
+                "\" role=\"option\" aria-selected=\"false\">" +
+                Escaped(lexicon::Adverbs[row].adverb) + "</div>\n";
+    }
+    return rows;
+}
+
+std::string Reports() {
+    std::string reports = "[";
+    for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
+        reports += (row ? ",\n" : "") + web::JsonString(practice::RightReport(row));
+    }
+    return reports + "]";
+}
+
+std::string CssColour(std::uint32_t argb) {
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(argb & 0xffffffU));
+    return colour;
+}
+
+std::string Base64(std::string_view bytes) {
+    static constexpr std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string encoded;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t index = 0; index < 3; ++index) {
+            const auto byte = index < count ? static_cast<unsigned char>(bytes[at + index]) : 0U;
+            group = group << 8 | byte;
+        }
+        for (std::size_t index = 0; index < 4; ++index) {
+            encoded += index <= count ? digits[group >> (18 - 6 * index) & 0x3f] : '=';
+        }
+    }
+    return encoded;
+}
+
+std::optional<std::string> FileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::map<std::string, std::string, std::less<>> Fragments() {
+    return {
+        {"title", Escaped(definition::Topic)},
+        {"colours", "--window:" + CssColour(definition::WindowBackground) +
+                        ";--strip:" + CssColour(definition::Label1Background) +
+                        ";--right:" + CssColour(definition::RightColour) +
+                        ";--wrong:" + CssColour(definition::WrongColour)},
+        {"noscript", Escaped(web::NoScriptText)},
+        {"caption", Escaped(WithoutLineBreak(definition::Label1Caption))},
+        {"list-name", Escaped(definition::ListAccessibleName)},
+        {"box-name", Escaped(definition::BoxAccessibleName)},
+        {"rows", Rows()},
+        {"initial", LineBlocks(definition::InitialText())},
+        {"reports", Reports()},
+        {"entry", Escaped(practice::EntryText)},
+        {"back", Escaped(web::BackButtonText)},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: page_markup SHELL OUTPUT [NAME=FILE...]\n";
+        return 2;
+    }
+    const std::optional<std::string> shell = FileText(argv[1]);
+    if (!shell) {
+        std::cerr << "page_markup: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    auto fragments = Fragments();
+    for (int index = 3; index < argc; ++index) {
+        const std::string_view named = argv[index];
+        const std::size_t equals = named.find('=');
+        const std::optional<std::string> bytes =
+            equals == std::string_view::npos ? std::nullopt : FileText(argv[index] + equals + 1);
+        if (!bytes) {
+            std::cerr << "page_markup: cannot read " << named << "\n";
+            return 1;
+        }
+        fragments.insert_or_assign(std::string(named.substr(0, equals)), Base64(*bytes));
+    }
+    constexpr std::string_view open = "<!--bel:";
+    constexpr std::string_view close = "-->";
+    std::string_view rest = *shell;
+    std::ostringstream page;
+    for (std::size_t at = rest.find(open); at != std::string_view::npos; at = rest.find(open)) {
+        page << rest.substr(0, at);
+        rest.remove_prefix(at + open.size());
+        const std::size_t end = rest.find(close);
+        const auto fragment = fragments.find(rest.substr(0, end));
+        if (end == std::string_view::npos || fragment == fragments.end()) {
+            std::cerr << "page_markup: no fragment for <!--bel:" << rest.substr(0, end) << "\n";
+            return 1;
+        }
+        page << fragment->second;
+        rest.remove_prefix(end + close.size());
+    }
+    page << rest;
+    std::ofstream output(argv[2], std::ios::binary);
+    output << page.str();
+    if (!output.flush()) {
+        std::cerr << "page_markup: cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}

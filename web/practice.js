@@ -1,0 +1,271 @@
+// The practice: a face of the program's practice Session, which runs in the
+// WebAssembly started after the first paint. After each input the page
+// shows the Session's screen: its texts, its buttons, where the focus goes
+// and what a screen reader hears. Which buttons show, what Enter does and
+// which round a button starts are the Session's, never this script's.
+// The page's own part: the practice is a history entry (#practice), and the
+// session is kept in sessionStorage, so Back, Forward, a reload or a
+// rotation keep the round; closing the tab forgets it. showLines is
+// lookup.js's.
+'use strict';
+
+(function startPractice() {
+  const byId = (id) => document.getElementById(id);
+  const lookup = byId('lookup');
+  const practice = byId('practice');
+  const openButton = byId('open-practice');
+  const feedback = byId('feedback');
+  const actionBar = byId('actions');
+  const pupil = byId('pupil');
+  const leaveDialog = byId('leave');
+  const topic = document.title;
+  const storageKey = 'bel-adverbs-practice';
+  let program = null;
+  let running = false;
+  let fieldsets = [];
+
+  // The program's calls (web/bindings.cpp), its JSON read.
+  function calls(module) {
+    const call = (name, returns, ...args) => module.cwrap('bel_' + name, returns, args);
+    const json = (name) => { const text = call(name, 'string'); return () => JSON.parse(text()); };
+    const press = call('press', null, 'number', 'number', 'number', 'number', 'string');
+    const enter = call('enter', 'boolean', 'number', 'number', 'number', 'string');
+    return {
+      start: call('start', null),
+      restore: call('restore', 'boolean', 'string'),
+      end: call('end', null),
+      screen: json('screen'),
+      press: (action, answer, name) => press(action, ...answer, name),
+      enter: (answer, name) => enter(...answer, name),
+      leavingAsks: call('leaving_asks', 'boolean'),
+      save: call('save', 'string'),
+      groups: json('groups'),
+      words: json('words'),
+    };
+  }
+
+  // The program (its script and its wasm, gzipped, as base64) is unpacked,
+  // run and compiled once the lookup has been painted.
+  function unpacked(id) {
+    const bytes = Uint8Array.from(atob(byId(id).textContent), (letter) => letter.charCodeAt(0));
+    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
+      .arrayBuffer();
+  }
+  async function runProgram() {
+    const [code, wasm] = await Promise.all([unpacked('program-code'), unpacked('program-wasm')]);
+    const script = document.createElement('script');
+    script.textContent = new TextDecoder().decode(code);
+    document.body.append(script);
+    return BelAdverbs({ wasmBinary: new Uint8Array(wasm) });
+  }
+  const ready = new Promise((resolve) => {
+    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
+      runProgram().then((module) => {
+        program = calls(module);
+        buildPractice();
+        performance.mark('bel-practice-ready');
+        document.body.dataset.ready = 'true';
+        resolve();
+      });
+    })));
+  });
+
+  function stored() {
+    try {
+      return sessionStorage.getItem(storageKey);
+    } catch {
+      return null;
+    }
+  }
+  function store(text) {
+    try {
+      if (text === null) sessionStorage.removeItem(storageKey);
+      else sessionStorage.setItem(storageKey, text);
+    } catch {
+      // A browser that keeps no storage for a file loses the round on a
+      // reload, nothing more.
+    }
+  }
+
+  function buildPractice() {
+    fieldsets = program.groups().map((group, index) => {
+      const fieldset = document.createElement('fieldset');
+      const legend = document.createElement('legend');
+      legend.textContent = group.title;
+      fieldset.append(legend);
+      group.options.forEach((text, option) => {
+        const label = document.createElement('label');
+        const input = document.createElement('input');
+        input.type = 'radio';
+        input.name = 'group-' + index;
+        input.value = String(option);
+        const mark = document.createElement('span');
+        mark.className = 'mark';
+        label.append(input, text, mark);
+        fieldset.append(label);
+      });
+      return fieldset;
+    });
+    byId('groups').replaceChildren(...fieldsets);
+    const words = program.words();
+    byId('pupil-label').textContent = words.pupilLabel;
+    byId('leave-question').textContent = words.interruptQuestion;
+    byId('leave-yes').textContent = words.interruptYes;
+    byId('leave-no').textContent = words.interruptNo;
+  }
+
+  const chosen = () => fieldsets.map((fieldset) => {
+    const input = fieldset.querySelector('input:checked');
+    return input ? Number(input.value) : -1;
+  });
+
+  function show(screen) {
+    document.title = screen.title;
+    byId('practice-title').textContent = screen.title;
+    byId('progress').textContent = screen.progress;
+    byId('asked').textContent = screen.adverb;
+    byId('question').hidden = screen.adverb === '';
+    byId('name-field').hidden = screen.phase !== 'naming';
+    byId('groups').hidden = !screen.groupsShown;
+    fieldsets.forEach((fieldset, group) => {
+      fieldset.querySelectorAll('label').forEach((label, option) => {
+        const input = label.querySelector('input');
+        input.checked = screen.answer[group] === option;
+        input.disabled = screen.optionsLocked;
+        const mark = label.querySelector('.mark');
+        mark.textContent = screen.signs[group][option] ?? '';
+        mark.dataset.sign = mark.textContent;
+      });
+    });
+    const heading = byId('heading');
+    heading.textContent = screen.heading;
+    heading.hidden = screen.heading === '';
+    const verdict = byId('verdict');
+    verdict.textContent = screen.verdict;
+    verdict.className = screen.tone;
+    verdict.hidden = screen.verdict === '';
+    showLines(byId('body'), screen.body);
+    feedback.hidden = screen.verdict === '' && screen.body === '';
+    const rounds = byId('rounds');
+    rounds.textContent = screen.rounds;
+    rounds.hidden = screen.rounds === '';
+    actionBar.replaceChildren(...screen.actions.map(({ action, text }) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text;
+      button.dataset.action = String(action);
+      button.addEventListener('click', () => take(() => program.press(action, chosen(), pupil.value)));
+      return button;
+    }));
+    focus(screen.focus);
+    bringIntoView(screen);
+    // The live region speaks each change once, the same words again too.
+    const spoken = byId('spoken');
+    spoken.textContent = spoken.textContent === screen.announcement
+      ? screen.announcement + '\u00a0' : screen.announcement;
+  }
+
+  function focus({ target, group, action }) {
+    const element = {
+      name: () => pupil,
+      option: () => fieldsets[group].querySelector('input'),
+      button: () => actionBar.querySelector(`[data-action="${action}"]`),
+      body: () => feedback,
+    }[target]();
+    if (element) element.focus({ preventScroll: true });
+  }
+
+  // After a check the verdict and the button that goes on are both in view,
+  // on the smallest phone too; a new question or the end starts at the top.
+  function bringIntoView(screen) {
+    if (feedback.hidden || screen.phase === 'finished') {
+      window.scrollTo(0, 0);
+      return;
+    }
+    const top = feedback.getBoundingClientRect().top;
+    const bottom = actionBar.getBoundingClientRect().bottom;
+    const margin = 8;
+    if (top >= 0 && bottom <= window.innerHeight) return;
+    const wanted = bottom - window.innerHeight + margin;
+    window.scrollBy(0, Math.min(wanted, top - margin));
+  }
+
+  // Every input goes to the Session; the page then shows its new screen and
+  // keeps it for a reload.
+  function take(input) {
+    const taken = input() !== false;
+    if (taken) {
+      show(program.screen());
+      store(program.save());
+    }
+    return taken;
+  }
+
+  async function openView() {
+    await ready;
+    if (location.hash !== '#practice') return;
+    if (!running) {
+      const saved = stored();
+      if (!saved || !program.restore(saved)) program.start();
+      running = true;
+      store(program.save());
+    }
+    lookup.hidden = true;
+    practice.hidden = false;
+    show(program.screen());
+  }
+  function closeView() {
+    if (practice.hidden) return;
+    practice.hidden = true;
+    lookup.hidden = false;
+    document.title = topic;
+    openButton.focus();
+  }
+  const showView = () => (location.hash === '#practice' ? openView() : closeView());
+
+  // Esc and "Към списъка" end the session, after asking where the Session
+  // says to; Back only goes to the list and keeps the round.
+  function leave() {
+    if (!program.leavingAsks()) {
+      endSession();
+      return;
+    }
+    leaveDialog.returnValue = '';
+    leaveDialog.showModal();
+    byId('leave-no').focus();
+  }
+  leaveDialog.addEventListener('close', () => {
+    if (leaveDialog.returnValue === 'yes') endSession();
+  });
+  function endSession() {
+    program.end();
+    running = false;
+    store(null);
+    if (history.state && history.state.practice) {
+      history.back();
+    } else {
+      history.replaceState(null, '', location.pathname + location.search);
+      closeView();
+    }
+  }
+
+  // A browser that cannot unpack the program keeps the lookup alone.
+  openButton.hidden = !('DecompressionStream' in window);
+  openButton.addEventListener('click', () => {
+    history.pushState({ practice: true }, '', '#practice');
+    openView();
+  });
+  byId('back').addEventListener('click', leave);
+  window.addEventListener('popstate', showView);
+  document.addEventListener('keydown', (event) => {
+    if (practice.hidden || leaveDialog.open || !running) return;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      leave();
+    } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
+      // Enter is the phase's own button; at the end, the focused button's.
+      if (take(() => program.enter(chosen(), pupil.value))) event.preventDefault();
+    }
+  });
+  if (location.hash === '#practice') openView();
+})();

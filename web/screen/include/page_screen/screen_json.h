@@ -1,0 +1,26 @@
+#pragma once
+
+// The practice as the page's script reads it, one JSON text each:
+//   ScreenJson   a Session's screen: phase, title, progress, adverb,
+//                groupsShown, optionsLocked, answer (an option or -1 per
+//                group), signs (per group, per option: its sign's text),
+//                verdict, tone ("", "right", "wrong"), body, heading,
+//                rounds, actions ([{action, text}], action being the
+//                practice::Action's number), focus ({target: "name",
+//                "option", "button" or "body", group, action}),
+//                announcement
+//   GroupsJson   per group its title and its options
+//   WordsJson    the words that go with leaving a round and with the
+//                test's name field
+
+#include "practice/session.h"
+
+#include <string>
+
+namespace web {
+
+std::string ScreenJson(const practice::Screen& screen);
+std::string GroupsJson();
+std::string WordsJson();
+
+} // namespace web
