@@ -1,5 +1,8 @@
 #include "program/program.h"
 
+#include "lesson_dialog/lesson_dialog.h"
+#include "lesson_dialog/lesson_start.h"
+#include "lesson_files/worksheet_file.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "shell/command_line.h"
@@ -12,15 +15,17 @@
 #include "shell/standard_descriptors.h"
 #include "shell/start_arguments.h"
 #include "shell/startup_guard.h"
-#include "shell/worksheet_request.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,9 +38,23 @@ int cannotPrint() {
     return 1;
 }
 
+// The arguments a later start hands over, its lesson's path made absolute:
+// the open window does not know the folder it was started in.
+QStringList handedOver(QStringList arguments, const QString& lessonPath) {
+    if (!lessonPath.isEmpty()) {
+        const qsizetype at = arguments.lastIndexOf(lessonPath);
+        if (at > 0) {
+            arguments[at] = QFileInfo(lessonPath).absoluteFilePath();
+        }
+    }
+    return arguments;
+}
+
 // A later start's command line, already judged sound by that start: its
-// --zoom, if it has one, then the window to the front, and with --practice
-// the practice over it; the launcher's token goes to the one in front.
+// --zoom, if it has one, then the window to the front, with --practice the
+// practice over it and with a lesson the practice on the lesson (asking
+// first when a round is under way); the launcher's token goes to the one in
+// front.
 void answerLaterStart(MainWindow& window, const LaterStart& start) {
     const CommandLine later = ParseCommandLine(start.arguments);
     if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
@@ -46,7 +65,13 @@ void answerLaterStart(MainWindow& window, const LaterStart& start) {
     window.raise();
     window.activateWindow();
     QWidget* front = &window;
-    if (later.request == CommandLine::Request::OpenWindow && later.practice) {
+    if (later.request == CommandLine::Request::OpenWindow && !later.lessonPath.isEmpty()) {
+        PractiseLessonFile(window, window.zoom(), later.lessonPath);
+        if (auto* practice = window.findChild<PracticeWindow*>();
+            practice && practice->isVisible()) {
+            front = practice;
+        }
+    } else if (later.request == CommandLine::Request::OpenWindow && later.practice) {
         front = OpenPractice(window, window.zoom());
     }
     FinishLaunch(front->windowHandle(), start);
@@ -66,12 +91,21 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     case CommandLine::Request::ShowVersion:
         return writeOutput(stdout, VersionLine() + u'\n') ? 0 : cannotPrint();
     case CommandLine::Request::WriteWorksheet:
-        return WriteWorksheetRequest(command);
+        return WriteWorksheetFile(command.worksheetLesson, command.outputPath);
     case CommandLine::Request::Mistake:
         writeOutput(stderr, command.mistake + u'\n' + Usage());
         return 2;
     case CommandLine::Request::OpenWindow:
         break;
+    }
+    // A lesson that cannot be read opens nothing, here or in an open window.
+    LessonStart lesson;
+    if (!command.lessonPath.isEmpty()) {
+        lesson = ReadLessonStart(command.lessonPath);
+        if (!lesson.setup) {
+            writeOutput(stderr, u"bel-adverbs: "_s + lesson.mistake + u'\n');
+            return 2;
+        }
     }
 
     // The window brings its own palette, font and colours: a desktop theme
@@ -80,7 +114,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     QGuiApplication::setDesktopSettingsAware(false);
     dropUnusableScaleFactor();
     LaterStart thisStart = ThisStart();
-    thisStart.arguments = ProgramArguments(arguments);
+    thisStart.arguments = handedOver(ProgramArguments(arguments), command.lessonPath);
     holdStartupMessages();
     const QApplication application(argc, argv);
     releaseStartupMessages();
@@ -111,12 +145,16 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
                      [&window](const LaterStart& later) { answerLaterStart(window, later); });
     QObject::connect(&window, &MainWindow::practiceRequested, &window,
                      [&window] { OpenPractice(window, window.zoom()); });
+    QObject::connect(&window, &MainWindow::lessonRequested, &window,
+                     [&window] { OpenLessonDialog(window, window.zoom()); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
-    if (command.practice) {
+    if (lesson.setup) {
+        OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
+    } else if (command.practice) {
         OpenPractice(window, window.zoom());
     }
     return QApplication::exec();

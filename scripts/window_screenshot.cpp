@@ -1,26 +1,37 @@
 // Saves a picture for the README: the main window showing the report on one
 // adverb, or the practice window after a wrong answer was checked, or at the
 // end of a round of three with two mistakes, at a zoom step, under a dark
-// desktop palette if asked:
+// desktop palette if asked; or the lesson's dialog filled in, the end of a
+// test, or a worksheet as PDF (for pdftoppm to draw):
 // window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end [ZOOM]] [dark]
+// window-screenshot OUTPUT.png lesson-dialog | test-end
+// window-screenshot OUTPUT.pdf worksheet
 
+#include "lesson/lesson.h"
+#include "lesson/sheets.h"
+#include "lesson_dialog/lesson_dialog.h"
+#include "lesson_files/pdf_sheets.h"
+#include "lexicon/lexicon.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
-// Chooses the answer's options with clicks and checks it.
-void answerWith(PracticeWindow& window, const practice::Answer& answer) {
+// Chooses the answer's options with clicks.
+void chooseOptions(PracticeWindow& window, const practice::Answer& answer) {
     const std::array<const char*, practice::GroupCount> groups{"kindGroup", "meaningGroup",
                                                                "proximityGroup"};
     for (const practice::Group group : practice::Groups) {
@@ -30,6 +41,11 @@ void answerWith(PracticeWindow& window, const practice::Answer& answer) {
             .at(answer.choice(group))
             ->click();
     }
+}
+
+// Chooses the answer's options and checks it.
+void answerWith(PracticeWindow& window, const practice::Answer& answer) {
+    chooseOptions(window, answer);
     window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
 }
 
@@ -53,6 +69,64 @@ void paintTheDesktopDark() {
     QApplication::setPalette(dark);
 }
 
+// The adverbs of direction, as a teacher might give them to a class, in a
+// test.
+lesson::Lesson directionLesson() {
+    lesson::Lesson made{"Наречия за посока", {}, practice::Mode::Test, 0};
+    for (std::size_t row = 0; row < lexicon::Adverbs.size(); ++row) {
+        if (lexicon::Adverbs[row].meaningCode == 5) {
+            made.rows.push_back(static_cast<int>(row));
+        }
+    }
+    made.questionCount = static_cast<int>(made.rows.size());
+    return made;
+}
+
+int lessonView(const QString& view, const QString& output) {
+    const lesson::Lesson direction = directionLesson();
+    if (view == QStringLiteral("worksheet")) {
+        return WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty() ? 0 : 1;
+    }
+    if (view == QStringLiteral("lesson-dialog")) {
+        // The address typed for the picture is not the user's setting.
+        const QTemporaryDir settings;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        LessonDialog dialog(100);
+        dialog.findChild<QLineEdit*>(QStringLiteral("title"))
+            ->setText(QString::fromStdString(direction.title));
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("всички за посока")) {
+                button->click();
+            }
+        }
+        dialog.findChild<QRadioButton*>(QStringLiteral("test"))->setChecked(true);
+        auto* address = dialog.findChild<QLineEdit*>(QStringLiteral("pageAddress"));
+        address->setText(QStringLiteral("https://school.example/bel-adverbs.html"));
+        emit address->textEdited(address->text());
+        dialog.show();
+        QApplication::processEvents();
+        return dialog.grab().save(output) ? 0 : 1;
+    }
+    // The end of the test: every adverb right but the first two.
+    practice::Setup setup = lesson::ToSetup(direction, "18.12.2026");
+    PracticeWindow window(setup, 100, nullptr, [](std::size_t) { return std::size_t{0}; });
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("pupilName"))
+        ->setText(QStringLiteral("Мария Иванова, 6 а"));
+    window.findChild<QPushButton*>(QStringLiteral("startButton"))->click();
+    // A test has no check: the answer goes with "Следващ въпрос".
+    for (int question = 0; !window.round().finished(); ++question) {
+        practice::Answer answer = practice::RightAnswer(window.round().currentRow());
+        if (question < 2) {
+            answer.meaning = (answer.meaning + 1) % 6;
+        }
+        chooseOptions(window, answer);
+        window.findChild<QPushButton*>(QStringLiteral("nextButton"))->click();
+    }
+    QApplication::processEvents();
+    return window.grab().save(output) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,6 +145,10 @@ int main(int argc, char* argv[]) {
         arguments.removeLast();
     }
     const QString view = arguments.value(2);
+    if (view == QStringLiteral("worksheet") || view == QStringLiteral("lesson-dialog") ||
+        view == QStringLiteral("test-end")) {
+        return lessonView(view, arguments.at(1));
+    }
     if (view.startsWith(QStringLiteral("practice"))) {
         const int zoom = arguments.size() > 3 ? arguments.at(3).toInt() : 100;
         practice::Setup setup;

@@ -1,5 +1,7 @@
 #include "practice_window/practice_window.h"
 
+#include "lesson/dialog.h"
+#include "lesson_files/pdf_sheets.h"
 #include "window_parts/output_box.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
@@ -9,6 +11,8 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using practice::Action;
@@ -101,7 +106,9 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     , pupilName(new QLineEdit(this))
     , verdict(new QLabel(this))
     , feedback(new OutputBox(this))
-    , rounds(new QLabel(this)) {
+    , rounds(new QLabel(this))
+    , saveButton(new QPushButton(FromUtf8(lesson::SaveResultText).insert(0, u'&'), this))
+    , asker(FileDialogAsker(this)) {
     setPalette(definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
@@ -156,6 +163,12 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         buttons[index] = each;
         buttonRow->addWidget(each);
     }
+    saveButton->setObjectName(u"saveResultButton"_s);
+    saveButton->setAccessibleName(FromUtf8(lesson::SaveResultText));
+    saveButton->setAutoDefault(false);
+    saveButton->hide();
+    connect(saveButton, &QPushButton::clicked, this, &PracticeWindow::saveResult);
+    buttonRow->addWidget(saveButton);
     buttonRow->addStretch();
 
     feedback->setObjectName(u"feedback"_s);
@@ -190,6 +203,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     for (QPushButton* each : buttons) {
         chain(each);
     }
+    chain(saveButton);
     chain(feedback);
 
     auto* enterKey = new QShortcut(this);
@@ -206,8 +220,8 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
 
 // The controls stay; only what the new session shows differs from what was
 // shown when the window was closed.
-void PracticeWindow::restart(int initialStep) {
-    flow = practice::Session(flow.setup(), randomSource);
+void PracticeWindow::restart(int initialStep, practice::Setup setup) {
+    flow = practice::Session(std::move(setup), randomSource);
     leaving = false;
     pupilName->clear();
     setZoom(initialStep);
@@ -241,7 +255,17 @@ void PracticeWindow::leave() {
     }
 }
 
-void PracticeWindow::askBeforeLeaving() {
+void PracticeWindow::leaveThen(std::function<void()> next) {
+    if (flow.leavingAsks()) {
+        askBeforeLeaving(std::move(next));
+        return;
+    }
+    leaving = true;
+    close();
+    next();
+}
+
+void PracticeWindow::askBeforeLeaving(std::function<void()> next) {
     auto* question =
         new QMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(practice::InterruptQuestion),
                         QMessageBox::NoButton, this);
@@ -251,12 +275,16 @@ void PracticeWindow::askBeforeLeaving() {
     QPushButton* no = question->addButton(FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
     question->setDefaultButton(no);
     question->setEscapeButton(no);
-    connect(question, &QMessageBox::buttonClicked, this, [this, yes](QAbstractButton* clicked) {
-        if (clicked == yes) {
-            leaving = true;
-            close();
-        }
-    });
+    connect(question, &QMessageBox::buttonClicked, this,
+            [this, yes, next = std::move(next)](QAbstractButton* clicked) {
+                if (clicked == yes) {
+                    leaving = true;
+                    close();
+                    if (next) {
+                        next();
+                    }
+                }
+            });
     question->open();
     no->setFocus(Qt::OtherFocusReason);
 }
@@ -319,7 +347,12 @@ void PracticeWindow::present() {
         SetTextColour(verdict, screen.tone);
     }
     showIf(verdict, !line.empty());
-    if (changed(&practice::Screen::body)) {
+    // A box that is to take the focus gets its new text after the focus:
+    // its caret moving first draws a screen reader's attention there ahead
+    // of the focus, which then says nothing.
+    QWidget* target = focusTarget(screen.focus);
+    const bool bodyChanged = changed(&practice::Screen::body);
+    if (bodyChanged && target != feedback) {
         feedback->setPlainText(LineBreaks(screen.body));
     }
     if (changed(&practice::Screen::rounds)) {
@@ -330,8 +363,14 @@ void PracticeWindow::present() {
         showIf(buttons[index], std::find(screen.actions.begin(), screen.actions.end(),
                                          Actions[index]) != screen.actions.end());
     }
+    // The result of a test is the pupil's to hand in.
+    showIf(saveButton,
+           screen.phase == practice::Phase::Finished && flow.setup().mode == practice::Mode::Test);
     shown = screen;
-    announce(focusTarget(screen.focus), FromUtf8(screen.announcement));
+    announce(target, FromUtf8(screen.announcement));
+    if (bodyChanged && target == feedback) {
+        feedback->setPlainText(LineBreaks(screen.body));
+    }
     for (QWidget* widget : going) {
         widget->hide();
     }
@@ -394,6 +433,26 @@ void PracticeWindow::announce(QWidget* target, const QString& message) {
     QWidget* receiver = target->hasFocus() ? feedback : target;
     receiver->setAccessibleDescription(message);
     receiver->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::setSavePathAsker(SavePathAsker next) {
+    asker = std::move(next);
+}
+
+void PracticeWindow::saveResult() {
+    const QString path = AskSavePath(asker, u"Запазване на резултата"_s,
+                                     FromUtf8(flow.setup().title), u"PDF"_s, u".pdf"_s);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString mistake = WriteResultPdf(FromUtf8(flow.setup().title), FromUtf8(shown.heading),
+                                           FromUtf8(shown.body), path);
+    if (!mistake.isEmpty()) {
+        announce(feedback, mistake);
+        return;
+    }
+    announce(feedback, u"Резултатът е записан: „%1“."_s.arg(QFileInfo(path).fileName()));
+    emit documentWritten(path);
 }
 
 void PracticeWindow::setZoom(int percent) {
@@ -490,19 +549,57 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
-    auto* window = owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new PracticeWindow(practice::Setup{}, zoomStep, &owner);
-    } else if (window->isHidden()) {
-        // Each opening is a new session: nothing of the last is kept but the
-        // controls. A window made anew each time would have the style draw
-        // and keep its buttons, frames and options again, for colours that
-        // are new to it with every widget.
-        window->restart(zoomStep);
-    }
+namespace {
+
+PracticeWindow* keptPractice(QWidget& owner) {
+    return owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+PracticeWindow* madeFor(QWidget& owner, int zoomStep, practice::Setup setup) {
+    auto* window = new PracticeWindow(std::move(setup), zoomStep, &owner);
+    QObject::connect(window, &PracticeWindow::documentWritten, window, [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    });
+    return window;
+}
+
+void bringForward(PracticeWindow* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+} // namespace
+
+// Each opening is a new session: nothing of the last is kept but the
+// controls. A window made anew each time would have the style draw and keep
+// its buttons, frames and options again, for colours that are new to it
+// with every widget.
+PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
+    PracticeWindow* window = keptPractice(owner);
+    if (!window) {
+        window = madeFor(owner, zoomStep, practice::Setup{});
+    } else if (window->isHidden()) {
+        window->restart(zoomStep, practice::Setup{});
+    }
+    bringForward(window);
     return window;
+}
+
+void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup) {
+    PracticeWindow* window = keptPractice(owner);
+    if (!window) {
+        bringForward(madeFor(owner, zoomStep, std::move(setup)));
+        return;
+    }
+    const auto restart = [window, zoomStep, setup] {
+        window->restart(zoomStep, setup);
+        bringForward(window);
+    };
+    if (window->isHidden()) {
+        restart();
+        return;
+    }
+    bringForward(window);
+    window->leaveThen(restart);
 }

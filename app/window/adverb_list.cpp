@@ -1,6 +1,7 @@
 #include "adverb_list.h"
 
 #include "adverb_row_delegate.h"
+#include "lesson/dialog.h"
 #include "main_window/qt_controls.h"
 #include "practice/practice.h"
 #include "window_parts/focus_ring.h"
@@ -99,6 +100,10 @@ void AdverbList::contextMenuEvent(QContextMenuEvent* event) {
     practice->setShortcut(QKeySequence(Qt::Key_F5));
     practice->setShortcutVisibleInContextMenu(true);
     connect(practice, &QAction::triggered, this, &AdverbList::practiceRequested);
+    QAction* lesson = menu->addAction(FromUtf8(lesson::EntryText));
+    lesson->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    lesson->setShortcutVisibleInContextMenu(true);
+    connect(lesson, &QAction::triggered, this, &AdverbList::lessonRequested);
     menu->popup(event->globalPos());
     event->accept();
 }

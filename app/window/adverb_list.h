@@ -14,7 +14,8 @@ class AdverbRowDelegate;
 // Like a Windows list box, it shows whole rows only: the rows are made just
 // high enough that a whole number of them fills the list, whatever its
 // height and font. With the focus, the list and its current row are framed.
-// Its context menu offers the practice ("Упражнение", F5).
+// Its context menu offers the practice ("Упражнение", F5) and the lesson's
+// dialog ("Урок…", Ctrl+L).
 class AdverbList final : public QListWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
 
 signals:
     void practiceRequested();
+    void lessonRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

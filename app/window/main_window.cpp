@@ -144,6 +144,9 @@ MainWindow::MainWindow(QWidget* parent)
     auto* practice = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(practice, &QShortcut::activated, this, &MainWindow::practiceRequested);
     connect(adverbList, &AdverbList::practiceRequested, this, &MainWindow::practiceRequested);
+    auto* lesson = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(lesson, &QShortcut::activated, this, &MainWindow::lessonRequested);
+    connect(adverbList, &AdverbList::lessonRequested, this, &MainWindow::lessonRequested);
 }
 
 QString MainWindow::outputText() const {

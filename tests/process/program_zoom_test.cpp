@@ -1,6 +1,8 @@
+#include "lesson/lesson.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "program/program.h"
+#include "written_file.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -19,6 +21,13 @@ class ProgramZoomTest : public QObject {
 
     // A session of its own: no window the user has open takes these starts.
     QTemporaryDir session;
+    QTemporaryDir lessons;
+
+    // The title of the practice shown over the window; empty for none.
+    static QString practiceTitle(const MainWindow& window) {
+        const auto* practice = window.findChild<PracticeWindow*>();
+        return practice && practice->isVisible() ? practice->windowTitle() : QString();
+    }
 
     struct Arguments {
         explicit Arguments(const QStringList& arguments, const QByteArray& platform = "offscreen") {
@@ -41,6 +50,12 @@ private slots:
     void initTestCase() {
         QVERIFY(session.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(session.path()));
+        const lesson::Lesson place{"Място",
+                                   {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
+                                   practice::Mode::Test,
+                                   2};
+        QVERIFY(WriteWholeFile(lessons.filePath(u"място.bel-lesson"_s),
+                               QByteArray::fromStdString(lesson::Write(place))));
     }
 
     void opensAtTheZoomAsked_data() {
@@ -145,6 +160,48 @@ private slots:
                                 .arg(practiceFrame.width())
                                 .arg(practiceFrame.height())));
         QCOMPARE(practiceZoom, 100);
+    }
+
+    // A lesson opens the practice on it, titled by it.
+    void lessonFromTheCommandLine() {
+        Arguments start({lessons.filePath(u"място.bel-lesson"_s)});
+        QString shown;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                shown = practiceTitle(window);
+                window.close();
+            });
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(shown, u"Място"_s);
+    }
+
+    // A later start in another folder, naming the lesson as that folder
+    // sees it: the open window gets its whole path and practises it.
+    void laterStartHandsTheLesson() {
+        Arguments start({});
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        later.setWorkingDirectory(lessons.path());
+        int laterStatus = -1;
+        QString shown;
+        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
+            QTimer::singleShot(0, &window, [&] {
+                later.start(QString::fromUtf8(PROGRAM_PATH),
+                            {u"-platform"_s, u"offscreen"_s, u"място.bel-lesson"_s});
+            });
+            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                laterStatus = code;
+                QTimer::singleShot(500, &window, [&] {
+                    shown = practiceTitle(window);
+                    window.close();
+                });
+            });
+            QTimer::singleShot(30'000, &window, &QWidget::close);
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(laterStatus, 0);
+        QCOMPARE(shown, u"Място"_s);
     }
 
     void laterStartOpensThePractice_data() {

@@ -436,13 +436,10 @@ private slots:
         QTRY_VERIFY(practice->isHidden());
         QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
 
-        QListWidget* list = main.adverbList();
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, list->rect().center(),
-                                    list->mapToGlobal(list->rect().center()));
-        QApplication::sendEvent(list, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = main.openListMenu();
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        // The practice first, then the lesson's dialog.
+        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().first()->text(), u"Упражнение"_s);
         QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(Qt::Key_F5));
         QTest::keyClick(menu, Qt::Key_Down);

@@ -8,15 +8,20 @@
 // where the focus goes and what a screen reader hears. Its palette, font,
 // zoom keys and focus ring are the window parts' (window_parts).
 //
+// At the end of a test, "Запази като PDF…" writes the result (the end's
+// heading and body) to a file the pupil chooses, to hand in or print.
+//
 // Screen readers speak what a control's accessible description holds when
 // the focus arrives on it, so each announcement is put there before the
 // focus is moved; when the focus is already there, it goes to the box.
 
+#include "lesson_files/save_path.h"
 #include "practice/session.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class OutputBox;
@@ -35,9 +40,9 @@ public:
     explicit PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent = nullptr,
                             practice::RandomSource source = practice::DefaultRandomSource());
 
-    // A new session of the same setup, at `initialStep`, in the window as
-    // it stands: for a window opened again after it was closed.
-    void restart(int initialStep);
+    // A new session of `setup`, at `initialStep`, in the window as it
+    // stands: for a window opened again after it was closed, or on a lesson.
+    void restart(int initialStep, practice::Setup setup);
 
     const practice::Session& session() const { return flow; }
     const practice::Round& round() const { return flow.round(); }
@@ -46,6 +51,16 @@ public:
 
     void setZoom(int percent);
     int zoom() const;
+
+    // Where the result is saved: a file dialog unless set.
+    void setSavePathAsker(SavePathAsker asker);
+    // Closes the window and then calls `next`; in the middle of a round,
+    // only once the pupil says yes to leaving it.
+    void leaveThen(std::function<void()> next);
+
+signals:
+    // A test's result was written, for the system's viewer to show.
+    void documentWritten(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +72,8 @@ private:
     void enter();
     // Esc: asked first in the middle of a round, as the close button is.
     void leave();
-    void askBeforeLeaving();
+    void askBeforeLeaving(std::function<void()> next = {});
+    void saveResult();
     practice::Answer chosen() const;
     void present();
     void presentOptions(const practice::Screen& screen);
@@ -78,6 +94,8 @@ private:
     QLabel* rounds;
     // Indexed by practice::Action.
     std::array<QPushButton*, 6> buttons;
+    QPushButton* saveButton;
+    SavePathAsker asker;
     // What is shown, so that only what changes is drawn again.
     practice::Screen shown;
     int zoomStep = 0;
@@ -88,5 +106,8 @@ private:
 
 // The practice window of `owner`, made at `zoomStep` the first time and
 // started anew at `zoomStep` after it was closed, shown, raised and given
-// the keyboard.
+// the keyboard; a saved result goes to the system's viewer.
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
+// The practice of `owner` on `setup` (a lesson) in a new window; an open
+// practice is left first, asking the pupil in the middle of a round.
+void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup);

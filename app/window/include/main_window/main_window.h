@@ -14,6 +14,8 @@
 //
 // F5, or "Упражнение" in the adverb list's context menu, asks for the
 // practice: the window only tells (practiceRequested); the program opens it.
+// Ctrl+L, or "Урок…" in the same menu, asks for the lesson's dialog in the
+// same way (lessonRequested).
 
 #include "main_window/qt_controls.h"
 #include "report/code_list.h"
@@ -44,6 +46,7 @@ public:
 
 signals:
     void practiceRequested();
+    void lessonRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,37 @@
+#include "lesson_dialog/lesson_start.h"
+
+#include "lesson/dialog.h"
+#include "lesson_files/lesson_file.h"
+#include "practice_window/practice_window.h"
+
+#include <QDate>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+std::string Today() {
+    return QDate::currentDate().toString(u"dd.MM.yyyy"_s).toStdString();
+}
+
+LessonStart ReadLessonStart(const QString& path) {
+    LessonReading reading = ReadLessonFile(path);
+    if (!reading.lesson) {
+        return {std::nullopt, reading.mistake};
+    }
+    return {lesson::ToSetup(*reading.lesson, Today()), {}};
+}
+
+void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
+    LessonStart start = ReadLessonStart(path);
+    if (!start.setup) {
+        auto* message = new QMessageBox(
+            QMessageBox::Warning,
+            QString::fromUtf8(lesson::DialogTitle.data(), std::ssize(lesson::DialogTitle)),
+            start.mistake, QMessageBox::Ok, &owner);
+        message->setObjectName(u"lessonMistake"_s);
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->open();
+        return;
+    }
+    OpenPracticeOn(owner, zoomStep, std::move(*start.setup));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// A lesson's papers as PDF, with Qt's own PDF writer: A4 pages, the fonts
+// embedded, the text searchable. The worksheet: its title, the pupil's line
+// and the table to fill in, with the hint line under each column's title;
+// the answer key on a page of its own. The result: a test's end as the
+// pupil hands it in, its heading and its body (✓ and ✗ included).
+//
+// Each returns an empty string once the file is written whole, or one line
+// in Bulgarian saying why it is not (the file is then left as it was).
+
+#include "lesson/sheets.h"
+
+#include <QString>
+
+QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path);
+QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
+                       const QString& path);

@@ -1,0 +1,71 @@
+#pragma once
+
+// A teacher's lesson: the adverbs a class practises, how, and how many are
+// asked. It is kept in a small UTF-8 JSON file, *.bel-lesson, that names the
+// adverbs by their words as the list shows them ("тук(а)" included), in the
+// teacher's order:
+//
+//   {"format": "bel-lesson", "version": 1, "title": "Наречия за посока",
+//    "mode": "test", "questions": 8, "adverbs": ["накъде", "насам", ...]}
+//
+// Reading takes the file's bytes and gives a Lesson or one line in
+// Bulgarian that says what is wrong; nothing is read from or written to disk
+// here, so the desktop and the web page read the same way. No Qt.
+
+#include "practice/session.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lesson {
+
+inline constexpr std::string_view FileSuffix = ".bel-lesson";
+inline constexpr std::string_view FormatName = "bel-lesson";
+// The version this program writes and the latest it reads.
+inline constexpr int FormatVersion = 1;
+// A lesson of all 37 adverbs is under 2 KB; anything far beyond is no lesson.
+inline constexpr std::size_t MaxFileSize = 64 * 1024;
+
+struct Lesson {
+    std::string title;
+    // Lexicon rows, in the teacher's order: at least one, none twice.
+    std::vector<int> rows;
+    practice::Mode mode = practice::Mode::Exercise;
+    // 1 to rows.size(): as many as the rows asks them all.
+    int questionCount = 0;
+
+    friend bool operator==(const Lesson&, const Lesson&) = default;
+};
+
+// One line in Bulgarian, ending with a full stop.
+struct Mistake {
+    std::string line;
+};
+
+// The file's bytes as a lesson, or what keeps them from being one.
+std::variant<Lesson, Mistake> Read(std::string_view bytes);
+
+// What makes the lesson unfit to be written or practised; empty when it is
+// fit. Read gives only lessons that pass.
+std::string Check(const Lesson& lesson);
+
+// The file's bytes (UTF-8 JSON, LF line ends), for a lesson that passes
+// Check.
+std::string Write(const Lesson& lesson);
+
+// A link that opens the lesson on the web page at `page` (any fragment it
+// has is dropped): the page's address, "#lesson=" and the file's bytes in
+// base64url without padding.
+inline constexpr std::string_view LinkFragment = "#lesson=";
+std::string Link(std::string_view page, const Lesson& lesson);
+
+// What the practice asks for this lesson; `date` as the result names it.
+practice::Setup ToSetup(const Lesson& lesson, std::string date);
+
+// The lexicon row whose word is `word`, or -1.
+int RowOfWord(std::string_view word);
+
+} // namespace lesson

@@ -1,0 +1,234 @@
+#include "lesson/lesson.h"
+#include "lexicon/lexicon.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace lesson {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view ExerciseName = "exercise";
+constexpr std::string_view TestName = "test";
+
+Mistake notALesson() {
+    return {R"(Файлът не е урок: в него няма "format": "bel-lesson".)"};
+}
+
+// A JSON number without a fraction, as a whole number; nothing else.
+std::optional<std::int64_t> wholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX
+                                                              : static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) {
+        return value.get<std::int64_t>();
+    }
+    return std::nullopt;
+}
+
+const Json* member(const Json& object, std::string_view name) {
+    const auto found = object.find(name);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// The Latin letters of a word, each once: a word typed with a Latin "а",
+// "о" or "е" looks right and is not.
+std::string latinLetters(std::string_view word) {
+    std::string letters;
+    for (const char letter : word) {
+        const bool latin = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+        if (latin && letters.find(letter) == std::string::npos) {
+            letters += letter;
+        }
+    }
+    return letters;
+}
+
+std::string unknownAdverb(std::string_view word) {
+    std::string line = "Непознато наречие „" + std::string(word) + "“";
+    const std::string latin = latinLetters(word);
+    if (latin.size() == 1) {
+        line += ": буквата „" + latin + "“ в него е латинска";
+    } else if (!latin.empty()) {
+        line += ": в него има латински букви:";
+        for (std::size_t index = 0; index < latin.size(); ++index) {
+            line += index == 0 ? " „" : ", „";
+            line += latin[index];
+            line += "“";
+        }
+    }
+    return line + ".";
+}
+
+std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
+    if (!adverbs || !adverbs->is_array()) {
+        return Mistake{R"(Урокът няма списък с наречия ("adverbs").)"};
+    }
+    std::vector<int> rows;
+    for (const Json& word : *adverbs) {
+        if (!word.is_string()) {
+            return Mistake{R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)"};
+        }
+        const int row = RowOfWord(word.get_ref<const std::string&>());
+        if (row < 0) {
+            return Mistake{unknownAdverb(word.get_ref<const std::string&>())};
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+int RowOfWord(std::string_view word) {
+    for (std::size_t row = 0; row < lexicon::Adverbs.size(); ++row) {
+        if (lexicon::Adverbs[row].adverb == word) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+std::string Check(const Lesson& lesson) {
+    if (lesson.title.empty()) {
+        return R"(Урокът няма заглавие ("title").)";
+    }
+    for (const char letter : lesson.title) {
+        if (static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f) {
+            return "Заглавието на урока трябва да е на един ред.";
+        }
+    }
+    if (lesson.rows.empty()) {
+        return "В урока няма нито едно наречие.";
+    }
+    for (std::size_t index = 0; index < lesson.rows.size(); ++index) {
+        const int row = lesson.rows[index];
+        if (row < 0 || row >= static_cast<int>(lexicon::RowCount)) {
+            return "Урокът назовава наречие, което програмата не познава.";
+        }
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (lesson.rows[earlier] == row) {
+                return "Наречието „" +
+                       std::string(lexicon::Adverbs[static_cast<std::size_t>(row)].adverb) +
+                       "“ е в урока два пъти.";
+            }
+        }
+    }
+    if (lesson.questionCount < 1 || lesson.questionCount > std::ssize(lesson.rows)) {
+        return R"(Броят на въпросите ("questions") трябва да е от 1 до )" +
+               std::to_string(lesson.rows.size()) + ".";
+    }
+    return {};
+}
+
+std::variant<Lesson, Mistake> Read(std::string_view bytes) {
+    if (bytes.size() > MaxFileSize) {
+        return Mistake{"Файлът е твърде голям за урок: урокът е до " +
+                       std::to_string(MaxFileSize / 1024) + " KB."};
+    }
+    // No exceptions: the page is built without them.
+    const Json file = Json::parse(bytes, nullptr, false);
+    if (file.is_discarded()) {
+        return Mistake{"Файлът не е урок: текстът му не е JSON в UTF-8."};
+    }
+    if (!file.is_object()) {
+        return notALesson();
+    }
+    const Json* format = member(file, "format");
+    if (!format || !format->is_string() || format->get_ref<const std::string&>() != FormatName) {
+        return notALesson();
+    }
+    const Json* versionField = member(file, "version");
+    const std::optional<std::int64_t> version =
+        versionField ? wholeNumber(*versionField) : std::nullopt;
+    if (!version || *version < 1) {
+        return Mistake{R"(Урокът няма версия на формата ("version").)"};
+    }
+    if (*version > FormatVersion) {
+        return Mistake{"Урокът е от по-нова версия на програмата (формат " +
+                       std::to_string(*version) + ", а тази чете до формат " +
+                       std::to_string(FormatVersion) + "): обновете програмата."};
+    }
+
+    Lesson lesson;
+    const Json* title = member(file, "title");
+    if (title && title->is_string()) {
+        lesson.title = title->get<std::string>();
+    }
+    const Json* mode = member(file, "mode");
+    if (mode && *mode == TestName) {
+        lesson.mode = practice::Mode::Test;
+    } else if (!mode || *mode != ExerciseName) {
+        return Mistake{R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)"};
+    }
+    auto rows = readRows(member(file, "adverbs"));
+    if (const Mistake* mistake = std::get_if<Mistake>(&rows)) {
+        return *mistake;
+    }
+    lesson.rows = std::get<std::vector<int>>(std::move(rows));
+    const Json* questions = member(file, "questions");
+    const std::optional<std::int64_t> count = questions ? wholeNumber(*questions) : std::nullopt;
+    // Out of range, it is refused below.
+    lesson.questionCount =
+        count && *count > 0 && *count <= std::ssize(lesson.rows) ? static_cast<int>(*count) : 0;
+    if (std::string mistake = Check(lesson); !mistake.empty()) {
+        return Mistake{std::move(mistake)};
+    }
+    return lesson;
+}
+
+std::string Write(const Lesson& lesson) {
+    Json adverbs = Json::array();
+    for (const int row : lesson.rows) {
+        adverbs.push_back(std::string(lexicon::Adverbs.at(static_cast<std::size_t>(row)).adverb));
+    }
+    const Json file = {
+        {"format", FormatName},
+        {"version", FormatVersion},
+        {"title", lesson.title},
+        {"mode", lesson.mode == practice::Mode::Test ? TestName : ExerciseName},
+        {"questions", lesson.questionCount},
+        {"adverbs", std::move(adverbs)},
+    };
+    // Readable by hand; a title that is no UTF-8 is mended, not thrown at.
+    return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string Link(std::string_view page, const Lesson& lesson) {
+    static constexpr std::string_view Alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    const std::string bytes = Write(lesson);
+    std::string link(page.substr(0, page.find('#')));
+    link += LinkFragment;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t index = 0; index < 3; ++index) {
+            const auto byte = index < count ? static_cast<unsigned char>(bytes[at + index]) : 0u;
+            group = group << 8 | byte;
+        }
+        // Three bytes make four letters; one or two make two or three.
+        for (std::size_t letter = 0; letter <= count; ++letter) {
+            link += Alphabet[group >> (18 - 6 * letter) & 0x3f];
+        }
+    }
+    return link;
+}
+
+practice::Setup ToSetup(const Lesson& lesson, std::string date) {
+    practice::Setup setup;
+    setup.title = lesson.title;
+    setup.rows = lesson.rows;
+    setup.questionCount = lesson.questionCount;
+    setup.mode = lesson.mode;
+    setup.date = std::move(date);
+    return setup;
+}
+
+} // namespace lesson

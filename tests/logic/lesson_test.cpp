@@ -1,0 +1,341 @@
+#include "lesson/dialog.h"
+#include "lesson/lesson.h"
+#include "lesson/sheets.h"
+#include "lexicon/lexicon.h"
+#include "practice/practice.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+
+using namespace Qt::StringLiterals;
+using lesson::Lesson;
+
+Q_DECLARE_METATYPE(Lesson)
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int row(std::string_view word) {
+    const int found = lesson::RowOfWord(word);
+    if (found < 0) {
+        qFatal("no adverb %s", std::string(word).c_str());
+    }
+    return found;
+}
+
+// A lesson file with the given members after format and version 1.
+std::string file(const std::string& members) {
+    return R"({"format": "bel-lesson", "version": 1, )" + members + "}";
+}
+
+std::string withAdverbs(const std::string& adverbs, int questions = 1) {
+    return file(R"("title": "Т", "mode": "exercise", "questions": )" + std::to_string(questions) +
+                R"(, "adverbs": [)" + adverbs + "]");
+}
+
+QString lineOf(const std::variant<Lesson, lesson::Mistake>& read) {
+    const auto* mistake = std::get_if<lesson::Mistake>(&read);
+    return mistake ? QString::fromStdString(mistake->line) : QString();
+}
+
+} // namespace
+
+class LessonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsALesson_data();
+    void readsALesson();
+    void refusesWhatIsNoLesson_data();
+    void refusesWhatIsNoLesson();
+    void writesWhatItReads_data();
+    void writesWhatItReads();
+    void writesTheFormatShown();
+    void checksALessonBeforeWriting_data();
+    void checksALessonBeforeWriting();
+    void turnsIntoAPracticeSetup();
+    void linkCarriesTheFileInBase64Url_data();
+    void linkCarriesTheFileInBase64Url();
+    void picksTickOneKindOrOneMeaning_data();
+    void picksTickOneKindOrOneMeaning();
+    void worksheetHoldsEveryAdverbAndItsKey();
+};
+
+void LessonTest::readsALesson_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<Lesson>("expected");
+
+    QTest::newRow("direction, test, all asked")
+        << file(R"("title": "Наречия за посока", "mode": "test", "questions": 3,
+                   "adverbs": ["насам", "накъде", "откъдето"])")
+        << Lesson{"Наречия за посока",
+                  {row("насам"), row("накъде"), row("откъдето")},
+                  practice::Mode::Test,
+                  3};
+    QTest::newRow("the teacher's order, two drawn")
+        << withAdverbs(R"~("тук(а)", "там", "всякак")~", 2)
+        << Lesson{"Т", {row("тук(а)"), row("там"), row("всякак")}, practice::Mode::Exercise, 2};
+    // Windows' Notepad starts a UTF-8 file with a byte order mark.
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + withAdverbs(R"("сега")")
+                                     << Lesson{"Т", {row("сега")}, practice::Mode::Exercise, 1};
+    QTest::newRow("a member it does not know")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 1, "adverbs": ["кога"],
+                   "teacher": "г-жа Петрова")")
+        << Lesson{"Т", {row("кога")}, practice::Mode::Exercise, 1};
+}
+
+void LessonTest::readsALesson() {
+    QFETCH(std::string, bytes);
+    QFETCH(Lesson, expected);
+    const auto read = lesson::Read(bytes);
+    QCOMPARE(lineOf(read), QString());
+    QCOMPARE(std::get<Lesson>(read), expected);
+}
+
+void LessonTest::refusesWhatIsNoLesson_data() {
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<QString>("line");
+
+    const QString noLesson = uR"(Файлът не е урок: в него няма "format": "bel-lesson".)"_s;
+    const QString notJson = u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
+    QTest::newRow("empty file") << std::string() << notJson;
+    QTest::newRow("not JSON") << std::string("Урок: насам, натам") << notJson;
+    QTest::newRow("cut short") << withAdverbs(R"("насам")").substr(0, 40) << notJson;
+    QTest::newRow("not UTF-8") << withAdverbs("\"\xED\xE0\xF1\xE0\xEC\"") << notJson;
+    QTest::newRow("a list") << std::string(R"(["насам"])") << noLesson;
+    QTest::newRow("another format")
+        << std::string(R"({"format": "quiz", "version": 1, "adverbs": ["насам"]})") << noLesson;
+    QTest::newRow("no format") << std::string(R"({"version": 1, "adverbs": ["насам"]})")
+                               << noLesson;
+    QTest::newRow("no version")
+        << std::string(R"({"format": "bel-lesson", "title": "Т", "adverbs": ["насам"]})")
+        << uR"(Урокът няма версия на формата ("version").)"_s;
+    QTest::newRow("version as text") << std::string(R"({"format": "bel-lesson", "version": "1"})")
+                                     << uR"(Урокът няма версия на формата ("version").)"_s;
+    QTest::newRow("later version")
+        << std::string(R"({"format": "bel-lesson", "version": 2, "lessons": []})")
+        << u"Урокът е от по-нова версия на програмата (формат 2, а тази чете до формат 1): "
+           u"обновете програмата."_s;
+    QTest::newRow("no title") << file(R"("mode": "exercise", "questions": 1, "adverbs": ["насам"])")
+                              << uR"(Урокът няма заглавие ("title").)"_s;
+    QTest::newRow("title of two lines")
+        << file(R"("title": "Наречия\nза посока", "mode": "exercise", "questions": 1,
+                   "adverbs": ["насам"])")
+        << u"Заглавието на урока трябва да е на един ред."_s;
+    QTest::newRow("unknown mode")
+        << file(R"("title": "Т", "mode": "exam", "questions": 1, "adverbs": ["насам"])")
+        << uR"(Режимът на урока ("mode") трябва да е "exercise" или "test".)"_s;
+    QTest::newRow("no adverbs") << file(R"("title": "Т", "mode": "test", "questions": 1)")
+                                << uR"(Урокът няма списък с наречия ("adverbs").)"_s;
+    QTest::newRow("empty list") << withAdverbs("") << u"В урока няма нито едно наречие."_s;
+    QTest::newRow("unknown adverb")
+        << withAdverbs(R"("насам", "оттук")") << u"Непознато наречие „оттук“."_s;
+    // "нaсам" with a Latin "a": it looks right and is not.
+    QTest::newRow("Latin look-alike letter") << withAdverbs("\"н\x61сам\"")
+                                             << u"Непознато наречие „нaсам“: буквата „a“ в него е "
+                                                u"латинска."_s;
+    QTest::newRow("all in Latin letters")
+        << withAdverbs(R"("kak")")
+        << u"Непознато наречие „kak“: в него има латински букви: „k“, „a“."_s;
+    QTest::newRow("the list's word only")
+        << withAdverbs(R"("тук")") << u"Непознато наречие „тук“."_s;
+    QTest::newRow("adverb as number") << withAdverbs("20")
+                                      << uR"(Всяко наречие в списъка "adverbs" трябва да е дума )"
+                                         uR"(в кавички.)"_s;
+    QTest::newRow("duplicate") << withAdverbs(R"("насам", "натам", "насам")")
+                               << u"Наречието „насам“ е в урока два пъти."_s;
+    QTest::newRow("no questions")
+        << withAdverbs(R"("насам", "натам")", 0)
+        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+    QTest::newRow("more questions than adverbs")
+        << withAdverbs(R"("насам", "натам")", 3)
+        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+    QTest::newRow("questions beyond any integer")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 99999999999999999999,
+                   "adverbs": ["насам"])")
+        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 1.)"_s;
+    QTest::newRow("10 MB") << withAdverbs(R"("насам")") + std::string(10 * 1024 * 1024, ' ')
+                           << u"Файлът е твърде голям за урок: урокът е до 64 KB."_s;
+    QTest::newRow("deeply nested") << std::string(60000, '[') << notJson;
+}
+
+void LessonTest::refusesWhatIsNoLesson() {
+    QFETCH(std::string, bytes);
+    QFETCH(QString, line);
+    QCOMPARE(lineOf(lesson::Read(bytes)), line);
+}
+
+void LessonTest::writesWhatItReads_data() {
+    QTest::addColumn<Lesson>("written");
+
+    QTest::newRow("one adverb") << Lesson{"Един", {row("тук(а)")}, practice::Mode::Exercise, 1};
+    std::vector<int> backwards(lexicon::RowCount);
+    std::generate(backwards.begin(), backwards.end(),
+                  [next = static_cast<int>(lexicon::RowCount)]() mutable { return --next; });
+    QTest::newRow("all 37 backwards, ten drawn")
+        << Lesson{"Всички „наопаки“ \\ \"в кавички\"", backwards, practice::Mode::Test, 10};
+}
+
+void LessonTest::writesWhatItReads() {
+    QFETCH(Lesson, written);
+    const std::string bytes = lesson::Write(written);
+    QVERIFY(bytes.size() < 2048);
+    const auto read = lesson::Read(bytes);
+    QCOMPARE(lineOf(read), QString());
+    QCOMPARE(std::get<Lesson>(read), written);
+}
+
+void LessonTest::writesTheFormatShown() {
+    const Lesson written{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2};
+    QCOMPARE(fromView(lesson::Write(written)), uR"({
+  "format": "bel-lesson",
+  "version": 1,
+  "title": "Посока",
+  "mode": "test",
+  "questions": 2,
+  "adverbs": [
+    "насам",
+    "натам"
+  ]
+}
+)"_s);
+}
+
+void LessonTest::checksALessonBeforeWriting_data() {
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<QString>("line");
+
+    const int here = row("тук(а)");
+    QTest::newRow("fit") << Lesson{"Т", {here}, practice::Mode::Test, 1} << QString();
+    QTest::newRow("no title") << Lesson{"", {here}, practice::Mode::Test, 1}
+                              << uR"(Урокът няма заглавие ("title").)"_s;
+    QTest::newRow("nothing ticked")
+        << Lesson{"Т", {}, practice::Mode::Test, 1} << u"В урока няма нито едно наречие."_s;
+    QTest::newRow("a row twice") << Lesson{"Т", {here, here}, practice::Mode::Test, 1}
+                                 << u"Наречието „тук(а)“ е в урока два пъти."_s;
+    QTest::newRow("no such row") << Lesson{"Т", {37}, practice::Mode::Test, 1}
+                                 << u"Урокът назовава наречие, което програмата не познава."_s;
+    QTest::newRow("more questions") << Lesson{"Т", {here}, practice::Mode::Test, 2}
+                                    << uR"(Броят на въпросите ("questions") трябва да е от 1 )"
+                                       uR"(до 1.)"_s;
+}
+
+void LessonTest::checksALessonBeforeWriting() {
+    QFETCH(Lesson, lesson);
+    QFETCH(QString, line);
+    QCOMPARE(QString::fromStdString(lesson::Check(lesson)), line);
+}
+
+void LessonTest::turnsIntoAPracticeSetup() {
+    const Lesson direction{
+        "Посока", {row("накъде"), row("насам"), row("натам")}, practice::Mode::Test, 2};
+    const practice::Setup setup = lesson::ToSetup(direction, "18.12.2026");
+    QCOMPARE(fromView(setup.title), u"Посока"_s);
+    QCOMPARE(setup.rows, direction.rows);
+    QCOMPARE(setup.questionCount, 2);
+    QCOMPARE(setup.mode, practice::Mode::Test);
+    QCOMPARE(fromView(setup.date), u"18.12.2026"_s);
+}
+
+void LessonTest::linkCarriesTheFileInBase64Url_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<QString>("start");
+
+    // Lengths of 0, 1 and 2 past a multiple of three: every padding case.
+    const Lesson one{"Т", {row("сега")}, practice::Mode::Exercise, 1};
+    const Lesson longer{"Тт", {row("сега")}, practice::Mode::Exercise, 1};
+    const Lesson longest{"Ттт", {row("сега")}, practice::Mode::Exercise, 1};
+    QTest::newRow("page") << u"https://school.example/bel-adverbs.html"_s << one
+                          << u"https://school.example/bel-adverbs.html#lesson="_s;
+    QTest::newRow("page with a fragment")
+        << u"https://school.example/bel-adverbs.html#lesson=old"_s << longer
+        << u"https://school.example/bel-adverbs.html#lesson="_s;
+    QTest::newRow("a file") << u"file:///home/учител/bel-adverbs.html"_s << longest
+                            << u"file:///home/учител/bel-adverbs.html#lesson="_s;
+}
+
+void LessonTest::linkCarriesTheFileInBase64Url() {
+    QFETCH(QString, page);
+    QFETCH(Lesson, lesson);
+    QFETCH(QString, start);
+    const QString link = QString::fromStdString(lesson::Link(page.toStdString(), lesson));
+    QVERIFY2(link.startsWith(start), qPrintable(link));
+    const QString encoded = link.mid(start.size());
+    QVERIFY(!encoded.contains(QRegularExpression(u"[^A-Za-z0-9_-]"_s)));
+    const auto decoded = QByteArray::fromBase64Encoding(
+        encoded.toLatin1(),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    QVERIFY(decoded);
+    QCOMPARE(*decoded, QByteArray::fromStdString(lesson::Write(lesson)));
+    QCOMPARE(encoded, QString::fromLatin1(QByteArray::fromStdString(lesson::Write(lesson))
+                                              .toBase64(QByteArray::Base64UrlEncoding |
+                                                        QByteArray::OmitTrailingEquals)));
+}
+
+void LessonTest::picksTickOneKindOrOneMeaning_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("negative") << u"всички отрицателни"_s
+                              << QStringList{u"наникъде"_s, u"никак"_s, u"никога"_s, u"николко"_s,
+                                             u"никъде"_s};
+    QTest::newRow("generalising") << u"всички обобщителни"_s
+                                  << QStringList{u"всякак"_s, u"всякога"_s, u"всяколко"_s,
+                                                 u"всякъде"_s, u"навсякъде"_s};
+    QTest::newRow("time") << u"всички за време"_s
+                          << QStringList{u"всякога"_s, u"кога"_s, u"когато"_s, u"никога"_s,
+                                         u"някога"_s,  u"сега"_s, u"тогава"_s};
+    QTest::newRow("direction") << u"всички за посока"_s
+                               << QStringList{u"навсякъде"_s, u"накъде"_s, u"наникъде"_s,
+                                              u"нанякъде"_s,  u"насам"_s,  u"натам"_s,
+                                              u"откъдето"_s};
+}
+
+void LessonTest::picksTickOneKindOrOneMeaning() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    const std::vector<lesson::Pick> picks = lesson::Picks();
+    QCOMPARE(picks.size(), 12u);
+    const auto pick = std::find_if(picks.begin(), picks.end(), [&text](const lesson::Pick& each) {
+        return QString::fromStdString(each.text) == text;
+    });
+    QVERIFY2(pick != picks.end(), qPrintable(text));
+    QStringList picked;
+    for (const int each : pick->rows) {
+        picked.append(fromView(lexicon::Adverbs[static_cast<std::size_t>(each)].adverb));
+    }
+    QCOMPARE(picked, words);
+}
+
+void LessonTest::worksheetHoldsEveryAdverbAndItsKey() {
+    const Lesson lesson{
+        "Място", {row("тук(а)"), row("никъде"), row("там")}, practice::Mode::Exercise, 3};
+    const lesson::Worksheet sheet = lesson::MakeWorksheet(lesson);
+    QCOMPARE(fromView(sheet.title), u"Място"_s);
+    QCOMPARE(fromView(sheet.columns[0]), u"Вид"_s);
+    QCOMPARE(fromView(sheet.columns[2]), u"Близост или отдалеченост"_s);
+    QCOMPARE(fromView(sheet.hints[0]), u"показателно / въпросително / относително / "
+                                       u"неопределително / отрицателно / обобщително"_s);
+    QVERIFY(fromView(sheet.hints[2]).startsWith(u"близост / отдалеченост / "_s));
+    QCOMPARE(sheet.adverbs.size(), 3u);
+    QCOMPARE(fromView(sheet.adverbs[0]), u"тук(а)"_s);
+    QCOMPARE(fromView(sheet.adverbs[1]), u"никъде"_s);
+    QCOMPARE(sheet.key.size(), 3u);
+    QCOMPARE(fromView(sheet.key[0][0]), u"показателно"_s);
+    QCOMPARE(fromView(sheet.key[0][1]), u"място"_s);
+    QCOMPARE(fromView(sheet.key[0][2]), u"близост"_s);
+    QCOMPARE(fromView(sheet.key[1][0]), u"отрицателно"_s);
+    QCOMPARE(fromView(sheet.key[1][2]),
+             fromView(practice::OptionLabels(practice::Group::Proximity)[2]));
+    QCOMPARE(fromView(sheet.key[2][2]), u"отдалеченост"_s);
+}
+
+QTEST_GUILESS_MAIN(LessonTest)
+#include "lesson_test.moc"

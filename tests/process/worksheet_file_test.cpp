@@ -1,0 +1,100 @@
+// bel-adverbs --worksheet without a display: no DISPLAY, no
+// WAYLAND_DISPLAY, and a platform named in the environment that could not
+// start; exit 0 with the PDF written, or 2 with one line for a lesson that
+// cannot be read or a file that cannot be written. A lesson to open that
+// cannot be read is refused the same way, before any window.
+
+#include "lesson/lesson.h"
+#include "written_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class WorksheetFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenWithoutADisplay_data();
+    void writtenWithoutADisplay();
+    void lessonThatCannotBeReadOpensNothing();
+
+private:
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+};
+
+void WorksheetFileTest::writtenWithoutADisplay_data() {
+    QTest::addColumn<QByteArray>("lesson");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    const lesson::Lesson here{"Място",
+                              {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
+                              practice::Mode::Exercise,
+                              2};
+    const QByteArray good = QByteArray::fromStdString(lesson::Write(here));
+    QTest::newRow("a lesson") << good << u"лист.pdf"_s << 0 << QString();
+    QTest::newRow("a duplicate")
+        << QByteArray(good).replace("\"там\"", "\"тук(а)\"") << u"лист.pdf"_s << 2
+        << u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
+    QTest::newRow("no such folder") << good << u"няма/лист.pdf"_s << 2
+                                    << u"bel-adverbs: „лист.pdf“: файлът не може да се запише.\n"_s;
+}
+
+void WorksheetFileTest::writtenWithoutADisplay() {
+    QFETCH(QByteArray, lesson);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const QString lessonPath = folder.filePath(u"урок.bel-lesson"_s);
+    const QString pdf = folder.filePath(output);
+    QFile::remove(pdf);
+    QVERIFY(WriteWholeFile(lessonPath, lesson));
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    // As in a desktop session, so that Qt has nothing of its own to say.
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
+    QCOMPARE(writer.exitCode(), status);
+    QFile written(pdf);
+    QCOMPARE(written.exists(), status == 0);
+    if (status == 0) {
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(5), QByteArray("%PDF-"));
+#ifdef PDFTOTEXT
+        // The offscreen platform found the fonts: the text reads back.
+        QProcess text;
+        text.start(QStringLiteral(PDFTOTEXT), {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(words.startsWith(u"Място Име: …… Клас: …… №: ……"_s), qPrintable(words));
+        QVERIFY2(words.contains(u"2 там показателно място отдалеченост"_s), qPrintable(words));
+#endif
+    }
+}
+
+void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
+    const QString lessonPath = folder.filePath(u"later.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(lessonPath, R"({"format": "bel-lesson", "version": 3})"));
+    QProcess program;
+    // A display that is there would show a window, were one opened.
+    program.start(QStringLiteral(PROGRAM_PATH), {lessonPath});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             u"bel-adverbs: „later.bel-lesson“: Урокът е от по-нова версия на програмата "
+             u"(формат 3, а тази чете до формат 1): обновете програмата.\n"_s);
+    QCOMPARE(program.exitCode(), 2);
+}
+
+QTEST_GUILESS_MAIN(WorksheetFileTest)
+#include "worksheet_file_test.moc"

@@ -1,0 +1,390 @@
+// The lesson's dialog as a teacher uses it, with real keys and clicks:
+// ticking adverbs one by one and by kind or meaning, the mode and the number
+// of questions, saving, the worksheet, the link for the page, and starting.
+
+#include "lesson/lesson.h"
+#include "lesson_dialog/lesson_dialog.h"
+#include "lesson_files/lesson_file.h"
+#include "lexicon/lexicon.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(lesson::Lesson)
+
+namespace {
+
+// Typed into the focused control, letter by letter: QTest's own keyClicks
+// knows only Latin keys.
+void type(QWidget* control, const QString& text) {
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, control, static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            QString(letter), Qt::NoModifier);
+    }
+}
+
+// A label's or button's mnemonic, as Alt and the letter. A button's is
+// pressed a moment later, as it shows itself pressed first.
+void pressAlt(QWidget* window, char16_t letter) {
+    // Not keyClick, which knows only Latin keys.
+    QTest::sendKeyEvent(QTest::Click, window,
+                        static_cast<Qt::Key>(QChar(letter).toUpper().unicode()),
+                        QString(QChar(letter)).toLower(), Qt::AltModifier);
+}
+
+struct ShownLessonDialog : OpenedWindow<LessonDialog> {
+    ShownLessonDialog()
+        : OpenedWindow(std::make_unique<LessonDialog>(100)) {}
+
+    QCheckBox* box(const QString& word) const {
+        for (QCheckBox* each : control<QWidget>(u"adverbs"_s)->findChildren<QCheckBox*>()) {
+            if (each->text() == word) {
+                return each;
+            }
+        }
+        qFatal("no tick box %s", qPrintable(word));
+    }
+    QString focusedWord() const {
+        auto* focused = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+        return focused ? focused->text() : QString();
+    }
+    QPushButton* button(const QString& text) const {
+        for (QPushButton* each : window->findChildren<QPushButton*>()) {
+            if (each->text().remove(u'&') == text) {
+                return each;
+            }
+        }
+        qFatal("no button %s", qPrintable(text));
+    }
+    // A real click on the word's tick box.
+    void tickRow(const QString& word) const { QTest::mouseClick(box(word), Qt::LeftButton); }
+    void typeTitle(const QString& text) const {
+        auto* title = control<QLineEdit>(u"title"_s);
+        title->setFocus();
+        type(title, text);
+    }
+};
+
+QStringList words(const std::vector<int>& rows) {
+    QStringList list;
+    for (const int row : rows) {
+        const std::string_view word = lexicon::Adverbs[static_cast<std::size_t>(row)].adverb;
+        list.append(QString::fromUtf8(word.data(), std::ssize(word)));
+    }
+    return list;
+}
+
+} // namespace
+
+class LessonDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void ticksInTheTeachersOrder();
+    void ticksAKindOrAMeaning();
+    void questionsFollowTheTicksUntilSetLower();
+    void modeByKeyboard();
+    void startsAFitLessonOnly();
+    void savesTheLessonFile();
+    void writesTheWorksheet();
+    void givesTheLinkOnceThePageIsKnown();
+    void everyControlIsNamed();
+    void tabGoesDownTheDialog();
+    void openedFromTheMainWindow();
+
+private:
+    QTemporaryDir folder;
+};
+
+void LessonDialogTest::initTestCase() {
+    // The setting goes to the test's own folder, not the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+
+void LessonDialogTest::ticksInTheTeachersOrder() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    open.tickRow(u"тук(а)"_s);
+    open.tickRow(u"всякак"_s);
+    // By the keyboard: the first tick box, the arrows, Space.
+    pressAlt(open.window.get(), u'Н');
+    QCOMPARE(open.focusedWord(), u"всякак"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(open.focusedWord(), u"всякога"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(words(open.window->lesson().rows),
+             (QStringList{u"тук(а)"_s, u"всякак"_s, u"всякога"_s}));
+    // Right goes a column on, End to the last; Tab leaves the boxes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(open.focusedWord(), u"когато"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(open.focusedWord(), u"тук(а)"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(),
+             u"всички показателни"_s);
+    // Back with Shift+Tab, to the box last visited.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(open.focusedWord(), u"тук(а)"_s);
+    // Unticked, it leaves the order; ticked again, it comes last.
+    open.tickRow(u"тук(а)"_s);
+    open.tickRow(u"тук(а)"_s);
+    QCOMPARE(words(open.window->lesson().rows),
+             (QStringList{u"всякак"_s, u"всякога"_s, u"тук(а)"_s}));
+}
+
+void LessonDialogTest::ticksAKindOrAMeaning() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    open.tickRow(u"сега"_s);
+    QTest::mouseClick(open.button(u"всички за посока"_s), Qt::LeftButton);
+    QCOMPARE(words(open.window->lesson().rows),
+             (QStringList{u"сега"_s, u"навсякъде"_s, u"накъде"_s, u"наникъде"_s, u"нанякъде"_s,
+                          u"насам"_s, u"натам"_s, u"откъдето"_s}));
+    QCOMPARE(open.control<QLabel>(u"countOf"_s)->text(), u"от 8"_s);
+    QTest::mouseClick(open.button(u"всички отрицателни"_s), Qt::LeftButton);
+    // "наникъде" was ticked already and keeps its place.
+    QCOMPARE(words(open.window->lesson().rows).mid(8),
+             (QStringList{u"никак"_s, u"никога"_s, u"николко"_s, u"никъде"_s}));
+    QTest::mouseClick(open.button(u"нито едно"_s), Qt::LeftButton);
+    QVERIFY(open.window->lesson().rows.empty());
+}
+
+void LessonDialogTest::questionsFollowTheTicksUntilSetLower() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    auto* count = open.control<QSpinBox>(u"count"_s);
+    QTest::mouseClick(open.button(u"всички за време"_s), Qt::LeftButton);
+    QCOMPARE(open.window->lesson().questionCount, 7);
+    pressAlt(open.window.get(), u'Б');
+    QCOMPARE(QApplication::focusWidget(), count);
+    QTest::keyClick(count, Qt::Key_Down);
+    QTest::keyClick(count, Qt::Key_Down);
+    QCOMPARE(open.window->lesson().questionCount, 5);
+    // Fewer asked stays fewer as more are ticked; at most as many as ticked.
+    QTest::mouseClick(open.button(u"всички за начин"_s), Qt::LeftButton);
+    QCOMPARE(open.window->lesson().questionCount, 5);
+    QTest::mouseClick(open.button(u"нито едно"_s), Qt::LeftButton);
+    open.tickRow(u"как"_s);
+    QCOMPARE(open.window->lesson().questionCount, 1);
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(open.window->lesson().questionCount, 1);
+}
+
+void LessonDialogTest::modeByKeyboard() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QCOMPARE(open.window->lesson().mode, practice::Mode::Exercise);
+    pressAlt(open.window.get(), u'П');
+    QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
+    pressAlt(open.window.get(), u'У');
+    QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Exercise);
+}
+
+void LessonDialogTest::startsAFitLessonOnly() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QSignalSpy started(open.window.get(), &LessonDialog::started);
+    open.tickRow(u"насам"_s);
+    open.button(u"Започни"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(started.size(), 0);
+    const QString noTitle = uR"(Урокът няма заглавие ("title").)"_s;
+    QCOMPARE(open.window->message(), noTitle);
+    // Told where the focus goes, as a screen reader speaks it.
+    auto* title = open.control<QLineEdit>(u"title"_s);
+    QCOMPARE(QApplication::focusWidget(), title);
+    QCOMPARE(title->accessibleDescription(), noTitle);
+
+    // Enter there again: the focus cannot move to where it is, so the message
+    // goes to the message line.
+    QTest::keyClick(title, Qt::Key_Return);
+    auto* status = open.control<QLineEdit>(u"status"_s);
+    QCOMPARE(QApplication::focusWidget(), status);
+    QCOMPARE(status->accessibleDescription(), noTitle);
+    title->setFocus();
+    type(title, u"Посока"_s);
+    QTest::mouseClick(open.button(u"нито едно"_s), Qt::LeftButton);
+    QTest::keyClick(title, Qt::Key_Return);
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(open.window->message(), u"В урока няма нито едно наречие."_s);
+    // The tick box last visited.
+    QCOMPARE(open.focusedWord(), u"насам"_s);
+
+    open.tickRow(u"натам"_s);
+    open.tickRow(u"насам"_s);
+    pressAlt(open.window.get(), u'П');
+    QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
+    title->setFocus();
+    // Enter is "Започни", the default button.
+    QTest::keyClick(title, Qt::Key_Return);
+    QCOMPARE(started.size(), 1);
+    const auto lesson = started.first().first().value<lesson::Lesson>();
+    QCOMPARE(lesson, (lesson::Lesson{"Посока",
+                                     {lesson::RowOfWord("натам"), lesson::RowOfWord("насам")},
+                                     practice::Mode::Test,
+                                     2}));
+    QVERIFY(!open.window->isVisible());
+}
+
+void LessonDialogTest::savesTheLessonFile() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QString offered;
+    open.window->setSavePathAsker([&](const QString&, const QString& suggested, const QString&) {
+        offered = suggested;
+        return folder.filePath(u"посока"_s);
+    });
+    open.typeTitle(u"Наречия: за посока"_s);
+    QTest::mouseClick(open.button(u"всички за посока"_s), Qt::LeftButton);
+    pressAlt(open.window.get(), u'И');
+    QTRY_VERIFY(!open.window->message().isEmpty());
+    // Offered a name from the title, without the letters a file name cannot hold.
+    QVERIFY2(offered.endsWith(u"/Наречия- за посока.bel-lesson"_s), qPrintable(offered));
+    const QString path = folder.filePath(u"посока.bel-lesson"_s);
+    QCOMPARE(open.window->message(), u"Урокът е записан: „посока.bel-lesson“."_s);
+    QCOMPARE(ReadLessonFile(path).lesson, std::optional(open.window->lesson()));
+    auto* status = open.control<QLineEdit>(u"status"_s);
+    QCOMPARE(QApplication::focusWidget(), status);
+    QCOMPARE(status->accessibleDescription(), open.window->message());
+
+    // A place that cannot be written is said, and nothing is.
+    open.window->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return folder.filePath(u"no/x"_s); });
+    QTest::mouseClick(open.button(u"Запази…"_s), Qt::LeftButton);
+    QCOMPARE(open.window->message(), u"„x.bel-lesson“: файлът не може да се запише."_s);
+}
+
+void LessonDialogTest::writesTheWorksheet() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QSignalSpy written(open.window.get(), &LessonDialog::documentWritten);
+    open.window->setSavePathAsker([&](const QString&, const QString&, const QString& filter) {
+        return filter.contains(u"pdf"_s) ? folder.filePath(u"лист.pdf"_s) : QString();
+    });
+    open.typeTitle(u"Време"_s);
+    QTest::mouseClick(open.button(u"всички за време"_s), Qt::LeftButton);
+    pressAlt(open.window.get(), u'Р');
+    QTRY_VERIFY(!open.window->message().isEmpty());
+    QCOMPARE(open.window->message(), u"Работният лист е записан: „лист.pdf“."_s);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().first().toString(), folder.filePath(u"лист.pdf"_s));
+    QFile pdf(folder.filePath(u"лист.pdf"_s));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+void LessonDialogTest::givesTheLinkOnceThePageIsKnown() {
+    const QString page = u"https://school.example/bel-adverbs.html"_s;
+    {
+        ShownLessonDialog open;
+        QVERIFY(open.open());
+        auto* link = open.control<QLineEdit>(u"link"_s);
+        open.typeTitle(u"Т"_s);
+        open.tickRow(u"кога"_s);
+        QCOMPARE(link->text(), QString());
+        pressAlt(open.window.get(), u'А');
+        type(QApplication::focusWidget(), u"school"_s);
+        // No scheme and host: no link.
+        QCOMPARE(link->text(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        type(QApplication::focusWidget(), page);
+        QCOMPARE(link->text(),
+                 QString::fromStdString(lesson::Link(page.toStdString(), open.window->lesson())));
+        QVERIFY(link->isReadOnly());
+        open.tickRow(u"кога"_s);
+        // Nothing ticked: no lesson, no link.
+        QCOMPARE(link->text(), QString());
+    }
+    // Kept for the next time, and only that.
+    ShownLessonDialog again;
+    QCOMPARE(again.control<QLineEdit>(u"pageAddress"_s)->text(), page);
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"bel-adverbs"_s,
+                             u"bel-adverbs"_s);
+    QCOMPARE(settings.allKeys(), QStringList{u"lesson/pageAddress"_s});
+}
+
+void LessonDialogTest::everyControlIsNamed() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    int controls = 0;
+    for (QWidget* each : open.window->findChildren<QWidget*>()) {
+        // The dialog's own controls; not the parts inside them (a spin box's
+        // text field).
+        const bool own = each->parentWidget() == open.window.get() ||
+                         qobject_cast<QGroupBox*>(each->parentWidget()) ||
+                         each->parentWidget()->objectName() == u"adverbs"_s;
+        if (!own || each->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(each);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
+        ++controls;
+    }
+    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, count, address,
+    // link, message, 3 buttons.
+    QCOMPARE(controls, 60);
+}
+
+void LessonDialogTest::tabGoesDownTheDialog() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QStringList visited;
+    // The two modes are one stop: the arrows move between them.
+    for (int step = 0; step < 23; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // Back at the title after one round.
+    QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
+    // One stop among the tick boxes, at the first.
+    QCOMPARE(visited.mid(0, 3), (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
+    QCOMPARE(visited.mid(14),
+             (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
+                          u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
+                          u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
+}
+
+void LessonDialogTest::openedFromTheMainWindow() {
+    OpenWindow main;
+    QObject::connect(main.window.get(), &MainWindow::lessonRequested, main.window.get(),
+                     [&main] { OpenLessonDialog(*main.window, main.window->zoom()); });
+    QVERIFY(main.open());
+    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto* dialog = main.window->findChild<LessonDialog*>();
+    QVERIFY(dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QCOMPARE(dialog->windowTitle(), u"Урок"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!main.window->findChild<LessonDialog*>());
+
+    QMenu* menu = main.openListMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().at(1)->text(), u"Урок…"_s);
+    QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(main.window->findChild<LessonDialog*>());
+}
+
+QTEST_MAIN(LessonDialogTest)
+#include "lesson_dialog_test.moc"

@@ -1,0 +1,40 @@
+// Writes what the lesson's dialog and a test on it must say, made by the
+// program's own code, one fact a line, its fields parted by tabs, for the
+// screen-reader test:
+//   dialog    the dialog's title    title     the title field's name
+//   notitle   what starting without a title says
+//   lesson    the lesson's title    adverb    its one adverb
+//   options   the adverb's right options (kind meaning proximity)
+//   naming    what the test says first    question    its question
+//   end       what its end says, answered right
+// so that the test writes none of these texts again. The test's day, as
+// the result names it, is the one argument.
+
+#include "lesson/dialog.h"
+#include "lesson/lesson.h"
+#include "lexicon/lexicon.h"
+#include "practice/session.h"
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        return 2;
+    }
+    // A title xdotool can type on any keyboard.
+    const lesson::Lesson test{"Test", {0}, practice::Mode::Test, 1};
+    std::string title(lesson::TitleLabel);
+    title.pop_back();
+    std::cout << "dialog\t" << lesson::DialogTitle << "\ntitle\t" << title << '\n';
+    std::cout << "notitle\t" << lesson::Check({"", test.rows, test.mode, 1}) << '\n';
+    std::cout << "lesson\t" << test.title << "\nadverb\t" << lexicon::Adverbs[0].adverb << '\n';
+    const practice::Answer right = practice::RightAnswer(0);
+    std::cout << "options\t" << right.kind << ' ' << right.meaning << ' ' << right.proximity
+              << '\n';
+    practice::Session session(lesson::ToSetup(test, argv[1]));
+    std::cout << "naming\t" << session.screen().announcement << '\n';
+    session.press(practice::Action::Start, {}, "Ivan");
+    std::cout << "question\t" << session.screen().announcement << '\n';
+    session.press(practice::Action::Next, right);
+    std::cout << "end\t" << session.screen().announcement << '\n';
+}

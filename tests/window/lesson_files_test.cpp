@@ -1,0 +1,206 @@
+// Lesson files and their PDFs as the desktop writes them, read back the way
+// a teacher's tools would: pdftotext for the text, pdffonts for the fonts,
+// pdfinfo for the page size.
+
+#include "lesson/lesson.h"
+#include "lesson/sheets.h"
+#include "lesson_files/lesson_file.h"
+#include "lesson_files/pdf_sheets.h"
+#include "written_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page's words line by line as laid out, blanks and line ends made
+// single spaces: a table's row reads as one line.
+QString pageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return run(QStringLiteral(PDFTOTEXT),
+               {u"-layout"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s})
+        .simplified();
+}
+
+int row(std::string_view word) {
+    return lesson::RowOfWord(word);
+}
+
+const lesson::Lesson Direction{"Наречия за посока",
+                               {row("накъде"), row("насам"), row("натам"), row("откъдето")},
+                               practice::Mode::Test,
+                               4};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class LessonFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void worksheetGivesBackItsText();
+    void worksheetOfAllRunsOnToMorePages();
+    void everyFontIsEmbeddedOnA4_data();
+    void everyFontIsEmbeddedOnA4();
+    void resultKeepsItsSigns();
+    void unwritablePlaceIsSaidAndNothingWritten();
+    void readingNamesTheFileAndChangesNothing_data();
+    void readingNamesTheFileAndChangesNothing();
+    void writesALessonItReadsBack();
+
+private:
+    QTemporaryDir folder;
+    QString pdf(const QString& name) const { return folder.filePath(name); }
+};
+
+void LessonFilesTest::worksheetGivesBackItsText() {
+    const QString path = pdf(u"sheet.pdf"_s);
+    QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path), QString());
+    const QString sheet = pageText(path, 1);
+    QVERIFY2(sheet.startsWith(u"Наречия за посока Име: …… Клас: …… №: ……"_s), qPrintable(sheet));
+    for (const QString& word : {u"Наречие"_s, u"Вид"_s, u"Значение"_s, u"Близост или"_s,
+                                u"въпросително"_s, u"обобщително"_s, u"посока"_s}) {
+        QVERIFY2(sheet.contains(word), qPrintable(word));
+    }
+    QVERIFY(sheet.contains(u"1 накъде 2 насам 3 натам 4 откъдето"_s));
+    // The key is not on the pupils' page.
+    QVERIFY(!sheet.contains(u"Отговори"_s));
+
+    const QString key = pageText(path, 2);
+    QVERIFY2(key.startsWith(u"Отговори: Наречия за посока"_s), qPrintable(key));
+    const lesson::Worksheet made = lesson::MakeWorksheet(Direction);
+    for (std::size_t index = 0; index < made.adverbs.size(); ++index) {
+        QString line =
+            QString::number(index + 1) + u' ' + QString::fromStdString(made.adverbs[index]);
+        for (const std::string& label : made.key[index]) {
+            line += u' ' + QString::fromStdString(label);
+        }
+        QVERIFY2(key.contains(line), qPrintable(line + u" in "_s + key));
+    }
+    QVERIFY(run(u"pdfinfo"_s, {path}).contains(QRegularExpression(u"Pages:\\s+2\\n"_s)));
+}
+
+void LessonFilesTest::worksheetOfAllRunsOnToMorePages() {
+    lesson::Lesson all{"Всички", {}, practice::Mode::Exercise, 37};
+    for (int each = 0; each < 37; ++each) {
+        all.rows.push_back(each);
+    }
+    const QString path = pdf(u"all.pdf"_s);
+    QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(all), path), QString());
+    const QString info = run(u"pdfinfo"_s, {path});
+    // 37 rows take two pages, the key two more; each page has its header.
+    QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+4\\n"_s)), qPrintable(info));
+    QVERIFY(pageText(path, 2).startsWith(u"№ Наречие Вид"_s));
+    QVERIFY(pageText(path, 2).contains(u"37 тук(а)"_s));
+    QVERIFY(pageText(path, 4).contains(u"37 тук(а) показателно място близост"_s));
+}
+
+void LessonFilesTest::everyFontIsEmbeddedOnA4_data() {
+    QTest::addColumn<QString>("path");
+    const QString sheet = pdf(u"fonts-sheet.pdf"_s);
+    WriteWorksheetPdf(lesson::MakeWorksheet(Direction), sheet);
+    const QString result = pdf(u"fonts-result.pdf"_s);
+    WriteResultPdf(u"Резултат"_s, u"Край"_s, u"✗ натам\r\n✓ насам"_s, result);
+    QTest::newRow("worksheet") << sheet;
+    QTest::newRow("result") << result;
+}
+
+void LessonFilesTest::everyFontIsEmbeddedOnA4() {
+    QFETCH(QString, path);
+    QVERIFY(run(u"pdfinfo"_s, {path}).contains(u"(A4)"_s));
+    // name, type, encoding, emb, sub, uni, object ID: two heading lines.
+    const QStringList fonts = run(u"pdffonts"_s, {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts) {
+        const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(columns.size() >= 7, qPrintable(font));
+        // emb and uni: embedded, with a Unicode map for search. (Qt writes
+        // subsets without the name tag that pdffonts looks for in "sub".)
+        QCOMPARE(columns.at(columns.size() - 5), u"yes"_s);
+        QCOMPARE(columns.at(columns.size() - 3), u"yes"_s);
+    }
+}
+
+void LessonFilesTest::resultKeepsItsSigns() {
+    const QString path = pdf(u"result.pdf"_s);
+    const QString heading = u"Край на проверката. Верни: 1 от 2."_s;
+    const QString body = u"Име и клас: Мария Иванова, 6 а\r\nУрок: Посока\r\n\r\n✗ натам: "
+                         u"отговор „въпросително“\r\n✓ насам"_s;
+    QCOMPARE(WriteResultPdf(u"Посока"_s, heading, body, path), QString());
+    QCOMPARE(pageText(path, 1), (heading + u' ' + body).simplified());
+    // The signs come from a face that has them, not a blank box.
+    const QString fonts = run(u"pdffonts"_s, {path});
+    QVERIFY2(fonts.contains(u"DejaVuSans"_s) || fonts.contains(u"SegoeUISymbol"_s),
+             qPrintable(fonts));
+}
+
+void LessonFilesTest::unwritablePlaceIsSaidAndNothingWritten() {
+    const QString path = folder.filePath(u"no-such-folder/sheet.pdf"_s);
+    QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path),
+             u"„sheet.pdf“: файлът не може да се запише."_s);
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void LessonFilesTest::readingNamesTheFileAndChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("mistake");
+    QTest::newRow("a lesson") << QByteArray(lesson::Write(Direction).c_str()) << QString();
+    QTest::newRow("a later version")
+        << QByteArray(R"({"format": "bel-lesson", "version": 7})")
+        << u"„урок.bel-lesson“: Урокът е от по-нова версия на програмата (формат 7, а тази "
+           u"чете до формат 1): обновете програмата."_s;
+    QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, '{')
+                           << u"„урок.bel-lesson“: Файлът е твърде голям за урок: урокът е до "
+                              u"64 KB."_s;
+}
+
+void LessonFilesTest::readingNamesTheFileAndChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, mistake);
+    const QString path = folder.filePath(u"урок.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(path, bytes));
+    // Read-only: reading must not need the right to write.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const LessonReading reading = ReadLessonFile(path);
+    QCOMPARE(reading.mistake, mistake);
+    QCOMPARE(reading.lesson.has_value(), mistake.isEmpty());
+    if (reading.lesson) {
+        QCOMPARE(*reading.lesson, Direction);
+    }
+    QCOMPARE(contents(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(path);
+}
+
+void LessonFilesTest::writesALessonItReadsBack() {
+    const QString path = folder.filePath(u"посока.bel-lesson"_s);
+    QCOMPARE(WriteLessonFile(Direction, path), QString());
+    QCOMPARE(contents(path), QByteArray(lesson::Write(Direction).c_str()));
+    QCOMPARE(*ReadLessonFile(path).lesson, Direction);
+    QCOMPARE(ReadLessonFile(folder.filePath(u"няма.bel-lesson"_s)).mistake,
+             u"„няма.bel-lesson“: няма такъв файл."_s);
+}
+
+QTEST_MAIN(LessonFilesTest)
+#include "lesson_files_test.moc"

@@ -1,0 +1,192 @@
+// The practice on a teacher's lesson: only its adverbs asked, its title on
+// the window, a test that names the pupil and whose result is saved as a
+// PDF; a lesson handed to an open practice asks before a round is left.
+
+#include "lesson/lesson.h"
+#include "lesson_dialog/lesson_start.h"
+#include "practice_fixture.h"
+#include "window_fixture.h"
+#include "written_file.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+practice::Setup directionTest() {
+    const lesson::Lesson direction{"Посока",
+                                   {lesson::RowOfWord("насам"), lesson::RowOfWord("накъде")},
+                                   practice::Mode::Test,
+                                   2};
+    return lesson::ToSetup(direction, "18.12.2026");
+}
+
+void type(QWidget* control, const QString& text) {
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, control, static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            QString(letter), Qt::NoModifier);
+    }
+}
+
+QString focusedButton() {
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    return button ? button->text() : QString();
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral(PDFTOTEXT), {u"-layout"_s, path, u"-"_s});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class LessonPracticeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void testNamesThePupilAndSavesTheResult();
+    void lessonHandedToAnOpenPracticeAsksFirst();
+    void lessonFileOpensItsPracticeOrSaysWhyNot_data();
+    void lessonFileOpensItsPracticeOrSaysWhyNot();
+
+private:
+    QTemporaryDir folder;
+};
+
+void LessonPracticeTest::testNamesThePupilAndSavesTheResult() {
+    OpenPracticeWindow open(directionTest());
+    QVERIFY(open.open());
+    QCOMPARE(open.window->windowTitle(), u"Посока"_s);
+    auto* save = open.button("saveResultButton");
+    QVERIFY(save->isHidden());
+    auto* name = open.control<QLineEdit>(u"pupilName"_s);
+    QCOMPARE(QApplication::focusWidget(), name);
+    type(name, u"Мария, 6 а"_s);
+    OpenPracticeWindow::press(Qt::Key_Return);
+    QStringList asked;
+    while (open.window->session().screen().phase != practice::Phase::Finished) {
+        asked.append(QString::fromStdString(open.window->session().screen().adverb));
+        QVERIFY(save->isHidden());
+        // Each answered right but "насам", answered with the first options.
+        const int row = open.window->round().currentRow();
+        practice::Answer answer = practice::RightAnswer(row);
+        if (row == lesson::RowOfWord("насам")) {
+            answer = {0, 0, 0};
+        }
+        OpenPracticeWindow::chooseWithKeys(answer);
+        OpenPracticeWindow::press(Qt::Key_Return);
+    }
+    asked.sort();
+    QCOMPARE(asked, (QStringList{u"накъде"_s, u"насам"_s}));
+    QVERIFY(save->isVisible());
+
+    QSignalSpy written(open.window.get(), &PracticeWindow::documentWritten);
+    QString offered;
+    const QString path = folder.filePath(u"резултат.pdf"_s);
+    open.window->setSavePathAsker([&](const QString&, const QString& suggested, const QString&) {
+        offered = suggested;
+        return path;
+    });
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY2(offered.endsWith(u"/Посока.pdf"_s), qPrintable(offered));
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().first().toString(), path);
+    auto* box = open.control<QWidget>(u"feedback"_s);
+    QCOMPARE(box->accessibleDescription(), u"Резултатът е записан: „резултат.pdf“."_s);
+    const QString result = pdfText(path);
+    for (const QString& part : {u"Край на проверката. Верни: 1 от 2."_s, u"Мария, 6 а"_s,
+                                u"Урок: Посока"_s, u"18.12.2026"_s, u"✓ накъде"_s, u"✗ насам"_s}) {
+        QVERIFY2(result.contains(part), qPrintable(part + u" in "_s + result));
+    }
+}
+
+void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {
+    OpenWindow main;
+    QVERIFY(main.open());
+    PracticeWindow* first = OpenPractice(*main.window, 100);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QTRY_VERIFY(QApplication::focusWidget());
+    // One answer: a round is under way.
+    OpenPracticeWindow::chooseWithKeys({0, 0, 0});
+    OpenPracticeWindow::press(Qt::Key_Return);
+    QVERIFY(first->session().leavingAsks());
+
+    const auto question = [&first] {
+        return first->findChild<QMessageBox*>(u"leaveQuestion"_s);
+    };
+    OpenPracticeOn(*main.window, 100, directionTest());
+    QTRY_VERIFY(question());
+    QTRY_COMPARE(focusedButton(), u"Не"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_VERIFY(!question());
+    QVERIFY(first->isVisible());
+    QCOMPARE(main.window->findChildren<PracticeWindow*>().size(), 1);
+
+    OpenPracticeOn(*main.window, 100, directionTest());
+    QTRY_VERIFY(question());
+    QTRY_COMPARE(focusedButton(), u"Не"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(focusedButton(), u"Да"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // The same window, on the lesson now.
+    QTRY_COMPARE(first->windowTitle(), u"Посока"_s);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->session().screen().phase, practice::Phase::Naming);
+    QCOMPARE(main.window->findChildren<PracticeWindow*>().size(), 1);
+
+    // Nothing answered yet: the next lesson takes its place without asking.
+    practice::Setup place = directionTest();
+    place.title = "Място";
+    place.mode = practice::Mode::Exercise;
+    OpenPracticeOn(*main.window, 100, place);
+    QTRY_COMPARE(first->windowTitle(), u"Място"_s);
+    QVERIFY(!question());
+    QCOMPARE(first->session().screen().phase, practice::Phase::Asking);
+
+    // F5 after the lesson's window was closed: the program's own practice.
+    first->close();
+    QCOMPARE(OpenPractice(*main.window, 100), first);
+    QCOMPARE(first->windowTitle(), QString::fromUtf8(practice::WindowTitle.data()));
+}
+
+void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("mistake");
+    const lesson::Lesson here{"Място", {lesson::RowOfWord("тук(а)")}, practice::Mode::Exercise, 1};
+    QTest::newRow("a lesson") << QByteArray::fromStdString(lesson::Write(here)) << QString();
+    QTest::newRow("a Latin letter")
+        << QByteArray::fromStdString(lesson::Write(here)).replace("тук(а)", "тук(a)")
+        << u"„урок.bel-lesson“: Непознато наречие „тук(a)“: буквата „a“ в него е латинска."_s;
+}
+
+void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, mistake);
+    const QString path = folder.filePath(u"урок.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(path, bytes));
+    OpenWindow main;
+    QVERIFY(main.open());
+    PractiseLessonFile(*main.window, 100, path);
+    if (mistake.isEmpty()) {
+        PracticeWindow* practice = nullptr;
+        QTRY_VERIFY((practice = main.window->findChild<PracticeWindow*>()));
+        QCOMPARE(practice->windowTitle(), u"Място"_s);
+        QCOMPARE(practice->session().screen().adverb, std::string("тук(а)"));
+        return;
+    }
+    QMessageBox* message = nullptr;
+    QTRY_VERIFY((message = main.window->findChild<QMessageBox*>(u"lessonMistake"_s)));
+    QCOMPARE(message->text(), mistake);
+    QVERIFY(!main.window->findChild<PracticeWindow*>());
+}
+
+QTEST_MAIN(LessonPracticeTest)
+#include "lesson_practice_test.moc"
