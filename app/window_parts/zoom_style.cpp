@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,6 +55,42 @@ public:
             size.setWidth(std::max(size.width(), zoom::Scaled(smallest, step)));
         }
         return size;
+    }
+
+    // A radio circle is drawn as antialiased paths, a tenth of a
+    // millisecond each, fifteen times for every full paint of the
+    // practice. Drawn once for each state, size and set of colours, it is
+    // kept and copied; Qt's styles keep their other drawings the same way.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QString key = QStringLiteral("bel-radio-%1-%2x%3-%4")
+                          .arg(uint(option->state))
+                          .arg(option->rect.width())
+                          .arg(option->rect.height())
+                          .arg(ratio);
+        for (const QPalette::ColorRole role :
+             {QPalette::Base, QPalette::Window, QPalette::WindowText, QPalette::Text,
+              QPalette::Highlight, QPalette::Button, QPalette::Shadow}) {
+            key += u'-' + QString::number(option->palette.color(role).rgba(), 16);
+        }
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap(option->rect.size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QStyleOption atOrigin(*option);
+            atOrigin.rect.moveTopLeft(QPoint(0, 0));
+            QPainter onPixmap(&drawn);
+            QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
+            onPixmap.end();
+            QPixmapCache::insert(key, drawn);
+        }
+        painter->drawPixmap(option->rect.topLeft(), drawn);
     }
 };
 
