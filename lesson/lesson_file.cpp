@@ -253,8 +253,10 @@ std::variant<Lesson, Mistake> ReadLink(std::string_view encoded) {
 }
 
 std::string DateText(int year, int month, int day) {
+    // A day and a month have two digits.
     const auto twoDigits = [](int number) {
-        return (number < 10 ? "0" : "") + std::to_string(number);
+        return std::string{static_cast<char>('0' + number / 10 % 10),
+                           static_cast<char>('0' + number % 10)};
     };
     return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
 }
