@@ -629,6 +629,16 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   assert.notEqual(line, '');
   await page.waitForFunction((text) => document.getElementById('lesson-mistake').textContent === text, {}, line);
   assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  // A file of 10 MB: the reader's line for one too large, from the part the
+  // program takes in.
+  const large = join(lessonDir, 'голям.bel-lesson');
+  writeFileSync(large, Buffer.alloc(10 * 1024 * 1024, ' '));
+  const tooLarge = lineFor(Buffer.alloc(70 * 1024, ' ').toString('base64url'));
+  assert.notEqual(tooLarge, line);
+  const [third] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
+  await third.accept([large]);
+  await page.waitForFunction((text) => document.getElementById('lesson-mistake').textContent === text, {}, tooLarge);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
   assert.deepEqual(refused, []);
   await page.close();
 });
