@@ -13,6 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view ExerciseName = "exercise";
+constexpr std::string_view LinkAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr std::string_view TestName = "test";
 
 Mistake notALesson() {
@@ -201,8 +203,6 @@ std::string Write(const Lesson& lesson) {
 }
 
 std::string Link(std::string_view page, const Lesson& lesson) {
-    static constexpr std::string_view Alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     const std::string bytes = Write(lesson);
     std::string link(page.substr(0, page.find('#')));
     link += LinkFragment;
@@ -215,10 +215,50 @@ std::string Link(std::string_view page, const Lesson& lesson) {
         }
         // Three bytes make four letters; one or two make two or three.
         for (std::size_t letter = 0; letter <= count; ++letter) {
-            link += Alphabet[group >> (18 - 6 * letter) & 0x3f];
+            link += LinkAlphabet[group >> (18 - 6 * letter) & 0x3f];
         }
     }
     return link;
+}
+
+std::variant<Lesson, Mistake> ReadLink(std::string_view encoded) {
+    const Mistake broken{"Връзката към урока е непълна или сгрешена: поискайте я отново."};
+    // Two to four letters make one to three bytes; a single one, none.
+    if (encoded.size() % 4 == 1) {
+        return broken;
+    }
+    std::string bytes;
+    std::uint32_t group = 0;
+    std::size_t letters = 0;
+    for (const char letter : encoded) {
+        const std::size_t value = LinkAlphabet.find(letter);
+        if (value == std::string_view::npos) {
+            return broken;
+        }
+        group = group << 6 | static_cast<std::uint32_t>(value);
+        if (++letters == 4) {
+            bytes += {static_cast<char>(group >> 16), static_cast<char>(group >> 8 & 0xff),
+                      static_cast<char>(group & 0xff)};
+            group = 0;
+            letters = 0;
+        }
+    }
+    if (letters > 0) {
+        group <<= 6 * (4 - letters);
+        for (std::size_t byte = 0; byte + 1 < letters; ++byte) {
+            bytes += static_cast<char>(group >> (16 - 8 * byte) & 0xff);
+        }
+    }
+    return Read(bytes);
+}
+
+std::string DateText(int year, int month, int day) {
+    // A day and a month have two digits.
+    const auto twoDigits = [](int number) {
+        return std::string{static_cast<char>('0' + number / 10 % 10),
+                           static_cast<char>('0' + number % 10)};
+    };
+    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
 }
 
 practice::Setup ToSetup(const Lesson& lesson, std::string date) {

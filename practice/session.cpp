@@ -73,9 +73,11 @@ std::string_view ActionText(Action action) {
     case Action::AllRows:
         return AllRowsButtonText;
     case Action::RepeatMissed:
+        return RepeatMissedButtonText;
+    case Action::KeepResult:
         break;
     }
-    return RepeatMissedButtonText;
+    return "Печат";
 }
 
 std::string_view SignText(Sign sign) {
@@ -192,6 +194,8 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         return;
     case Action::RepeatMissed:
         startRound(Round::Shuffled(current.missedRows(), random));
+        return;
+    case Action::KeepResult:
         return;
     }
 }
@@ -350,6 +354,7 @@ void Session::showEnd() {
             shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
                           TryLine(first) + std::string(CrLf);
         }
+        shown.actions = {Action::KeepResult};
         shown.focus.target = Focus::Target::Body;
     } else {
         shown.heading = "Край на кръга. Верни от първия опит: " +

@@ -1,13 +1,17 @@
 // What the page's practice may call: the practice's Session, one per page,
-// its screen as JSON (page_screen), and the groups' titles and options.
+// its screen as JSON (page_screen), and the groups' titles and options; the
+// teacher's lesson read from a link or a file by the desktop's own reader,
+// and its worksheet.
 // The script only shows what these return and passes the pupil's input on;
 // every sentence, what Enter does and which buttons show are the Session's.
 // Plain C functions, called through emscripten's cwrap: the texts cross as
 // UTF-8, and the page carries no binding library.
 
+#include "lesson/lesson.h"
 #include "page_screen/screen_json.h"
 #include "practice/session.h"
 
+#include <algorithm>
 #include <emscripten/emscripten.h>
 #include <optional>
 #include <string>
@@ -15,9 +19,17 @@
 
 namespace {
 
+// What the sessions ask: the program's own practice or a lesson's.
+practice::Setup setup;
+std::optional<lesson::Lesson> opened;
 std::optional<practice::Session> session;
 // The text last handed to the script, kept until the next call.
 std::string handed;
+// A link's text or a file's bytes, as the script hands them over: room for
+// more than any lesson, so that what is cut short is still refused as too
+// long by the reader, and nothing grows beyond the wasm's memory.
+constexpr std::size_t Room = 2 * lesson::MaxFileSize;
+std::string given;
 
 const char* Hand(std::string text) {
     handed = std::move(text);
@@ -28,18 +40,60 @@ practice::Answer Chosen(int kind, int meaning, int proximity) {
     return {kind, meaning, proximity};
 }
 
+// The lesson read, kept; its mistake's line, or nothing.
+const char* Opened(std::variant<lesson::Lesson, lesson::Mistake> read) {
+    if (const auto* mistake = std::get_if<lesson::Mistake>(&read)) {
+        return Hand(mistake->line);
+    }
+    opened = std::get<lesson::Lesson>(std::move(read));
+    return Hand({});
+}
+
 } // namespace
 
 extern "C" {
 
-// A new session of the program's own practice.
-EMSCRIPTEN_KEEPALIVE void bel_start() {
-    session.emplace();
+// Where the script writes what it hands over: `size` bytes, or Room if
+// fewer (bel_room).
+EMSCRIPTEN_KEEPALIVE int bel_room() {
+    return static_cast<int>(Room);
+}
+EMSCRIPTEN_KEEPALIVE char* bel_given(int size) {
+    given.assign(std::min(static_cast<std::size_t>(size), Room), '\0');
+    return given.data();
 }
 
-// The session saved by bel_save; false, starting none, for any other text.
+// The lesson in the text given, a link's part after "#lesson=", or in the
+// bytes given, a file's; the reader's line for one that is none.
+EMSCRIPTEN_KEEPALIVE const char* bel_read_link() {
+    return Opened(lesson::ReadLink(given));
+}
+EMSCRIPTEN_KEEPALIVE const char* bel_read_file() {
+    return Opened(lesson::Read(given));
+}
+// The lesson last read, as a link's part after "#lesson=".
+EMSCRIPTEN_KEEPALIVE const char* bel_lesson_link() {
+    return Hand(lesson::Link({}, *opened).substr(lesson::LinkFragment.size()));
+}
+
+// What the sessions from here on ask: the program's own practice, or the
+// lesson last read, taken today.
+EMSCRIPTEN_KEEPALIVE void bel_ask_practice() {
+    setup = {};
+}
+EMSCRIPTEN_KEEPALIVE void bel_ask_lesson(int year, int month, int day) {
+    setup = lesson::ToSetup(*opened, lesson::DateText(year, month, day));
+}
+
+// A new session.
+EMSCRIPTEN_KEEPALIVE void bel_start() {
+    session.emplace(setup);
+}
+
+// The session saved by bel_save for the same practice; false, starting
+// none, for any other text.
 EMSCRIPTEN_KEEPALIVE bool bel_restore(const char* saved) {
-    session = practice::Session::Restore(saved, {});
+    session = practice::Session::Restore(saved, setup);
     return session.has_value();
 }
 
@@ -74,6 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* bel_groups() {
 
 EMSCRIPTEN_KEEPALIVE const char* bel_words() {
     return Hand(web::WordsJson());
+}
+
+// The worksheet of the lesson last read.
+EMSCRIPTEN_KEEPALIVE const char* bel_worksheet() {
+    return Hand(web::WorksheetJson(*opened));
 }
 
 } // extern "C"

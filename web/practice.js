@@ -3,10 +3,13 @@
 // shows the Session's screen: its texts, its buttons, where the focus goes
 // and what a screen reader hears. Which buttons show, what Enter does and
 // which round a button starts are the Session's, never this script's.
-// The page's own part: the practice is a history entry (#practice), and the
-// session is kept in sessionStorage, so Back, Forward, a reload or a
-// rotation keep the round; closing the tab forgets it. showLines is
-// lookup.js's.
+// The page's own part: the practice is a history entry (#practice, or
+// #lesson= and a lesson file's bytes in base64url, which a picked file
+// becomes too), and the session is kept in sessionStorage, so Back,
+// Forward, a reload or a rotation keep the round; closing the tab forgets
+// it. A lesson is read by the program (the desktop's reader); the page
+// prints a test's result and the lesson's worksheet through the browser.
+// showLines is lookup.js's.
 'use strict';
 
 (function startPractice() {
@@ -18,11 +21,20 @@
   const actionBar = byId('actions');
   const pupil = byId('pupil');
   const leaveDialog = byId('leave');
+  const openLesson = byId('open-lesson');
+  const lessonFile = byId('lesson-file');
+  const mistake = byId('lesson-mistake');
+  const printSheet = byId('print-sheet');
   const topic = document.title;
+  const lessonPrefix = '#lesson=';
+  // The session saved, and the address of the practice it belongs to.
   const storageKey = 'bel-adverbs-practice';
+  const routeKey = 'bel-adverbs-practice-of';
   let program = null;
-  let running = false;
+  // The address of the practice whose session runs, or ''.
+  let running = '';
   let fieldsets = [];
+  let words = {};
 
   // The program's calls (web/bindings.cpp), its JSON read.
   function calls(module) {
@@ -30,7 +42,20 @@
     const json = (name) => { const text = call(name, 'string'); return () => JSON.parse(text()); };
     const press = call('press', null, 'number', 'number', 'number', 'number', 'string');
     const enter = call('enter', 'boolean', 'number', 'number', 'number', 'string');
+    const given = call('given', 'number', 'number');
+    const room = call('room', 'number');
     return {
+      // Bytes for the next read, as many as the program has room for.
+      give: (bytes) => {
+        const part = bytes.subarray(0, room());
+        module.HEAPU8.set(part, given(part.length));
+      },
+      room,
+      readLink: call('read_link', 'string'),
+      readFile: call('read_file', 'string'),
+      lessonLink: call('lesson_link', 'string'),
+      askPractice: call('ask_practice', null),
+      askLesson: call('ask_lesson', null, 'number', 'number', 'number'),
       start: call('start', null),
       restore: call('restore', 'boolean', 'string'),
       end: call('end', null),
@@ -41,6 +66,7 @@
       save: call('save', 'string'),
       groups: json('groups'),
       words: json('words'),
+      worksheet: json('worksheet'),
     };
   }
 
@@ -70,17 +96,22 @@
     })));
   });
 
-  function stored() {
+  function stored(key) {
     try {
-      return sessionStorage.getItem(storageKey);
+      return sessionStorage.getItem(key);
     } catch {
       return null;
     }
   }
   function store(text) {
     try {
-      if (text === null) sessionStorage.removeItem(storageKey);
-      else sessionStorage.setItem(storageKey, text);
+      if (text === null) {
+        sessionStorage.removeItem(storageKey);
+        sessionStorage.removeItem(routeKey);
+      } else {
+        sessionStorage.setItem(storageKey, text);
+        sessionStorage.setItem(routeKey, running);
+      }
     } catch {
       // A browser that keeps no storage for a file loses the round on a
       // reload, nothing more.
@@ -107,7 +138,7 @@
       return fieldset;
     });
     byId('groups').replaceChildren(...fieldsets);
-    const words = program.words();
+    words = program.words();
     byId('pupil-label').textContent = words.pupilLabel;
     byId('leave-question').textContent = words.interruptQuestion;
     byId('leave-yes').textContent = words.interruptYes;
@@ -154,7 +185,8 @@
       button.type = 'button';
       button.textContent = text;
       button.dataset.action = String(action);
-      button.addEventListener('click', () => take(() => program.press(action, chosen(), pupil.value)));
+      button.addEventListener('click', () => (action === words.keepResult
+        ? print('result') : take(() => program.press(action, chosen(), pupil.value))));
       return button;
     }));
     focus(screen.focus);
@@ -201,15 +233,45 @@
     return taken;
   }
 
+  // The practice an address opens: the program's own, a lesson's, or none.
+  const routeOf = (hash) => (hash === '#practice' || hash.startsWith(lessonPrefix) ? hash : '');
+
+  // The sessions from here on ask the route's practice; a lesson the
+  // program cannot read opens nothing, and its line is shown by the list.
+  function ask(route) {
+    mistake.textContent = '';
+    if (route === '#practice') {
+      program.askPractice();
+      return true;
+    }
+    program.give(new TextEncoder().encode(route.slice(lessonPrefix.length)));
+    const line = program.readLink();
+    if (line) {
+      mistake.textContent = line;
+      return false;
+    }
+    const today = new Date();
+    program.askLesson(today.getFullYear(), today.getMonth() + 1, today.getDate());
+    buildWorksheet(program.worksheet());
+    return true;
+  }
+
   async function openView() {
     await ready;
-    if (location.hash !== '#practice') return;
-    if (!running) {
-      const saved = stored();
-      if (!saved || !program.restore(saved)) program.start();
-      running = true;
+    const route = routeOf(location.hash);
+    if (!route) return;
+    if (running !== route) {
+      running = '';
+      if (!ask(route)) {
+        closeView();
+        return;
+      }
+      const saved = stored(storageKey);
+      if (!saved || stored(routeKey) !== route || !program.restore(saved)) program.start();
+      running = route;
       store(program.save());
     }
+    printSheet.hidden = !route.startsWith(lessonPrefix);
     lookup.hidden = true;
     practice.hidden = false;
     show(program.screen());
@@ -221,7 +283,7 @@
     document.title = topic;
     openButton.focus();
   }
-  const showView = () => (location.hash === '#practice' ? openView() : closeView());
+  const showView = () => (routeOf(location.hash) ? openView() : closeView());
 
   // Esc and "Към списъка" end the session, after asking where the Session
   // says to; Back only goes to the list and keeps the round.
@@ -239,7 +301,7 @@
   });
   function endSession() {
     program.end();
-    running = false;
+    running = '';
     store(null);
     if (history.state && history.state.practice) {
       history.back();
@@ -249,8 +311,69 @@
     }
   }
 
+  // The worksheet as a table to fill in, with the labels each column may
+  // take under its title; the key after it, on a page of its own.
+  function buildWorksheet(sheet) {
+    const element = (tag, text = '') => {
+      const made = document.createElement(tag);
+      made.textContent = text;
+      return made;
+    };
+    const table = (head, rows) => {
+      const made = element('table');
+      const top = element('thead');
+      top.append(...head.map((cells) => {
+        const row = element('tr');
+        row.append(...cells.map((text) => element('th', text)));
+        return row;
+      }));
+      const body = element('tbody');
+      body.append(...rows.map((cells) => {
+        const row = element('tr');
+        row.append(...cells.map((text, column) => element(column ? 'td' : 'th', text)));
+        return row;
+      }));
+      made.append(top, body);
+      return made;
+    };
+    const head = [sheet.adverbColumn, ...sheet.columns];
+    const filled = table([head, ['', ...sheet.hints]], sheet.adverbs.map((adverb) => [adverb, '', '', '']));
+    filled.rows[1].className = 'hints';
+    const key = element('div');
+    key.className = 'key';
+    key.append(element('h2', `${sheet.keyHeading}: ${sheet.title}`),
+      table([head], sheet.adverbs.map((adverb, row) => [adverb, ...sheet.key[row]])));
+    byId('worksheet').replaceChildren(element('h1', sheet.title), element('p', sheet.pupilLine), filled, key);
+  }
+
+  // The browser's print, of the result or of the worksheet alone (the
+  // print style sheet shows only the one named).
+  function print(what) {
+    document.body.dataset.printing = what;
+    window.print();
+  }
+  window.addEventListener('afterprint', () => delete document.body.dataset.printing);
+  printSheet.addEventListener('click', () => print('worksheet'));
+
+  // A picked lesson file opens as its link would: a history entry, the
+  // lesson in the address, so that a reload keeps it.
+  openLesson.addEventListener('click', () => lessonFile.click());
+  lessonFile.addEventListener('change', async () => {
+    const [file] = lessonFile.files;
+    lessonFile.value = '';
+    if (!file) return;
+    await ready;
+    program.give(new Uint8Array(await file.slice(0, program.room()).arrayBuffer()));
+    const line = program.readFile();
+    mistake.textContent = line;
+    if (line) return;
+    history.pushState({ practice: true }, '', lessonPrefix + program.lessonLink());
+    openView();
+  });
+
   // A browser that cannot unpack the program keeps the lookup alone.
   openButton.hidden = !('DecompressionStream' in window);
+  openLesson.hidden = openButton.hidden;
   openButton.addEventListener('click', () => {
     history.pushState({ practice: true }, '', '#practice');
     openView();
@@ -267,5 +390,5 @@
       if (take(() => program.enter(chosen(), pupil.value))) event.preventDefault();
     }
   });
-  if (location.hash === '#practice') openView();
+  if (routeOf(location.hash)) openView();
 })();

@@ -363,9 +363,9 @@ void PracticeWindow::present() {
         showIf(buttons[index], std::find(screen.actions.begin(), screen.actions.end(),
                                          Actions[index]) != screen.actions.end());
     }
-    // The result of a test is the pupil's to hand in.
-    showIf(saveButton,
-           screen.phase == practice::Phase::Finished && flow.setup().mode == practice::Mode::Test);
+    // The result of a test is the pupil's to hand in, here as a PDF.
+    showIf(saveButton, std::find(screen.actions.begin(), screen.actions.end(),
+                                 Action::KeepResult) != screen.actions.end());
     shown = screen;
     announce(target, FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {

@@ -62,6 +62,9 @@ private slots:
     void turnsIntoAPracticeSetup();
     void linkCarriesTheFileInBase64Url_data();
     void linkCarriesTheFileInBase64Url();
+    void linkThatCarriesNoLesson_data();
+    void linkThatCarriesNoLesson();
+    void datesAsTheResultNamesThem();
     void picksTickOneKindOrOneMeaning_data();
     void picksTickOneKindOrOneMeaning();
     void worksheetHoldsEveryAdverbAndItsKey();
@@ -277,6 +280,44 @@ void LessonTest::linkCarriesTheFileInBase64Url() {
     QCOMPARE(encoded, QString::fromLatin1(QByteArray::fromStdString(lesson::Write(lesson))
                                               .toBase64(QByteArray::Base64UrlEncoding |
                                                         QByteArray::OmitTrailingEquals)));
+    // The page reads back what the link carries.
+    const auto read = lesson::ReadLink(encoded.toStdString());
+    QCOMPARE(lineOf(read), QString());
+    QCOMPARE(std::get<Lesson>(read), lesson);
+}
+
+void LessonTest::linkThatCarriesNoLesson_data() {
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QString>("line");
+    const QString broken = u"Връзката към урока е непълна или сгрешена: поискайте я отново."_s;
+    const auto url = [](const std::string& bytes) {
+        return QByteArray::fromStdString(bytes).toBase64(QByteArray::Base64UrlEncoding |
+                                                         QByteArray::OmitTrailingEquals);
+    };
+    const QByteArray good = url(lesson::Write({"Т", {row("сега")}, practice::Mode::Exercise, 1}));
+    QTest::newRow("empty") << QByteArray() << u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
+    QTest::newRow("cut to one letter past a group") << good.left(4 * 5 + 1) << broken;
+    QTest::newRow("cut between groups")
+        << good.left(4 * 5) << u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
+    QTest::newRow("plain base64's letters") << "+/" + good.mid(2) << broken;
+    QTest::newRow("padded") << url("{}") + "=" << broken;
+    QTest::newRow("a space") << " " + good.mid(1) << broken;
+    QTest::newRow("not a lesson") << url(R"({"format": "друго"})")
+                                  << uR"(Файлът не е урок: в него няма "format": "bel-lesson".)"_s;
+    QTest::newRow("an unknown adverb")
+        << url(withAdverbs(R"("тyк")"))
+        << u"Непознато наречие „тyк“: буквата „y“ в него е латинска."_s;
+}
+
+void LessonTest::linkThatCarriesNoLesson() {
+    QFETCH(QByteArray, encoded);
+    QFETCH(QString, line);
+    QCOMPARE(lineOf(lesson::ReadLink(encoded.toStdString())), line);
+}
+
+void LessonTest::datesAsTheResultNamesThem() {
+    QCOMPARE(fromView(lesson::DateText(2027, 1, 8)), u"08.01.2027"_s);
+    QCOMPARE(fromView(lesson::DateText(2026, 12, 18)), u"18.12.2026"_s);
 }
 
 void LessonTest::picksTickOneKindOrOneMeaning_data() {

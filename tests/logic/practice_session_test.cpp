@@ -305,9 +305,14 @@ private slots:
                  u"✗ натам: отговор „въпросително, за посока, за отдалеченост“, вярно "
                  u"„показателно, за посока, за отдалеченост“\r\n"
                  u"✓ как: отговор „въпросително, за начин, неутрално“\r\n"_s);
-        QVERIFY(screen.actions.empty());
+        // The result is the front end's to keep; the session stays as it is.
+        QCOMPARE(actions(session), QList<Action>{Action::KeepResult});
         QCOMPARE(screen.focus.target, Focus::Target::Body);
         QVERIFY(!session.leavingAsks());
+        const practice::Screen end = screen;
+        session.press(Action::KeepResult);
+        QCOMPARE(session.screen(), end);
+        QVERIFY(!session.enter({}));
     }
 
     // What a reload gives back: the same screen, and the same round after it.

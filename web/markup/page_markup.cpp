@@ -134,6 +134,8 @@ std::map<std::string, std::string, std::less<>> Fragments() {
         {"reports", Reports()},
         {"entry", Escaped(practice::EntryText)},
         {"back", Escaped(web::BackButtonText)},
+        {"open-lesson", Escaped(web::OpenLessonText)},
+        {"print-sheet", Escaped(web::PrintWorksheetText)},
     };
 }
 

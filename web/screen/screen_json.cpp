@@ -1,5 +1,6 @@
 #include "page_screen/screen_json.h"
 
+#include "lesson/sheets.h"
 #include "page_screen/json_text.h"
 
 #include <array>
@@ -40,6 +41,10 @@ template <typename Each> std::string Array(std::size_t count, Each each) {
 
 int Number(auto value) {
     return static_cast<int>(value);
+}
+
+template <typename Texts> std::string Strings(const Texts& texts) {
+    return Array(texts.size(), [&](std::size_t index) { return JsonString(texts[index]); });
 }
 
 } // namespace
@@ -97,8 +102,7 @@ std::string GroupsJson() {
         const auto options = practice::OptionLabels(groups[index]);
         return Members()
             .text("title", practice::GroupTitle(groups[index]))
-            .raw("options", Array(options.size(),
-                                  [&](std::size_t option) { return JsonString(options[option]); }))
+            .raw("options", Strings(options))
             .object();
     });
 }
@@ -109,6 +113,22 @@ std::string WordsJson() {
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
         .text("pupilLabel", practice::PupilLabel)
+        .number("keepResult", Number(practice::Action::KeepResult))
+        .object();
+}
+
+std::string WorksheetJson(const lesson::Lesson& lesson) {
+    const lesson::Worksheet sheet = lesson::MakeWorksheet(lesson);
+    return Members()
+        .text("title", sheet.title)
+        .text("pupilLine", lesson::PupilLine)
+        .text("adverbColumn", lesson::AdverbColumn)
+        .raw("columns", Strings(sheet.columns))
+        .raw("hints", Strings(sheet.hints))
+        .raw("adverbs", Strings(sheet.adverbs))
+        .text("keyHeading", lesson::KeyHeading)
+        .raw("key",
+             Array(sheet.key.size(), [&](std::size_t row) { return Strings(sheet.key[row]); }))
         .object();
 }
 

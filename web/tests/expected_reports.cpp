@@ -8,9 +8,20 @@
 //       input, as the page's bindings write them. An INPUT is Enter with
 //       nothing chosen (`empty`, or `go` where it goes on), with the right
 //       answer (`right`), with the right answer but the next kind (`wrong`),
-//       or `press:N`, the button of the practice::Action numbered N.
+//       `press:N`, the button of the practice::Action numbered N, or
+//       `name:TEXT`, Enter with TEXT in the test's name field.
+//   web_expected_reports lesson FILE
+//       writes a lesson, the eight adverbs of direction in test mode, to
+//       FILE; gives its link's part after "#lesson=" and its worksheet
+//   web_expected_reports lesson-session LINK SAVED INPUT...
+//       as `session`, for the lesson in LINK (its part after "#lesson="),
+//       taken today
+//   web_expected_reports read LINK
+//       the line the page shows for LINK, empty for a lesson
 // The browser test compares the page with these, so no text is written twice.
 
+#include "lesson/dialog.h"
+#include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
 #include "page_screen/screen_json.h"
@@ -18,6 +29,9 @@
 #include "practice/session.h"
 #include "window_texts/window_texts.h"
 
+#include <algorithm>
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -33,6 +47,8 @@ void WriteRows() {
               << ",\"back\":" << JsonString(web::BackButtonText)
               << ",\"noscript\":" << JsonString(web::NoScriptText)
               << ",\"entry\":" << JsonString(practice::EntryText)
+              << ",\"openLesson\":" << JsonString(web::OpenLessonText)
+              << ",\"printSheet\":" << JsonString(web::PrintWorksheetText)
               << ",\"words\":" << web::WordsJson() << ",\"rows\":[";
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
         const practice::Answer right = practice::RightAnswer(row);
@@ -46,6 +62,11 @@ void WriteRows() {
 
 bool Take(practice::Session& session, std::string_view input) {
     constexpr std::string_view press = "press:";
+    constexpr std::string_view name = "name:";
+    if (input.starts_with(name)) {
+        session.enter({}, input.substr(name.size()));
+        return true;
+    }
     if (input.starts_with(press)) {
         session.press(static_cast<practice::Action>(std::stoi(std::string(input.substr(6)))));
         return true;
@@ -63,8 +84,8 @@ bool Take(practice::Session& session, std::string_view input) {
     return true;
 }
 
-int WriteSession(std::string_view saved, char** inputs, int count) {
-    std::optional<practice::Session> session = practice::Session::Restore(saved, {});
+int WriteSession(const practice::Setup& setup, std::string_view saved, char** inputs, int count) {
+    std::optional<practice::Session> session = practice::Session::Restore(saved, setup);
     if (!session) {
         std::cerr << "web_expected_reports: not a saved session\n";
         return 1;
@@ -81,6 +102,34 @@ int WriteSession(std::string_view saved, char** inputs, int count) {
     return 0;
 }
 
+// Today, as the page takes it: the machine's local time.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return lesson::DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+int WriteLesson(const char* path) {
+    const std::vector<lesson::Pick> picks = lesson::Picks();
+    const auto direction = std::find_if(picks.begin(), picks.end(), [](const auto& pick) {
+        return pick.text == "всички за посока";
+    });
+    const lesson::Lesson made{"Наречия за посока", direction->rows, practice::Mode::Test,
+                              static_cast<int>(direction->rows.size())};
+    std::ofstream file(path, std::ios::binary);
+    file << lesson::Write(made);
+    if (!file.flush()) {
+        std::cerr << "web_expected_reports: cannot write " << path << "\n";
+        return 1;
+    }
+    const std::string link = lesson::Link({}, made);
+    std::cout << "{\"title\":" << JsonString(made.title)
+              << ",\"link\":" << JsonString(link.substr(lesson::LinkFragment.size()))
+              << ",\"worksheet\":" << web::WorksheetJson(made) << "}\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,9 +137,29 @@ int main(int argc, char** argv) {
         WriteRows();
         return 0;
     }
-    if (argc >= 3 && std::string_view(argv[1]) == "session") {
-        return WriteSession(argv[2], argv + 3, argc - 3);
+    const std::string_view mode = argv[1];
+    if (argc >= 3 && mode == "session") {
+        return WriteSession({}, argv[2], argv + 3, argc - 3);
     }
-    std::cerr << "usage: web_expected_reports [session SAVED INPUT...]\n";
+    if (argc == 3 && mode == "lesson") {
+        return WriteLesson(argv[2]);
+    }
+    if (argc == 3 && mode == "read") {
+        const auto read = lesson::ReadLink(argv[2]);
+        const auto* mistake = std::get_if<lesson::Mistake>(&read);
+        std::cout << JsonString(mistake ? mistake->line : std::string()) << "\n";
+        return 0;
+    }
+    if (argc >= 4 && mode == "lesson-session") {
+        const auto read = lesson::ReadLink(argv[2]);
+        if (!std::holds_alternative<lesson::Lesson>(read)) {
+            std::cerr << "web_expected_reports: no lesson in the link\n";
+            return 1;
+        }
+        return WriteSession(lesson::ToSetup(std::get<lesson::Lesson>(read), Today()), argv[3],
+                            argv + 4, argc - 4);
+    }
+    std::cerr << "usage: web_expected_reports [session SAVED INPUT...] [lesson FILE]\n"
+                 "       [lesson-session LINK SAVED INPUT...] [read LINK]\n";
     return 2;
 }

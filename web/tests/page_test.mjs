@@ -3,8 +3,10 @@
 // practice's screens as the Session gives them for the same inputs.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
 
@@ -13,6 +15,17 @@ const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { enc
 // first being its screen as restored.
 const screensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
   ['session', saved, ...inputs], { encoding: 'utf8' }));
+// A lesson made by the C++, in a file and as a link's part after
+// "#lesson="; the screens of a session on it, and the line the page shows
+// for a link.
+const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
+const lessonPath = join(lessonDir, 'посока.bel-lesson');
+const lesson = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['lesson', lessonPath],
+  { encoding: 'utf8' }));
+const lessonScreensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['lesson-session', lesson.link, saved, ...inputs], { encoding: 'utf8' }));
+const lineFor = (link) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['read', link],
+  { encoding: 'utf8' }));
 const rowOf = (adverb) => expected.rows.findIndex((row) => row.adverb === adverb);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const storageKey = 'bel-adverbs-practice';
@@ -29,7 +42,10 @@ const boxText = (page, selector) =>
 
 let browser;
 before(async () => { browser = await launchChromium(); });
-after(async () => { if (browser) await closeChromium(browser); });
+after(async () => {
+  if (browser) await closeChromium(browser);
+  rmSync(lessonDir, { recursive: true, force: true });
+});
 
 async function seriousViolations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
@@ -104,6 +120,11 @@ async function answerByKeys(page, options) {
 }
 // One input of web_expected_reports, by keys or a click.
 async function take(page, input) {
+  if (input.startsWith('name:')) {
+    await page.keyboard.type(input.slice('name:'.length));
+    await page.keyboard.press('Enter');
+    return;
+  }
   if (input.startsWith('press:')) {
     await page.click(`#actions [data-action="${input.slice('press:'.length)}"]`);
     return;
@@ -487,4 +508,156 @@ test('in dark mode every state keeps its contrasts', async () => {
     await assertAxeClean(page, `after ${input}, dark`);
   }
   await page.close();
+});
+
+// What shows of the page: the practice's parts, the lookup and the
+// worksheet, by id (or class).
+const partsShown = (page) => page.evaluate(() =>
+  [document.getElementById('lookup'), ...document.getElementById('practice').children,
+    document.getElementById('worksheet')]
+    .filter((part) => part.checkVisibility())
+    .map((part) => part.id || part.className));
+// window.print as a record of what the page asked to print.
+const recordPrints = (page) => page.evaluate(() => {
+  window.printed = [];
+  window.print = () => window.printed.push(document.body.dataset.printing);
+});
+
+test('a lesson’s link opens its test: the name first, no verdict until the end, a reload keeps it', async () => {
+  const { page, refused } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.equal(await page.title(), lesson.title);
+  const inputs = ['name:', 'name:Ива Петрова, 6 б', 'empty', 'wrong', 'right', 'right', 'right',
+    'right', 'right', 'right'];
+  const screens = lessonScreensAfter(await saved(page), inputs);
+  assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the name asked');
+  assert.equal(screens[0].phase, 'naming');
+  await assertAxeClean(page, 'the name asked');
+  await play(page, screens, inputs.slice(0, 4), async (input, screen) => {
+    if (screen.phase === 'asking') await assertAxeClean(page, `a test’s question after ${input}`);
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await shown(page), fromScreen(screens[4]), 'reloaded mid-test');
+  await play(page, screens.slice(4), inputs.slice(4));
+  const end = screens.at(-1);
+  assert.equal(end.phase, 'finished');
+  assert.ok(screens.slice(1).every((screen) => screen.verdict === ''), 'no verdict in a test');
+  assert.match(end.body, /Ива Петрова, 6 б/);
+  assert.match(end.body, new RegExp(`Дата: \\d\\d\\.\\d\\d\\.\\d{4}`));
+  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.keepResult]);
+  await assertAxeClean(page, 'a test’s result');
+  // "Печат": the result alone on paper.
+  await recordPrints(page);
+  await page.click(`#actions [data-action="${expected.words.keepResult}"]`);
+  assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
+  // The click focused the button; nothing else changed.
+  const without = ({ focus, ...rest }) => rest;
+  assert.deepEqual(without(await shown(page)), without(fromScreen(end)), 'printing changes nothing');
+  await page.emulateMediaType('print');
+  assert.deepEqual(await partsShown(page), ['practice-title', 'heading', 'feedback']);
+  const paper = await page.evaluate(() => document.body.innerText);
+  for (const line of [lesson.title, end.heading, ...end.body.split('\r\n').filter(Boolean)]) {
+    assert.ok(paper.includes(line), line);
+  }
+  assert.ok(!paper.includes(expected.back), 'no buttons on paper');
+  await page.emulateMediaType(null);
+  assert.deepEqual(refused, []);
+  await page.close();
+});
+
+test('a lesson’s worksheet prints alone: the title, the pupil’s line, the table and its hints, the key on a page of its own', async () => {
+  const { page } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.equal(await page.$eval('#print-sheet', (button) => button.checkVisibility() && button.textContent),
+    expected.printSheet);
+  await recordPrints(page);
+  await page.click('#print-sheet');
+  assert.deepEqual(await page.evaluate(() => window.printed), ['worksheet']);
+  // On the screen nothing changes; on paper only the worksheet.
+  assert.ok(!(await partsShown(page)).includes('worksheet'));
+  await page.emulateMediaType('print');
+  assert.deepEqual(await partsShown(page), ['worksheet']);
+  const sheet = lesson.worksheet;
+  const head = [sheet.adverbColumn, ...sheet.columns];
+  const printed = await page.$eval('#worksheet', (element) => {
+    const cells = (table) => [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent));
+    const [filled, key] = element.querySelectorAll('table');
+    return {
+      title: element.querySelector('h1').textContent,
+      pupilLine: element.querySelector('p').textContent,
+      filled: cells(filled),
+      key: cells(key),
+      keyHeading: element.querySelector('.key h2').textContent,
+      keyBreak: getComputedStyle(element.querySelector('.key')).breakBefore,
+    };
+  });
+  assert.deepEqual(printed, {
+    title: sheet.title,
+    pupilLine: sheet.pupilLine,
+    filled: [head, ['', ...sheet.hints], ...sheet.adverbs.map((adverb) => [adverb, '', '', ''])],
+    key: [head, ...sheet.adverbs.map((adverb, row) => [adverb, ...sheet.key[row]])],
+    keyHeading: `${sheet.keyHeading}: ${sheet.title}`,
+    keyBreak: 'page',
+  });
+  await page.emulateMediaType(null);
+  await assertAxeClean(page, 'a lesson’s first screen');
+  await page.close();
+});
+
+test('a picked lesson file opens as its link: a history entry, Back to the list', async () => {
+  const { page, refused } = await openPage(browser, { viewport: phone });
+  assert.equal(await page.$eval('#open-lesson', (button) => button.checkVisibility() && button.textContent),
+    expected.openLesson);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
+  await chooser.accept([lessonPath]);
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.equal(await page.evaluate(() => location.hash), '#lesson=' + lesson.link);
+  assert.equal(await page.title(), lesson.title);
+  assert.deepEqual(await shown(page), fromScreen(lessonScreensAfter(await saved(page), [])[0]));
+  await assertAxeClean(page, 'a picked lesson on a phone');
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  // A file that is no lesson: the reader's line, and nothing opens.
+  const notALesson = join(lessonDir, 'бележки.bel-lesson');
+  writeFileSync(notALesson, '{"format": "bel-lesson", "version": 2}');
+  const [again] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
+  await again.accept([notALesson]);
+  const line = lineFor(readFileSync(notALesson).toString('base64url'));
+  assert.notEqual(line, '');
+  await page.waitForFunction((text) => document.getElementById('lesson-mistake').textContent === text, {}, line);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  // A file of 10 MB: the reader's line for one too large, from the part the
+  // program takes in.
+  const large = join(lessonDir, 'голям.bel-lesson');
+  writeFileSync(large, Buffer.alloc(10 * 1024 * 1024, ' '));
+  const tooLarge = lineFor(Buffer.alloc(70 * 1024, ' ').toString('base64url'));
+  assert.notEqual(tooLarge, line);
+  const [third] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
+  await third.accept([large]);
+  await page.waitForFunction((text) => document.getElementById('lesson-mistake').textContent === text, {}, tooLarge);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  assert.deepEqual(refused, []);
+  await page.close();
+});
+
+test('a link that carries no lesson shows the reader’s line and opens nothing', async () => {
+  const unknown = Buffer.from(JSON.stringify({ format: 'bel-lesson', version: 1, title: 'Т', mode: 'test',
+    questions: 1, adverbs: ['тyк'] })).toString('base64url');
+  for (const link of [unknown, lesson.link.slice(0, 4 * 10 + 1), 'e30!']) {
+    const line = lineFor(link);
+    assert.notEqual(line, '', link);
+    const { page, refused } = await openPage(browser, { hash: '#lesson=' + link });
+    assert.deepEqual(await viewOpen(page), { hash: '#lesson=' + link, lookup: true, practice: false });
+    assert.equal(await page.$eval('#lesson-mistake', (element) => element.checkVisibility() && element.textContent), line);
+    assert.equal(await page.title(), expected.topic);
+    await assertAxeClean(page, `the line for ${link}`);
+    // The program's own practice still opens, and the line goes.
+    await openPractice(page);
+    assert.equal(await page.$eval('#lesson-mistake', (element) => element.textContent), '');
+    assert.deepEqual(refused, []);
+    await page.close();
+  }
 });

@@ -61,9 +61,14 @@ std::string Write(const Lesson& lesson);
 // base64url without padding.
 inline constexpr std::string_view LinkFragment = "#lesson=";
 std::string Link(std::string_view page, const Lesson& lesson);
+// The other end: what follows "#lesson=" in such a link, read as a lesson
+// file; a text that is no base64url without padding gets a line of its own.
+std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
 practice::Setup ToSetup(const Lesson& lesson, std::string date);
+// A day as the result names it: "08.01.2027".
+std::string DateText(int year, int month, int day);
 
 // The lexicon row whose word is `word`, or -1.
 int RowOfWord(std::string_view word);

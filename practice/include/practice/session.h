@@ -46,8 +46,10 @@ enum class Phase {
     Finished, // the round's end
 };
 
-// The buttons, as the front end shows them.
-enum class Action { Start, Check, Next, NewRound, AllRows, RepeatMissed };
+// The buttons, as the front end shows them. KeepResult, at a test's end, is
+// the front end's to do: the result kept to hand in (the page prints it);
+// the session itself does nothing for it.
+enum class Action { Start, Check, Next, NewRound, AllRows, RepeatMissed, KeepResult };
 std::string_view ActionText(Action action);
 
 // After a check, beside an option: the right one, a different one chosen.

@@ -11,8 +11,13 @@
 //                announcement
 //   GroupsJson   per group its title and its options
 //   WordsJson    the words that go with leaving a round and with the
-//                test's name field
+//                test's name field, and keepResult: the number of the
+//                action the page does itself (it prints the result)
+//   WorksheetJson  a lesson's worksheet: title, pupilLine, adverbColumn,
+//                columns and hints (per group), adverbs, keyHeading and key
+//                (per adverb, per group: the right label)
 
+#include "lesson/lesson.h"
 #include "practice/session.h"
 
 #include <string>
@@ -22,5 +27,6 @@ namespace web {
 std::string ScreenJson(const practice::Screen& screen);
 std::string GroupsJson();
 std::string WordsJson();
+std::string WorksheetJson(const lesson::Lesson& lesson);
 
 } // namespace web
