@@ -22,6 +22,10 @@ std::string joined(std::span<const std::string_view> labels) {
 
 } // namespace
 
+bool WorksheetBesidePractice(const Lesson& lesson) {
+    return lesson.mode == practice::Mode::Exercise;
+}
+
 Worksheet MakeWorksheet(const Lesson& lesson) {
     Worksheet sheet;
     sheet.title = lesson.title;

@@ -25,6 +25,8 @@
   const lessonFile = byId('lesson-file');
   const mistake = byId('lesson-mistake');
   const printSheet = byId('print-sheet');
+  // Whether the lesson's worksheet may be printed beside its practice.
+  let worksheetOffered = false;
   const topic = document.title;
   const lessonPrefix = '#lesson=';
   // The session saved, and the address of the practice it belongs to.
@@ -271,7 +273,7 @@
       running = route;
       store(program.save());
     }
-    printSheet.hidden = !route.startsWith(lessonPrefix);
+    printSheet.hidden = !route.startsWith(lessonPrefix) || !worksheetOffered;
     lookup.hidden = true;
     practice.hidden = false;
     show(program.screen());
@@ -314,6 +316,7 @@
   // The worksheet as a table to fill in, with the labels each column may
   // take under its title; the key after it, on a page of its own.
   function buildWorksheet(sheet) {
+    worksheetOffered = sheet.besidePractice;
     const element = (tag, text = '') => {
       const made = document.createElement(tag);
       made.textContent = text;

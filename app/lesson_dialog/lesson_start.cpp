@@ -1,6 +1,7 @@
 #include "lesson_dialog/lesson_start.h"
 
 #include "lesson/dialog.h"
+#include "lesson/lesson.h"
 #include "lesson_files/lesson_file.h"
 #include "practice_window/practice_window.h"
 
@@ -9,8 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
+// As the page writes it too.
 std::string Today() {
-    return QDate::currentDate().toString(u"dd.MM.yyyy"_s).toStdString();
+    const QDate today = QDate::currentDate();
+    return lesson::DateText(today.year(), today.month(), today.day());
 }
 
 LessonStart ReadLessonStart(const QString& path) {

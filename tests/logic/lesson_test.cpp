@@ -376,6 +376,12 @@ void LessonTest::worksheetHoldsEveryAdverbAndItsKey() {
     QCOMPARE(fromView(sheet.key[1][2]),
              fromView(practice::OptionLabels(practice::Group::Proximity)[2]));
     QCOMPARE(fromView(sheet.key[2][2]), u"отдалеченост"_s);
+    // Beside the practice only for an exercise: its key would give a test
+    // away.
+    QVERIFY(lesson::WorksheetBesidePractice(lesson));
+    Lesson test = lesson;
+    test.mode = practice::Mode::Test;
+    QVERIFY(!lesson::WorksheetBesidePractice(test));
 }
 
 QTEST_GUILESS_MAIN(LessonTest)

@@ -127,6 +127,7 @@ std::string WorksheetJson(const lesson::Lesson& lesson) {
         .raw("hints", Strings(sheet.hints))
         .raw("adverbs", Strings(sheet.adverbs))
         .text("keyHeading", lesson::KeyHeading)
+        .flag("besidePractice", lesson::WorksheetBesidePractice(lesson))
         .raw("key",
              Array(sheet.key.size(), [&](std::size_t row) { return Strings(sheet.key[row]); }))
         .object();

@@ -10,9 +10,10 @@
 //       answer (`right`), with the right answer but the next kind (`wrong`),
 //       `press:N`, the button of the practice::Action numbered N, or
 //       `name:TEXT`, Enter with TEXT in the test's name field.
-//   web_expected_reports lesson FILE
-//       writes a lesson, the eight adverbs of direction in test mode, to
-//       FILE; gives its link's part after "#lesson=" and its worksheet
+//   web_expected_reports lesson FILE [exercise]
+//       writes a lesson, the seven adverbs of direction in test mode (or as
+//       an exercise), to FILE; gives its link's part after "#lesson=" and
+//       its worksheet
 //   web_expected_reports lesson-session LINK SAVED INPUT...
 //       as `session`, for the lesson in LINK (its part after "#lesson="),
 //       taken today
@@ -110,12 +111,12 @@ std::string Today() {
     return lesson::DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-int WriteLesson(const char* path) {
+int WriteLesson(const char* path, practice::Mode mode) {
     const std::vector<lesson::Pick> picks = lesson::Picks();
     const auto direction = std::find_if(picks.begin(), picks.end(), [](const auto& pick) {
         return pick.text == "всички за посока";
     });
-    const lesson::Lesson made{"Наречия за посока", direction->rows, practice::Mode::Test,
+    const lesson::Lesson made{"Наречия за посока", direction->rows, mode,
                               static_cast<int>(direction->rows.size())};
     std::ofstream file(path, std::ios::binary);
     file << lesson::Write(made);
@@ -141,8 +142,9 @@ int main(int argc, char** argv) {
     if (argc >= 3 && mode == "session") {
         return WriteSession({}, argv[2], argv + 3, argc - 3);
     }
-    if (argc == 3 && mode == "lesson") {
-        return WriteLesson(argv[2]);
+    if ((argc == 3 || argc == 4) && mode == "lesson") {
+        const bool exercise = argc == 4 && std::string_view(argv[3]) == "exercise";
+        return WriteLesson(argv[2], exercise ? practice::Mode::Exercise : practice::Mode::Test);
     }
     if (argc == 3 && mode == "read") {
         const auto read = lesson::ReadLink(argv[2]);
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
         return WriteSession(lesson::ToSetup(std::get<lesson::Lesson>(read), Today()), argv[3],
                             argv + 4, argc - 4);
     }
-    std::cerr << "usage: web_expected_reports [session SAVED INPUT...] [lesson FILE]\n"
+    std::cerr << "usage: web_expected_reports [session SAVED INPUT...] [lesson FILE [exercise]]\n"
                  "       [lesson-session LINK SAVED INPUT...] [read LINK]\n";
     return 2;
 }

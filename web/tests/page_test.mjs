@@ -22,6 +22,9 @@ const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
 const lessonPath = join(lessonDir, 'посока.bel-lesson');
 const lesson = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['lesson', lessonPath],
   { encoding: 'utf8' }));
+// The same adverbs as an exercise, whose worksheet may be printed beside it.
+const exercise = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['lesson', join(lessonDir, 'упражнение.bel-lesson'), 'exercise'], { encoding: 'utf8' }));
 const lessonScreensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
   ['lesson-session', lesson.link, saved, ...inputs], { encoding: 'utf8' }));
 const lineFor = (link) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['read', link],
@@ -527,6 +530,8 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   const { page, refused } = await openPage(browser, { hash: '#lesson=' + lesson.link });
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   assert.equal(await page.title(), lesson.title);
+  // A test's worksheet, with its key, is not to be had beside it.
+  assert.equal(await page.$eval('#print-sheet', (button) => button.checkVisibility()), false);
   const inputs = ['name:', 'name:Ива Петрова, 6 б', 'empty', 'wrong', 'right', 'right', 'right',
     'right', 'right', 'right'];
   const screens = lessonScreensAfter(await saved(page), inputs);
@@ -568,7 +573,7 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
 });
 
 test('a lesson’s worksheet prints alone: the title, the pupil’s line, the table and its hints, the key on a page of its own', async () => {
-  const { page } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  const { page } = await openPage(browser, { hash: '#lesson=' + exercise.link });
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   assert.equal(await page.$eval('#print-sheet', (button) => button.checkVisibility() && button.textContent),
     expected.printSheet);
@@ -579,7 +584,7 @@ test('a lesson’s worksheet prints alone: the title, the pupil’s line, the ta
   assert.ok(!(await partsShown(page)).includes('worksheet'));
   await page.emulateMediaType('print');
   assert.deepEqual(await partsShown(page), ['worksheet']);
-  const sheet = lesson.worksheet;
+  const sheet = exercise.worksheet;
   const head = [sheet.adverbColumn, ...sheet.columns];
   const printed = await page.$eval('#worksheet', (element) => {
     const cells = (table) => [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent));

@@ -32,4 +32,9 @@ struct Worksheet {
 };
 Worksheet MakeWorksheet(const Lesson& lesson);
 
+// The worksheet carries its key: it is offered beside the practice of an
+// exercise, never to a pupil taking a test. The teacher's dialog writes it
+// for either.
+bool WorksheetBesidePractice(const Lesson& lesson);
+
 } // namespace lesson
