@@ -359,13 +359,15 @@ void PracticeWindow::present() {
         rounds->setText(FromUtf8(screen.rounds));
     }
     showIf(rounds, !screen.rounds.empty());
+    const auto offered = [&screen](Action action) {
+        return std::find(screen.actions.begin(), screen.actions.end(), action) !=
+               screen.actions.end();
+    };
     for (std::size_t index = 0; index < Actions.size(); ++index) {
-        showIf(buttons[index], std::find(screen.actions.begin(), screen.actions.end(),
-                                         Actions[index]) != screen.actions.end());
+        showIf(buttons[index], offered(Actions[index]));
     }
     // The result of a test is the pupil's to hand in, here as a PDF.
-    showIf(saveButton, std::find(screen.actions.begin(), screen.actions.end(),
-                                 Action::KeepResult) != screen.actions.end());
+    showIf(saveButton, offered(Action::KeepResult));
     shown = screen;
     announce(target, FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
@@ -422,7 +424,9 @@ QWidget* PracticeWindow::focusTarget(const practice::Focus& focus) const {
     case practice::Focus::Target::Option:
         return options[static_cast<std::size_t>(focus.group)].front();
     case practice::Focus::Target::Button:
-        return buttons[static_cast<std::size_t>(focus.action)];
+        // The result is kept through a button of the window's own.
+        return focus.action == Action::KeepResult ? saveButton
+                                                  : buttons[static_cast<std::size_t>(focus.action)];
     case practice::Focus::Target::Body:
         break;
     }
