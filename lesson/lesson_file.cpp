@@ -1,7 +1,7 @@
+#include "lesson/base64.h"
 #include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,8 +13,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view ExerciseName = "exercise";
-constexpr std::string_view LinkAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr std::string_view TestName = "test";
 
 Mistake notALesson() {
@@ -203,21 +201,9 @@ std::string Write(const Lesson& lesson) {
 }
 
 std::string Link(std::string_view page, const Lesson& lesson) {
-    const std::string bytes = Write(lesson);
     std::string link(page.substr(0, page.find('#')));
     link += LinkFragment;
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
-        std::uint32_t group = 0;
-        for (std::size_t index = 0; index < 3; ++index) {
-            const auto byte = index < count ? static_cast<unsigned char>(bytes[at + index]) : 0u;
-            group = group << 8 | byte;
-        }
-        // Three bytes make four letters; one or two make two or three.
-        for (std::size_t letter = 0; letter <= count; ++letter) {
-            link += LinkAlphabet[group >> (18 - 6 * letter) & 0x3f];
-        }
-    }
+    link += Base64(Write(lesson), Base64UrlLetters, Padding::None);
     return link;
 }
 
@@ -231,7 +217,7 @@ std::variant<Lesson, Mistake> ReadLink(std::string_view encoded) {
     std::uint32_t group = 0;
     std::size_t letters = 0;
     for (const char letter : encoded) {
-        const std::size_t value = LinkAlphabet.find(letter);
+        const std::size_t value = Base64UrlLetters.find(letter);
         if (value == std::string_view::npos) {
             return broken;
         }

@@ -1,3 +1,4 @@
+#include "lesson/base64.h"
 #include "lesson/dialog.h"
 #include "lesson/lesson.h"
 #include "lesson/sheets.h"
@@ -62,6 +63,8 @@ private slots:
     void turnsIntoAPracticeSetup();
     void linkCarriesTheFileInBase64Url_data();
     void linkCarriesTheFileInBase64Url();
+    void dataAddressesInPaddedBase64_data();
+    void dataAddressesInPaddedBase64();
     void linkThatCarriesNoLesson_data();
     void linkThatCarriesNoLesson();
     void datesAsTheResultNamesThem();
@@ -284,6 +287,24 @@ void LessonTest::linkCarriesTheFileInBase64Url() {
     const auto read = lesson::ReadLink(encoded.toStdString());
     QCOMPARE(lineOf(read), QString());
     QCOMPARE(std::get<Lesson>(read), lesson);
+}
+
+void LessonTest::dataAddressesInPaddedBase64_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("\xfb");
+    QTest::newRow("two bytes") << QByteArray("\xfb\xff");
+    QTest::newRow("three bytes") << QByteArray("\xfb\xff\xbf");
+    QTest::newRow("a gzip header") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10);
+}
+
+// The page's icon and program as data: the standard letters, padded.
+void LessonTest::dataAddressesInPaddedBase64() {
+    QFETCH(QByteArray, bytes);
+    const std::string encoded =
+        lesson::Base64(bytes.toStdString(), lesson::Base64Letters, lesson::Padding::ToFour);
+    QCOMPARE(QByteArray::fromStdString(encoded), bytes.toBase64());
 }
 
 void LessonTest::linkThatCarriesNoLesson_data() {

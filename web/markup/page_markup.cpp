@@ -7,13 +7,13 @@
 // JSON for the lookup's script; or the bytes of the FILE given for NAME. So
 // the list is there and answers before the WebAssembly runs.
 
+#include "lesson/base64.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
 #include "page_texts.h"
 #include "practice/practice.h"
 #include "window_texts/window_texts.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -92,24 +92,6 @@ std::string CssColour(std::uint32_t argb) {
     return colour;
 }
 
-std::string Base64(std::string_view bytes) {
-    static constexpr std::string_view digits =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string encoded;
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
-        std::uint32_t group = 0;
-        for (std::size_t index = 0; index < 3; ++index) {
-            const auto byte = index < count ? static_cast<unsigned char>(bytes[at + index]) : 0U;
-            group = group << 8 | byte;
-        }
-        for (std::size_t index = 0; index < 4; ++index) {
-            encoded += index <= count ? digits[group >> (18 - 6 * index) & 0x3f] : '=';
-        }
-    }
-    return encoded;
-}
-
 std::optional<std::string> FileText(const char* path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -161,7 +143,9 @@ int main(int argc, char** argv) {
             std::cerr << "page_markup: cannot read " << named << "\n";
             return 1;
         }
-        fragments.insert_or_assign(std::string(named.substr(0, equals)), Base64(*bytes));
+        fragments.insert_or_assign(
+            std::string(named.substr(0, equals)),
+            lesson::Base64(*bytes, lesson::Base64Letters, lesson::Padding::ToFour));
     }
     constexpr std::string_view open = "<!--bel:";
     constexpr std::string_view close = "-->";
