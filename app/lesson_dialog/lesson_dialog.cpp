@@ -103,10 +103,11 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , pupilsLink(new QLineEdit(this))
     , status(new QLineEdit(this))
     , startButton(button(FromUtf8(lesson::StartText), this))
+    , step(zoomStep)
     , asker(FileDialogAsker(this)) {
     setWindowTitle(FromUtf8(lesson::DialogTitle));
     setPalette(definition::Palette());
-    setFont(window_zoom::ScaledFont(zoomStep));
+    setFont(window_zoom::ScaledFont(step));
 
     title->setObjectName(u"title"_s);
     title->setMaxLength(200);
@@ -209,8 +210,30 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         setTabOrder(order[index - 1], order[index]);
     }
 
+    window_zoom::InstallZoomKeys(
+        this, [this] { return step; }, [this](int next) { setZoom(next); });
+
     lessonChanged();
     title->setFocus();
+}
+
+int LessonDialog::zoom() const {
+    return step;
+}
+
+// The dialog takes the size its controls ask for at the new step, as large
+// as its screen allows.
+void LessonDialog::setZoom(int percent) {
+    const QSize atHundred = layout()->sizeHint() * 100 / step;
+    const int fitting = window_zoom::FittingStep(this, atHundred, percent);
+    if (fitting == step) {
+        return;
+    }
+    step = fitting;
+    setFont(window_zoom::ScaledFont(step));
+    layout()->activate();
+    resize(layout()->sizeHint());
+    window_zoom::CentreOnScreen(this, size());
 }
 
 lesson::Lesson LessonDialog::lesson() const {

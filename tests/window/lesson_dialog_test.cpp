@@ -7,6 +7,8 @@
 #include "lesson_files/lesson_file.h"
 #include "lexicon/lexicon.h"
 #include "window_fixture.h"
+#include "window_parts/window_zoom.h"
+#include "zoom/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -109,6 +112,7 @@ private slots:
     void everyControlIsNamed();
     void tabGoesDownTheDialog();
     void openedFromTheMainWindow();
+    void zoomKeysScaleTheDialog();
 
 private:
     QTemporaryDir folder;
@@ -384,6 +388,27 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(main.window->findChild<LessonDialog*>());
+}
+
+// Ctrl+plus makes the text and the dialog larger, as in the program's
+// windows; Ctrl+0 brings both back.
+void LessonDialogTest::zoomKeysScaleTheDialog() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    LessonDialog* dialog = open.window.get();
+    const QSize start = dialog->size();
+    const int larger = zoom::NextStep(100);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(dialog->zoom(), larger);
+    QCOMPARE(open.control<QLineEdit>(u"title"_s)->font().pointSizeF(),
+             window_zoom::ScaledFont(larger).pointSizeF());
+    QTRY_VERIFY(dialog->width() > start.width() && dialog->height() > start.height());
+    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(dialog->zoom(), 100);
+    QTRY_COMPARE(dialog->size(), start);
 }
 
 QTEST_MAIN(LessonDialogTest)

@@ -40,6 +40,9 @@ public:
     QString message() const;
     // Where to save: a file dialog unless set.
     void setSavePathAsker(SavePathAsker asker);
+    // The zoom step, which the zoom keys and Ctrl+wheel change here as in
+    // the program's windows.
+    int zoom() const;
 
 signals:
     // "Започни", with a fit lesson; the dialog then closes.
@@ -59,6 +62,7 @@ private:
     void writeWorksheet();
     void start();
     void say(const QString& line, QWidget* target);
+    void setZoom(int percent);
 
     QLineEdit* title;
     AdverbTicks* adverbs;
@@ -70,6 +74,7 @@ private:
     QLineEdit* pupilsLink;
     QLineEdit* status;
     QPushButton* startButton;
+    int step;
     // The rows ticked, in the order ticked: the teacher's order.
     std::vector<int> ticked;
     bool countIsAll = true;
