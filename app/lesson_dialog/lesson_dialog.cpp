@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QUrl>
@@ -88,6 +90,14 @@ QPushButton* button(const QString& text, QWidget* parent) {
 QString withMnemonic(std::string_view words, int at) {
     return FromUtf8(words).insert(at, u'&');
 }
+
+// Asks for the whole of what it holds: the dialog scrolls its controls only
+// on a screen too small for them.
+class WholeScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
 
 } // namespace
 
@@ -192,8 +202,19 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
     buttons->addWidget(startButton);
+    // The message and the buttons stay in view; what is above them scrolls
+    // where the screen is too small.
+    auto* controls = new QWidget;
+    controls->setObjectName(u"controls"_s);
+    controls->setLayout(form);
+    form->setContentsMargins(0, 0, 0, 0);
+    scrolled = new WholeScrollArea(this);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setFocusPolicy(Qt::NoFocus);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(controls);
     auto* column = new QVBoxLayout(this);
-    column->addLayout(form);
+    column->addWidget(scrolled, 1);
     column->addWidget(status);
     column->addLayout(buttons);
 
@@ -212,6 +233,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
 
     window_zoom::InstallZoomKeys(
         this, [this] { return step; }, [this](int next) { setZoom(next); });
+    fitScreen();
 
     lessonChanged();
     title->setFocus();
@@ -221,8 +243,8 @@ int LessonDialog::zoom() const {
     return step;
 }
 
-// The dialog takes the size its controls ask for at the new step, as large
-// as its screen allows.
+// The dialog takes the size its controls ask for at the new step, up to the
+// largest step at which that fits its screen.
 void LessonDialog::setZoom(int percent) {
     const QSize atHundred = layout()->sizeHint() * 100 / step;
     const int fitting = window_zoom::FittingStep(this, atHundred, percent);
@@ -231,9 +253,23 @@ void LessonDialog::setZoom(int percent) {
     }
     step = fitting;
     setFont(window_zoom::ScaledFont(step));
-    layout()->activate();
-    resize(layout()->sizeHint());
+    fitScreen();
     window_zoom::CentreOnScreen(this, size());
+}
+
+// The frame is known only once the dialog has a window.
+void LessonDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitScreen();
+}
+
+void LessonDialog::fitScreen() {
+    // The scroll area's hint is its controls', which it does not follow.
+    scrolled->widget()->layout()->activate();
+    scrolled->updateGeometry();
+    layout()->activate();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(layout()->sizeHint().boundedTo(screen()->availableGeometry().size() - frame));
 }
 
 lesson::Lesson LessonDialog::lesson() const {

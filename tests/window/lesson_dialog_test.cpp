@@ -332,9 +332,10 @@ void LessonDialogTest::everyControlIsNamed() {
     for (QWidget* each : open.window->findChildren<QWidget*>()) {
         // The dialog's own controls; not the parts inside them (a spin box's
         // text field).
+        const QString parent = each->parentWidget()->objectName();
         const bool own = each->parentWidget() == open.window.get() ||
                          qobject_cast<QGroupBox*>(each->parentWidget()) ||
-                         each->parentWidget()->objectName() == u"adverbs"_s;
+                         parent == u"controls"_s || parent == u"adverbs"_s;
         if (!own || each->focusPolicy() == Qt::NoFocus) {
             continue;
         }

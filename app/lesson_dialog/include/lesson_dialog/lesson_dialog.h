@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 
 class LessonDialog final : public QDialog {
@@ -50,6 +51,9 @@ signals:
     // A worksheet was written, for the system's viewer to show.
     void documentWritten(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void tick(const std::vector<int>& rows);
     void untickAll();
@@ -63,6 +67,8 @@ private:
     void start();
     void say(const QString& line, QWidget* target);
     void setZoom(int percent);
+    // As large as the controls ask, and no larger than the screen.
+    void fitScreen();
 
     QLineEdit* title;
     AdverbTicks* adverbs;
@@ -74,6 +80,7 @@ private:
     QLineEdit* pupilsLink;
     QLineEdit* status;
     QPushButton* startButton;
+    QScrollArea* scrolled;
     int step;
     // The rows ticked, in the order ticked: the teacher's order.
     std::vector<int> ticked;

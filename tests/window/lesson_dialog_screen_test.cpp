@@ -1,0 +1,53 @@
+// The lesson's dialog on an 800 x 600 screen, too small for its controls:
+// the dialog stays on the screen with its message and buttons in view, and
+// the controls above them scroll, following the keyboard.
+
+#include "lesson_dialog/lesson_dialog.h"
+#include "opened_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class LessonDialogScreenTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitsASmallScreen();
+};
+
+void LessonDialogScreenTest::fitsASmallScreen() {
+    OpenedWindow open(std::make_unique<LessonDialog>(100));
+    QVERIFY(open.open());
+    LessonDialog* dialog = open.window.get();
+    const QRect screen = dialog->screen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(800, 600));
+    QTRY_VERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(u"%1x%2"_s.arg(dialog->width()).arg(dialog->height())));
+
+    auto* start = open.control<QPushButton>(u"start"_s);
+    QVERIFY(dialog->rect().contains(QRect(start->mapTo(dialog, QPoint()), start->size())));
+    auto* scrolled = dialog->findChild<QScrollArea*>();
+    QVERIFY(scrolled->horizontalScrollBar()->isVisible() ||
+            scrolled->verticalScrollBar()->isVisible());
+
+    // Tab down to the pupils' link, the last of the scrolled controls: it
+    // is brought into view.
+    auto* link = open.control<QLineEdit>(u"link"_s);
+    for (int press = 0; press < 80 && QApplication::focusWidget() != link; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), link);
+    const QRect shown(link->mapTo(scrolled->viewport(), QPoint()), link->size());
+    QVERIFY2(scrolled->viewport()->rect().intersects(shown),
+             qPrintable(u"%1,%2"_s.arg(shown.x()).arg(shown.y())));
+}
+
+QTEST_MAIN(LessonDialogScreenTest)
+#include "lesson_dialog_screen_test.moc"
