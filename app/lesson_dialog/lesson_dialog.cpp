@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QUrl>
@@ -269,7 +270,17 @@ void LessonDialog::fitScreen() {
     scrolled->updateGeometry();
     layout()->activate();
     const QSize frame = frameGeometry().size() - geometry().size();
-    resize(layout()->sizeHint().boundedTo(screen()->availableGeometry().size() - frame));
+    const QSize room = screen()->availableGeometry().size() - frame;
+    QSize wanted = layout()->sizeHint();
+    // Room for the scroll bar that a short screen brings, so that it does
+    // not bring the other one too.
+    if (wanted.height() > room.height()) {
+        wanted.rwidth() += scrolled->verticalScrollBar()->sizeHint().width();
+    }
+    if (wanted.width() > room.width()) {
+        wanted.rheight() += scrolled->horizontalScrollBar()->sizeHint().height();
+    }
+    resize(wanted.boundedTo(room));
 }
 
 lesson::Lesson LessonDialog::lesson() const {

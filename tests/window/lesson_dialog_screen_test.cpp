@@ -1,6 +1,7 @@
-// The lesson's dialog on an 800 x 600 screen, too small for its controls:
-// the dialog stays on the screen with its message and buttons in view, and
-// the controls above them scroll, following the keyboard.
+// The lesson's dialog on 1024 x 540 pixels, what a netbook's screen leaves
+// below its panel, too short for its controls: the dialog stays on the
+// screen with its message and buttons in view, and the controls above them
+// scroll up and down, following the keyboard.
 
 #include "lesson_dialog/lesson_dialog.h"
 #include "opened_window.h"
@@ -19,23 +20,23 @@ class LessonDialogScreenTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitsASmallScreen();
+    void fitsAShortScreen();
 };
 
-void LessonDialogScreenTest::fitsASmallScreen() {
+void LessonDialogScreenTest::fitsAShortScreen() {
     OpenedWindow open(std::make_unique<LessonDialog>(100));
     QVERIFY(open.open());
     LessonDialog* dialog = open.window.get();
     const QRect screen = dialog->screen()->availableGeometry();
-    QCOMPARE(screen.size(), QSize(800, 600));
+    QCOMPARE(screen.size(), QSize(1024, 540));
     QTRY_VERIFY2(screen.contains(dialog->frameGeometry()),
                  qPrintable(u"%1x%2"_s.arg(dialog->width()).arg(dialog->height())));
 
     auto* start = open.control<QPushButton>(u"start"_s);
     QVERIFY(dialog->rect().contains(QRect(start->mapTo(dialog, QPoint()), start->size())));
     auto* scrolled = dialog->findChild<QScrollArea*>();
-    QVERIFY(scrolled->horizontalScrollBar()->isVisible() ||
-            scrolled->verticalScrollBar()->isVisible());
+    QVERIFY(scrolled->verticalScrollBar()->isVisible());
+    QVERIFY(!scrolled->horizontalScrollBar()->isVisible());
 
     // Tab down to the pupils' link, the last of the scrolled controls: it
     // is brought into view.
