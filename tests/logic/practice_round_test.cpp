@@ -428,8 +428,7 @@ private slots:
         QTest::addColumn<QList<int>>("missed");
         QTest::newRow("none missed") << QList<int>{0, 1, 2} << WrongTimes{} << 3 << QList<int>{};
         QTest::newRow("two missed, in the order missed")
-            << QList<int>{7, 33, 25, 20} << WrongTimes{{25, 2}, {33, 1}} << 2
-            << QList<int>{33, 25};
+            << QList<int>{7, 33, 25, 20} << WrongTimes{{25, 2}, {33, 1}} << 2 << QList<int>{33, 25};
     }
     void endOfRound() {
         QFETCH(QList<int>, rows);
