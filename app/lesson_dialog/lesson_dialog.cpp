@@ -13,6 +13,7 @@
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -232,6 +233,14 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         setTabOrder(order[index - 1], order[index]);
     }
 
+    // A message is said as the focus arrives, once: it is gone from the
+    // control the focus leaves, which would say it again on a later visit,
+    // when it may no longer hold.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* left, QWidget*) {
+        if (left && isAncestorOf(left)) {
+            left->setAccessibleDescription(QString());
+        }
+    });
     window_zoom::InstallZoomKeys(
         this, [this] { return step; }, [this](int next) { setZoom(next); });
     fitScreen();
@@ -404,7 +413,10 @@ void LessonDialog::say(const QString& line, QWidget* target) {
     if (target->hasFocus()) {
         receiver = target == status ? static_cast<QWidget*>(title) : status;
     }
-    receiver->setAccessibleDescription(line);
+    // The message line is read as its text: a description would say it again.
+    if (receiver != status) {
+        receiver->setAccessibleDescription(line);
+    }
     receiver->setFocus(Qt::OtherFocusReason);
     // Shown only now: the line's caret moving before would take a screen
     // reader's attention there ahead of the focus, which then says nothing.

@@ -217,12 +217,15 @@ void LessonDialogTest::startsAFitLessonOnly() {
     QCOMPARE(QApplication::focusWidget(), title);
     QCOMPARE(title->accessibleDescription(), noTitle);
 
-    // Enter there again: the focus cannot move to where it is, so the message
-    // goes to the message line.
+    // Enter there again: the focus cannot move to where it is, so it goes to
+    // the message line, read as its text alone: no description repeats it.
     QTest::keyClick(title, Qt::Key_Return);
     auto* status = open.control<QLineEdit>(u"status"_s);
     QCOMPARE(QApplication::focusWidget(), status);
-    QCOMPARE(status->accessibleDescription(), noTitle);
+    QCOMPARE(status->text(), noTitle);
+    QCOMPARE(status->accessibleDescription(), QString());
+    // Said once: the title, left, no longer says it.
+    QCOMPARE(title->accessibleDescription(), QString());
     title->setFocus();
     type(title, u"Посока"_s);
     QTest::mouseClick(open.button(u"нито едно"_s), Qt::LeftButton);
@@ -267,7 +270,8 @@ void LessonDialogTest::savesTheLessonFile() {
     QCOMPARE(ReadLessonFile(path).lesson, std::optional(open.window->lesson()));
     auto* status = open.control<QLineEdit>(u"status"_s);
     QCOMPARE(QApplication::focusWidget(), status);
-    QCOMPARE(status->accessibleDescription(), open.window->message());
+    QCOMPARE(status->text(), open.window->message());
+    QCOMPARE(status->accessibleDescription(), QString());
 
     // A place that cannot be written is said, and nothing is.
     open.window->setSavePathAsker(

@@ -10,7 +10,8 @@
 //
 // Each message (saved, written, what is missing) is put in the accessible
 // description of the control the focus then moves to, which screen readers
-// speak as the focus arrives.
+// speak as the focus arrives, and taken away as the focus leaves; when the
+// focus moves to the message line, the line's text alone says it.
 
 #include "lesson/lesson.h"
 #include "lesson_files/save_path.h"
