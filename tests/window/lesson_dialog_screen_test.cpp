@@ -38,16 +38,19 @@ void LessonDialogScreenTest::fitsAShortScreen() {
     QVERIFY(scrolled->verticalScrollBar()->isVisible());
     QVERIFY(!scrolled->horizontalScrollBar()->isVisible());
 
-    // Tab down to the pupils' link, the last of the scrolled controls: it
-    // is brought into view.
+    // Tab down to the pupils' link, the last of the scrolled controls, out
+    // of view at first: it is brought into view.
     auto* link = open.control<QLineEdit>(u"link"_s);
+    const auto shown = [&] {
+        return scrolled->viewport()->rect().contains(
+            QRect(link->mapTo(scrolled->viewport(), QPoint()), link->size()));
+    };
+    QVERIFY(!shown());
     for (int press = 0; press < 80 && QApplication::focusWidget() != link; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), link);
-    const QRect shown(link->mapTo(scrolled->viewport(), QPoint()), link->size());
-    QVERIFY2(scrolled->viewport()->rect().intersects(shown),
-             qPrintable(u"%1,%2"_s.arg(shown.x()).arg(shown.y())));
+    QVERIFY(shown());
 }
 
 QTEST_MAIN(LessonDialogScreenTest)
