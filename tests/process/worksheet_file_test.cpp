@@ -100,6 +100,8 @@ private slots:
     void terminalIsRefused();
 
 private:
+    qint64 wholeWorksheet();
+
     QTemporaryDir folder;
     QTemporaryDir runtime;
 };
@@ -169,6 +171,21 @@ void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
     QCOMPARE(program.exitCode(), 2);
 }
 
+// The bytes of the worksheet the failing saves are asked to write.
+qint64 WorksheetFileTest::wholeWorksheet() {
+    const QTemporaryDir place;
+    const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
+    const QString pdf = place.filePath(u"лист.pdf"_s);
+    if (!WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here)))) {
+        return 0;
+    }
+    QProcess writer;
+    writer.setProcessEnvironment(withoutDisplay(runtime.path()));
+    writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
+    writer.waitForFinished(30000);
+    return QFileInfo(pdf).size();
+}
+
 void WorksheetFileTest::failedSaveLeavesEveryFile_data() {
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("fault"); // the failing disk's, or none
@@ -180,9 +197,13 @@ void WorksheetFileTest::failedSaveLeavesEveryFile_data() {
 #ifdef FAILING_DISK
     QTest::newRow("a full disk") << Target::OldWorksheet << u"ENOSPC 1000"_s << pdf
                                  << u"няма място на диска."_s;
-    // Qt keeps the last bytes in its buffer until it closes the file.
-    QTest::newRow("a disk full in the last bytes")
-        << Target::OldWorksheet << u"ENOSPC 15000"_s << pdf << u"няма място на диска."_s;
+    // Qt keeps the last bytes in its buffer until it closes the file, and
+    // there did not look whether they were written: a byte short of the
+    // whole worksheet ("-1").
+    QTest::newRow("a disk full at the last byte")
+        << Target::OldWorksheet << u"ENOSPC -1"_s << pdf << u"няма място на диска."_s;
+    QTest::newRow("a disk full 100 bytes before the end")
+        << Target::OldWorksheet << u"ENOSPC -100"_s << pdf << u"няма място на диска."_s;
     QTest::newRow("a quota") << Target::OldWorksheet << u"EDQUOT 1000"_s << pdf
                              << u"квотата на потребителя на диска е изчерпана."_s;
     QTest::newRow("a failed sync")
@@ -262,7 +283,13 @@ void WorksheetFileTest::failedSaveLeavesEveryFile() {
                            environment.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
         environment.insert(u"FAILING_DISK_FOLDER"_s, place.path());
         environment.insert(u"FAILING_DISK_FAULT"_s, fault.section(u' ', 0, 0));
-        environment.insert(u"FAILING_DISK_AFTER"_s, fault.section(u' ', 1, 1));
+        qint64 after = fault.section(u' ', 1, 1).toLongLong();
+        if (after < 0) {
+            const qint64 whole = wholeWorksheet();
+            QVERIFY(whole > -after);
+            after += whole;
+        }
+        environment.insert(u"FAILING_DISK_AFTER"_s, QString::number(after));
     }
 #endif
     QProcess writer;
