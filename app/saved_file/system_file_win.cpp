@@ -9,6 +9,9 @@
 
 namespace {
 
+// NTFS's quota, as Windows names it; MinGW's headers lack the name.
+constexpr DWORD DiskQuotaExceeded = 1295;
+
 // The file itself, opened for no more than its attributes, so that any
 // other program's use of it does not stand in the way.
 HANDLE openForAttributes(const QString& path) {
@@ -61,7 +64,7 @@ Reason LastReason() {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return Reason::NoSpace;
-    case ERROR_DISK_QUOTA_EXCEEDED:
+    case DiskQuotaExceeded:
     case ERROR_NOT_ENOUGH_QUOTA:
         return Reason::Quota;
     case ERROR_ACCESS_DENIED:

@@ -215,14 +215,14 @@ void WorksheetFileTest::failedSaveLeavesEveryFile_data() {
     QTest::newRow("a FIFO") << Target::Fifo << none << pdf << u"това не е обикновен файл."_s;
     QTest::newRow("a hard link to the lesson")
         << Target::HardLinkToTheLesson << none << u"връзка.bel-lesson"_s << itself;
+    QTest::newRow("a symbolic link to the lesson")
+        << Target::SymbolicLinkToTheLesson << none << u"връзка.pdf"_s << itself;
     QTest::newRow("a read-only folder")
         << Target::InReadOnlyFolder << none << pdf << u"няма разрешение за запис там."_s;
 #endif
     QTest::newRow("a folder") << Target::Folder << none << pdf << u"това е папка, а не файл."_s;
     QTest::newRow("the lesson itself")
         << Target::TheLesson << none << u"урок.bel-lesson"_s << itself;
-    QTest::newRow("a symbolic link to the lesson")
-        << Target::SymbolicLinkToTheLesson << none << u"връзка.pdf"_s << itself;
 }
 
 void WorksheetFileTest::failedSaveLeavesEveryFile() {
@@ -276,8 +276,9 @@ void WorksheetFileTest::failedSaveLeavesEveryFile() {
     const QMap<QString, QByteArray> before = everything(place.path());
 
     QProcessEnvironment environment = withoutDisplay(runtime.path());
-#ifdef FAILING_DISK
+    // The rows with a fault are there only where the disk's library is.
     if (!fault.isEmpty()) {
+#ifdef FAILING_DISK
         environment.insert(u"LD_PRELOAD"_s, QStringLiteral(FAILING_DISK));
         environment.insert(u"ASAN_OPTIONS"_s,
                            environment.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
@@ -290,8 +291,8 @@ void WorksheetFileTest::failedSaveLeavesEveryFile() {
             after += whole;
         }
         environment.insert(u"FAILING_DISK_AFTER"_s, QString::number(after));
-    }
 #endif
+    }
     QProcess writer;
     writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(PROGRAM_PATH),
@@ -310,6 +311,9 @@ void WorksheetFileTest::failedSaveLeavesEveryFile() {
 // Written through, as a link to a file is meant: the file it points to
 // gets the worksheet, and the link stays a link.
 void WorksheetFileTest::writesThroughALinkToAFile() {
+#ifdef Q_OS_WIN
+    QSKIP("Qt links by a shortcut there, which is a file of its own");
+#endif
     const QTemporaryDir place;
     const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
     QVERIFY(WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here))));
