@@ -206,6 +206,10 @@ void WorksheetFileTest::failedSaveLeavesEveryFile_data() {
         << Target::OldWorksheet << u"ENOSPC -100"_s << pdf << u"няма място на диска."_s;
     QTest::newRow("a quota") << Target::OldWorksheet << u"EDQUOT 1000"_s << pdf
                              << u"квотата на потребителя на диска е изчерпана."_s;
+    // Qt writes on until the system says no: one that never does shows
+    // only in the file's size.
+    QTest::newRow("a disk that drops bytes unsaid")
+        << Target::OldWorksheet << u"LOST 1000"_s << pdf << u"дискът не прие целия файл."_s;
     QTest::newRow("a failed sync")
         << Target::OldWorksheet << u"EIO"_s << pdf << u"грешка на диска при запис."_s;
     QTest::newRow("a read-only disk")
