@@ -103,8 +103,10 @@ bool SyncToDisk(int handle) {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(handle))) != 0;
 }
 
+// A console, not NUL, which is a character device too.
 bool StandardOutputIsTerminal() {
-    return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
 void MakeStandardOutputBinary() {
