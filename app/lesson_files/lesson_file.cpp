@@ -1,8 +1,9 @@
 #include "lesson_files/lesson_file.h"
 
+#include "saved_file/saved_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -36,10 +37,7 @@ QString WriteLessonFile(const lesson::Lesson& lesson, const QString& path) {
         return QString::fromStdString(mistake);
     }
     const std::string bytes = lesson::Write(lesson);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) || !file.commit()) {
-        return named(path, u"файлът не може да се запише."_s);
-    }
-    return {};
+    return SaveFile(path, [&bytes](QIODevice& device) {
+        return device.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+    });
 }

@@ -1,10 +1,10 @@
 #include "lesson_files/pdf_sheets.h"
 
-#include <QFileInfo>
+#include "saved_file/saved_file.h"
+
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -42,8 +42,8 @@ QString text(const std::string& utf8) {
 // A4 pages written top to bottom: `y` is where the next thing goes.
 class Pages {
 public:
-    Pages(QSaveFile& file, const QString& title)
-        : writer(&file) {
+    Pages(QIODevice& device, const QString& title)
+        : writer(&device) {
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                               QPageLayout::Millimeter);
@@ -188,51 +188,44 @@ Table worksheetTable(const lesson::Worksheet& sheet, bool withKey) {
     return table;
 }
 
-QString cannotWrite(const QString& path) {
-    return u"„%1“: файлът не може да се запише."_s.arg(QFileInfo(path).fileName());
-}
-
-template <typename Draw>
-QString writePdf(const QString& path, const QString& title, const Draw& draw) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return cannotWrite(path);
+template <typename Draw> bool drawPdf(QIODevice& device, const QString& title, const Draw& draw) {
+    Pages pages(device, title);
+    if (!pages.ok()) {
+        return false;
     }
-    bool written = false;
-    {
-        Pages pages(file, title);
-        if (pages.ok()) {
-            draw(pages);
-            written = pages.end();
-        }
-    }
-    if (!written || !file.commit()) {
-        return cannotWrite(path);
-    }
-    return {};
+    draw(pages);
+    return pages.end();
 }
 
 } // namespace
 
+FileContents WorksheetPdf(const lesson::Worksheet& sheet) {
+    return [sheet](QIODevice& device) {
+        return drawPdf(device, text(sheet.title), [&sheet](Pages& pages) {
+            pages.paragraph(text(sheet.title), paperFont(18, true), 3);
+            pages.paragraph(text(std::string(lesson::PupilLine)), paperFont(12), 6);
+            drawTable(pages, worksheetTable(sheet, false));
+            pages.newPage();
+            pages.paragraph(text(std::string(lesson::KeyHeading)) + u": "_s + text(sheet.title),
+                            paperFont(16, true), 4);
+            drawTable(pages, worksheetTable(sheet, true));
+        });
+    };
+}
+
 QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
-    return writePdf(path, text(sheet.title), [&sheet](Pages& pages) {
-        pages.paragraph(text(sheet.title), paperFont(18, true), 3);
-        pages.paragraph(text(std::string(lesson::PupilLine)), paperFont(12), 6);
-        drawTable(pages, worksheetTable(sheet, false));
-        pages.newPage();
-        pages.paragraph(text(std::string(lesson::KeyHeading)) + u": "_s + text(sheet.title),
-                        paperFont(16, true), 4);
-        drawTable(pages, worksheetTable(sheet, true));
-    });
+    return SaveFile(path, WorksheetPdf(sheet));
 }
 
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path) {
-    return writePdf(path, title, [&heading, &body](Pages& pages) {
-        pages.paragraph(heading, paperFont(16, true), 4);
-        const QStringList lines = QString(body).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
-        for (const QString& line : lines) {
-            pages.paragraph(line, paperFont(12), 1);
-        }
+    return SaveFile(path, [&](QIODevice& device) {
+        return drawPdf(device, title, [&heading, &body](Pages& pages) {
+            pages.paragraph(heading, paperFont(16, true), 4);
+            const QStringList lines = QString(body).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
+            for (const QString& line : lines) {
+                pages.paragraph(line, paperFont(12), 1);
+            }
+        });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
+#include "saved_file/saved_file.h"
 #include "shell/console_output.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,11 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     const LessonReading reading = ReadLessonFile(lessonPath);
     QString mistake = reading.mistake;
     if (reading.lesson) {
-        mistake = WriteWorksheetPdf(lesson::MakeWorksheet(*reading.lesson), outputPath);
+        const FileContents pdf = WorksheetPdf(lesson::MakeWorksheet(*reading.lesson));
+        // "-", as command-line tools take it: standard output. The lesson
+        // itself, by whatever name, is never written over.
+        mistake =
+            outputPath == u"-"_s ? WriteStandardOutput(pdf) : SaveFile(outputPath, pdf, lessonPath);
     }
     if (!mistake.isEmpty()) {
         writeOutput(stderr, u"bel-adverbs: "_s + mistake + u'\n');

@@ -108,6 +108,17 @@ QString asTyped(const QString& name, const QStringList& arguments) {
     return name;
 }
 
+// The first option named twice, by any of its names, or empty.
+QString repeated(const QStringList& names) {
+    for (qsizetype index = 1; index < names.size(); ++index) {
+        const QString& name = names.at(index);
+        if (names.sliced(0, index).contains(name)) {
+            return name;
+        }
+    }
+    return {};
+}
+
 // What an option that takes a value is missing when it comes last.
 QString missingValue(const QString& option) {
     const QStringView name = bareName(option);
@@ -209,6 +220,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
     if (!parsed) {
         return mistake(missingValue(arguments.constLast()));
     }
+    // Given twice, one of them would be dropped unsaid.
+    if (const QString twice = repeated(parser.optionNames()); !twice.isEmpty()) {
+        return mistake(u"„%1“ е дадена повече от веднъж"_s.arg(asTyped(twice, arguments)));
+    }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(worksheetOption) || parser.isSet(outputOption)) {
         CommandLine command = answer(CommandLine::Request::WriteWorksheet);
@@ -275,6 +290,7 @@ QString Usage() {
            u"  --worksheet УРОК --output ФАЙЛ\n"
            u"                   записва работния лист на урока УРОК (файл .bel-lesson)\n"
            u"                   във ФАЙЛ, без да отваря прозорец\n"
+           u"                   (с --output - го пише на стандартния изход)\n"
            u"\n"
            u"Приемат се и опциите на Qt, например -platform и -style.\n"
            u"В прозореца Ctrl и плюс или Ctrl и колелцето на мишката увеличават\n"

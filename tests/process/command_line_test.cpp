@@ -126,6 +126,22 @@ private slots:
             << u"--output"_s;
         QTest::newRow("--worksheet without its value")
             << QStringList{u"--worksheet"_s} << mistake << 100 << u"--worksheet"_s;
+        // Given twice, one of them would be dropped unsaid: named as first
+        // typed.
+        QTest::newRow("--zoom twice") << QStringList{u"--zoom"_s, u"150"_s, u"--zoom"_s, u"200"_s}
+                                      << mistake << 100 << u"--zoom"_s;
+        QTest::newRow("--zoom twice, by its two spellings")
+            << QStringList{u"-zoom=150"_s, u"--zoom"_s, u"150"_s} << mistake << 100 << u"-zoom"_s;
+        QTest::newRow("--practice twice")
+            << QStringList{u"--practice"_s, u"--zoom"_s, u"125"_s, u"-practice"_s} << mistake << 100
+            << u"--practice"_s;
+        QTest::newRow("--worksheet twice")
+            << QStringList{u"--worksheet"_s, u"a.bel-lesson"_s, u"--output"_s,
+                           u"a.pdf"_s,       u"--worksheet"_s,  u"b.bel-lesson"_s}
+            << mistake << 100 << u"--worksheet"_s;
+        QTest::newRow("--output twice") << QStringList{u"--worksheet"_s, u"a.bel-lesson"_s,
+                                                       u"--output=a.pdf"_s, u"--output"_s, u"-"_s}
+                                        << mistake << 100 << u"--output"_s;
     }
     void parse() {
         QFETCH(QStringList, arguments);
@@ -199,6 +215,9 @@ private slots:
         QTest::newRow("a worksheet")
             << QStringList{u"--worksheet"_s, u"week.bel-lesson"_s, u"--output"_s, u"week.pdf"_s}
             << write << none << u"week.bel-lesson"_s << u"week.pdf"_s << none;
+        QTest::newRow("a worksheet to standard output")
+            << QStringList{u"--worksheet"_s, u"week.bel-lesson"_s, u"--output"_s, u"-"_s} << write
+            << none << u"week.bel-lesson"_s << u"-"_s << none;
         QTest::newRow("a worksheet, with = and the output first")
             << QStringList{u"--output=лист.pdf"_s, u"-worksheet=week.bel-lesson"_s} << write << none
             << u"week.bel-lesson"_s << u"лист.pdf"_s << none;
@@ -248,32 +267,38 @@ private slots:
     // has a limit, which is a mistake to pass.
     void longestCommandLine_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("taken");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("said"); // what a mistake says
         const QString program = u"bel-adverbs"_s;
         const QString zoom = u"--zoom"_s;
         const qsizetype digits = MaxArgumentCharacters - program.size() - zoom.size();
+        const QString tooLong = u"твърде дълъг"_s;
         QTest::newRow("a --zoom of all the characters")
-            << QStringList{program, zoom, QString(digits, u'9')} << true;
+            << QStringList{program, zoom, QString(digits, u'9')} << Request::OpenWindow
+            << QString();
         QTest::newRow("one character more")
-            << QStringList{program, zoom, QString(digits + 1, u'9')} << false;
+            << QStringList{program, zoom, QString(digits + 1, u'9')} << Request::Mistake << tooLong;
+        // Taken for their number: their mistake is an option given twice.
         QTest::newRow("all the words")
-            << QStringList{program} + QStringList(MaxArguments - 1, u"--practice"_s) << true;
+            << QStringList{program} + QStringList(MaxArguments - 1, u"--practice"_s)
+            << Request::Mistake << u"„--practice“ е дадена повече от веднъж"_s;
         QTest::newRow("one word more")
-            << QStringList{program} + QStringList(MaxArguments, u"--practice"_s) << false;
+            << QStringList{program} + QStringList(MaxArguments, u"--practice"_s) << Request::Mistake
+            << tooLong;
         // Qt's options are not handed over, and do not count.
         QTest::newRow("Qt's options beside it")
             << QStringList{program, u"-qwindowtitle"_s, QString(MaxArgumentCharacters, u't'), zoom,
                            u"150"_s}
-            << true;
+            << Request::OpenWindow << QString();
     }
     void longestCommandLine() {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, taken);
+        QFETCH(Request, request);
+        QFETCH(QString, said);
         const CommandLine command = ParseCommandLine(arguments);
-        QCOMPARE(command.request, taken ? Request::OpenWindow : Request::Mistake);
-        if (!taken) {
-            QVERIFY2(command.mistake.contains(u"твърде дълъг"_s), qPrintable(command.mistake));
-        }
+        QCOMPARE(command.request, request);
+        QVERIFY2(said.isEmpty() ? command.mistake.isEmpty() : command.mistake.contains(said),
+                 qPrintable(command.mistake));
     }
 
     void programArguments() {
@@ -290,7 +315,7 @@ private slots:
         const QString usage = Usage();
         for (const QString& text :
              {u"Употреба: bel-adverbs"_s, u"--help"_s, u"--version"_s, u"--zoom ПРОЦЕНТ"_s,
-              u"--practice"_s, u"--worksheet УРОК --output ФАЙЛ"_s,
+              u"--practice"_s, u"--worksheet УРОК --output ФАЙЛ"_s, u"--output -"_s,
               u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s}) {
             QVERIFY2(usage.contains(text), qPrintable(text));
         }
@@ -335,6 +360,11 @@ private slots:
         QTest::newRow("a file name without a display")
             << QStringList{u"notes.txt"_s} << false << 2 << QString()
             << u"bel-adverbs: програмата отваря само уроци, файлове .bel-lesson, а не „notes.txt“"_s
+            << Into::Pipes;
+        QTest::newRow("an option given twice")
+            << QStringList{u"--worksheet"_s,  u"a.bel-lesson"_s, u"--worksheet"_s,
+                           u"b.bel-lesson"_s, u"--output"_s,     u"a.pdf"_s}
+            << false << 2 << QString() << u"bel-adverbs: „--worksheet“ е дадена повече от веднъж"_s
             << Into::Pipes;
         // Qt takes -platform and -style; only what is left is judged.
         QTest::newRow("Qt's options pass")

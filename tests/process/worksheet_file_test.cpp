@@ -2,17 +2,89 @@
 // WAYLAND_DISPLAY, and a platform named in the environment that could not
 // start; exit 0 with the PDF written, or 2 with one line for a lesson that
 // cannot be read or a file that cannot be written. A lesson to open that
-// cannot be read is refused the same way, before any window.
+// cannot be read is refused the same way, before any window. A save that
+// fails (a full disk, a quota, a failed sync, a read-only disk, a path
+// that is no file or is the lesson itself) leaves every file as it was;
+// "--output -" is standard output, never a terminal.
 
 #include "lesson/lesson.h"
 #include "written_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const lesson::Lesson Here{
+    "Място", {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")}, practice::Mode::Exercise, 2};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything in the folder, and in the folders in it, as the disk holds it:
+// each name with what it is, its bytes or where it points.
+QMap<QString, QByteArray> everything(const QString& path) {
+    QMap<QString, QByteArray> found;
+    const QDir folder(path);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (entry.isSymLink()) {
+            found[name] = "link to " + entry.symLinkTarget().toUtf8();
+        } else if (entry.isDir()) {
+            found[name] = "folder";
+            const auto inside = everything(entry.filePath());
+            for (auto each = inside.begin(); each != inside.end(); ++each) {
+                found[name + u'/' + each.key()] = each.value();
+            }
+        } else if (entry.isFile()) {
+            found[name] = "file " + contents(entry.filePath());
+        } else {
+            found[name] = "other";
+        }
+    }
+    return found;
+}
+
+QProcessEnvironment withoutDisplay(const QString& runtime) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    // As in a desktop session, so that Qt has nothing of its own to say.
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    return environment;
+}
+
+// What is at the save's path before the program is asked to write there.
+enum class Target {
+    OldWorksheet,
+    Fifo,
+    Folder,
+    TheLesson,
+    HardLinkToTheLesson,
+    SymbolicLinkToTheLesson,
+    InReadOnlyFolder,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
 
 class WorksheetFileTest : public QObject {
     Q_OBJECT
@@ -21,8 +93,15 @@ private slots:
     void writtenWithoutADisplay_data();
     void writtenWithoutADisplay();
     void lessonThatCannotBeReadOpensNothing();
+    void failedSaveLeavesEveryFile_data();
+    void failedSaveLeavesEveryFile();
+    void writesThroughALinkToAFile();
+    void standardOutputTakesThePdf();
+    void terminalIsRefused();
 
 private:
+    qint64 wholeWorksheet();
+
     QTemporaryDir folder;
     QTemporaryDir runtime;
 };
@@ -41,8 +120,10 @@ void WorksheetFileTest::writtenWithoutADisplay_data() {
     QTest::newRow("a duplicate")
         << QByteArray(good).replace("\"там\"", "\"тук(а)\"") << u"лист.pdf"_s << 2
         << u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
-    QTest::newRow("no such folder") << good << u"няма/лист.pdf"_s << 2
-                                    << u"bel-adverbs: „лист.pdf“: файлът не може да се запише.\n"_s;
+    QTest::newRow("no such folder")
+        << good << u"няма/лист.pdf"_s << 2
+        << u"bel-adverbs: „лист.pdf“ в „%1“: няма такава папка.\n"_s.arg(
+               QDir::toNativeSeparators(folder.filePath(u"няма"_s)));
 }
 
 void WorksheetFileTest::writtenWithoutADisplay() {
@@ -55,13 +136,7 @@ void WorksheetFileTest::writtenWithoutADisplay() {
     QFile::remove(pdf);
     QVERIFY(WriteWholeFile(lessonPath, lesson));
     QProcess writer;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"DISPLAY"_s);
-    environment.remove(u"WAYLAND_DISPLAY"_s);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    // As in a desktop session, so that Qt has nothing of its own to say.
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
-    writer.setProcessEnvironment(environment);
+    writer.setProcessEnvironment(withoutDisplay(runtime.path()));
     writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
     QVERIFY(writer.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
@@ -94,6 +169,225 @@ void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
              u"bel-adverbs: „later.bel-lesson“: Урокът е от по-нова версия на програмата "
              u"(формат 3, а тази чете до формат 1): обновете програмата.\n"_s);
     QCOMPARE(program.exitCode(), 2);
+}
+
+// The bytes of the worksheet the failing saves are asked to write.
+qint64 WorksheetFileTest::wholeWorksheet() {
+    const QTemporaryDir place;
+    const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
+    const QString pdf = place.filePath(u"лист.pdf"_s);
+    if (!WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here)))) {
+        return 0;
+    }
+    QProcess writer;
+    writer.setProcessEnvironment(withoutDisplay(runtime.path()));
+    writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
+    writer.waitForFinished(30000);
+    return QFileInfo(pdf).size();
+}
+
+void WorksheetFileTest::failedSaveLeavesEveryFile_data() {
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("fault"); // the failing disk's, or none
+    QTest::addColumn<QString>("named"); // the file the line names
+    QTest::addColumn<QString>("reason");
+    const QString none;
+    const QString pdf = u"лист.pdf"_s;
+    const QString itself = u"това е самият файл, от който се прави; изберете друго име."_s;
+#ifdef FAILING_DISK
+    QTest::newRow("a full disk") << Target::OldWorksheet << u"ENOSPC 1000"_s << pdf
+                                 << u"няма място на диска."_s;
+    // Qt keeps the last bytes in its buffer until it closes the file, and
+    // there did not look whether they were written: a byte short of the
+    // whole worksheet ("-1").
+    QTest::newRow("a disk full at the last byte")
+        << Target::OldWorksheet << u"ENOSPC -1"_s << pdf << u"няма място на диска."_s;
+    QTest::newRow("a disk full 100 bytes before the end")
+        << Target::OldWorksheet << u"ENOSPC -100"_s << pdf << u"няма място на диска."_s;
+    QTest::newRow("a quota") << Target::OldWorksheet << u"EDQUOT 1000"_s << pdf
+                             << u"квотата на потребителя на диска е изчерпана."_s;
+    // Qt writes on until the system says no: one that never does shows
+    // only in the file's size.
+    QTest::newRow("a disk that drops bytes unsaid")
+        << Target::OldWorksheet << u"LOST 1000"_s << pdf << u"дискът не прие целия файл."_s;
+    QTest::newRow("a failed sync")
+        << Target::OldWorksheet << u"EIO"_s << pdf << u"грешка на диска при запис."_s;
+    QTest::newRow("a read-only disk")
+        << Target::OldWorksheet << u"EROFS"_s << pdf << u"дискът е само за четене."_s;
+#endif
+#ifndef Q_OS_WIN
+    QTest::newRow("a FIFO") << Target::Fifo << none << pdf << u"това не е обикновен файл."_s;
+    QTest::newRow("a hard link to the lesson")
+        << Target::HardLinkToTheLesson << none << u"връзка.bel-lesson"_s << itself;
+    QTest::newRow("a symbolic link to the lesson")
+        << Target::SymbolicLinkToTheLesson << none << u"връзка.pdf"_s << itself;
+    QTest::newRow("a read-only folder")
+        << Target::InReadOnlyFolder << none << pdf << u"няма разрешение за запис там."_s;
+#endif
+    QTest::newRow("a folder") << Target::Folder << none << pdf << u"това е папка, а не файл."_s;
+    QTest::newRow("the lesson itself")
+        << Target::TheLesson << none << u"урок.bel-lesson"_s << itself;
+}
+
+void WorksheetFileTest::failedSaveLeavesEveryFile() {
+    QFETCH(Target, target);
+    QFETCH(QString, fault);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+    const QTemporaryDir place;
+    const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here))));
+    QString folder = place.path();
+    switch (target) {
+    case Target::OldWorksheet:
+        QVERIFY(WriteWholeFile(place.filePath(named), "%PDF-1.4 last week's worksheet"));
+        break;
+    case Target::Fifo:
+#ifndef Q_OS_WIN
+        QCOMPARE(::mkfifo(QFile::encodeName(place.filePath(named)).constData(), 0644), 0);
+#endif
+        break;
+    case Target::Folder:
+        QVERIFY(QDir(folder).mkpath(named));
+        QVERIFY(WriteWholeFile(place.filePath(named + u"/в папката.txt"_s), "kept"));
+        break;
+    case Target::TheLesson:
+        break;
+    case Target::HardLinkToTheLesson:
+#ifndef Q_OS_WIN
+        QCOMPARE(::link(QFile::encodeName(lessonPath).constData(),
+                        QFile::encodeName(place.filePath(named)).constData()),
+                 0);
+#endif
+        break;
+    case Target::SymbolicLinkToTheLesson:
+        QVERIFY(QFile::link(lessonPath, place.filePath(named)));
+        break;
+    case Target::InReadOnlyFolder:
+#ifndef Q_OS_WIN
+        // Root writes wherever it likes: the read-only disk's row stands
+        // for it there.
+        if (::geteuid() == 0) {
+            QSKIP("root may write into a read-only folder");
+        }
+#endif
+        folder = place.filePath(u"само за четене"_s);
+        QVERIFY(QDir(place.path()).mkdir(u"само за четене"_s));
+        QVERIFY(WriteWholeFile(folder + u'/' + named, "%PDF-1.4 last week's worksheet"));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
+    }
+    const QMap<QString, QByteArray> before = everything(place.path());
+
+    QProcessEnvironment environment = withoutDisplay(runtime.path());
+    // The rows with a fault are there only where the disk's library is.
+    if (!fault.isEmpty()) {
+#ifdef FAILING_DISK
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(FAILING_DISK));
+        environment.insert(u"ASAN_OPTIONS"_s,
+                           environment.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
+        environment.insert(u"FAILING_DISK_FOLDER"_s, place.path());
+        environment.insert(u"FAILING_DISK_FAULT"_s, fault.section(u' ', 0, 0));
+        qint64 after = fault.section(u' ', 1, 1).toLongLong();
+        if (after < 0) {
+            const qint64 whole = wholeWorksheet();
+            QVERIFY(whole > -after);
+            after += whole;
+        }
+        environment.insert(u"FAILING_DISK_AFTER"_s, QString::number(after));
+#endif
+    }
+    QProcess writer;
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(PROGRAM_PATH),
+                 {u"--worksheet"_s, lessonPath, u"--output"_s, folder + u'/' + named});
+    QVERIFY(writer.waitForFinished(30000));
+    const QString said = QString::fromUtf8(writer.readAllStandardError());
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(said, u"bel-adverbs: „%1“ в „%2“: %3\n"_s.arg(named, QDir::toNativeSeparators(folder),
+                                                           reason));
+    QCOMPARE(writer.exitCode(), 2);
+    // Byte for byte, and no file left beside them.
+    QCOMPARE(everything(place.path()), before);
+}
+
+// Written through, as a link to a file is meant: the file it points to
+// gets the worksheet, and the link stays a link.
+void WorksheetFileTest::writesThroughALinkToAFile() {
+#ifdef Q_OS_WIN
+    QSKIP("Qt links by a shortcut there, which is a file of its own");
+#endif
+    const QTemporaryDir place;
+    const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here))));
+    const QString sheet = place.filePath(u"лист.pdf"_s);
+    QVERIFY(WriteWholeFile(sheet, "%PDF-1.4 last week's worksheet"));
+    const QString link = place.filePath(u"този лист.pdf"_s);
+    QVERIFY(QFile::link(sheet, link));
+    QProcess writer;
+    writer.setProcessEnvironment(withoutDisplay(runtime.path()));
+    writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, link});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), QString());
+    QCOMPARE(writer.exitCode(), 0);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), sheet);
+    const QByteArray written = contents(sheet);
+    QVERIFY2(written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF"),
+             written.left(40).constData());
+}
+
+// "-", as command-line tools take it: the PDF on standard output, and no
+// file named "-".
+void WorksheetFileTest::standardOutputTakesThePdf() {
+    const QTemporaryDir place;
+    const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here))));
+    QProcess writer;
+    writer.setProcessEnvironment(withoutDisplay(runtime.path()));
+    writer.setWorkingDirectory(place.path());
+    writer.start(QStringLiteral(PROGRAM_PATH),
+                 {u"--worksheet"_s, lessonPath, u"--output"_s, u"-"_s});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), QString());
+    QCOMPARE(writer.exitCode(), 0);
+    const QByteArray pdf = writer.readAllStandardOutput();
+    QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(40).constData());
+    QVERIFY(pdf.endsWith("%%EOF\n"));
+    QVERIFY(!QFileInfo::exists(place.filePath(u"-"_s)));
+}
+
+// A terminal would show the PDF's bytes as noise, or obey some of them.
+void WorksheetFileTest::terminalIsRefused() {
+#ifdef Q_OS_WIN
+    QSKIP("no terminal to start the program on");
+#else
+    const QString script = QStandardPaths::findExecutable(u"script"_s);
+    if (script.isEmpty()) {
+        QSKIP("script (util-linux) is not installed");
+    }
+    const QTemporaryDir place;
+    const QString lessonPath = place.filePath(u"урок.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(Here))));
+    // script gives the program a terminal of its own for both outputs.
+    const auto quoted = [](QString word) {
+        return u'\'' + word.replace(u"'"_s, u"'\\''"_s) + u'\'';
+    };
+    QProcess terminal;
+    terminal.setProcessEnvironment(withoutDisplay(runtime.path()));
+    terminal.setWorkingDirectory(place.path());
+    terminal.start(script, {u"-qec"_s,
+                            quoted(QStringLiteral(PROGRAM_PATH)) + u" --worksheet "_s +
+                                quoted(lessonPath) + u" --output -"_s,
+                            u"/dev/null"_s});
+    QVERIFY(terminal.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    QCOMPARE(shown, u"bel-adverbs: стандартният изход: това е терминал; пренасочете го към файл "
+                    u"или програма.\r\n"_s);
+    QCOMPARE(terminal.exitCode(), 2);
+    QVERIFY(!QFileInfo::exists(place.filePath(u"-"_s)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(WorksheetFileTest)

@@ -8,12 +8,15 @@
 #include "lexicon/lexicon.h"
 #include "window_fixture.h"
 #include "window_parts/window_zoom.h"
+#include "written_file.h"
 #include "zoom/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +110,9 @@ private slots:
     void modeByKeyboard();
     void startsAFitLessonOnly();
     void savesTheLessonFile();
+#ifdef FAILING_DISK
+    void fullDiskLeavesTheSavedLesson();
+#endif
     void writesTheWorksheet();
     void givesTheLinkOnceThePageIsKnown();
     void everyControlIsNamed();
@@ -277,8 +283,44 @@ void LessonDialogTest::savesTheLessonFile() {
     open.window->setSavePathAsker(
         [&](const QString&, const QString&, const QString&) { return folder.filePath(u"no/x"_s); });
     QTest::mouseClick(open.button(u"Запази…"_s), Qt::LeftButton);
-    QCOMPARE(open.window->message(), u"„x.bel-lesson“: файлът не може да се запише."_s);
+    QCOMPARE(open.window->message(), u"„x.bel-lesson“ в „%1“: няма такава папка."_s.arg(
+                                         QDir::toNativeSeparators(folder.filePath(u"no"_s))));
 }
+
+#ifdef FAILING_DISK
+// The disk fills while the lesson is saved over last week's: the message
+// says so, on screen, and last week's lesson is there byte for byte.
+void LessonDialogTest::fullDiskLeavesTheSavedLesson() {
+    const QTemporaryDir place;
+    const QString path = place.filePath(u"посока.bel-lesson"_s);
+    const QByteArray lastWeek = QByteArray::fromStdString(
+        lesson::Write({"Посока", {lesson::RowOfWord("натам")}, practice::Mode::Exercise, 1}));
+    QVERIFY(WriteWholeFile(path, lastWeek));
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    open.window->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    open.typeTitle(u"Посока"_s);
+    QTest::mouseClick(open.button(u"всички за посока"_s), Qt::LeftButton);
+    // Preloaded with the test, the failing disk is off until named.
+    qputenv("FAILING_DISK_FOLDER", QFile::encodeName(place.path()));
+    qputenv("FAILING_DISK_FAULT", "ENOSPC");
+    qputenv("FAILING_DISK_AFTER", "0");
+    QTest::mouseClick(open.button(u"Запази…"_s), Qt::LeftButton);
+    qunsetenv("FAILING_DISK_FOLDER");
+    const QString said = u"„посока.bel-lesson“ в „%1“: няма място на диска."_s.arg(
+        QDir::toNativeSeparators(place.path()));
+    QCOMPARE(open.window->message(), said);
+    auto* status = open.control<QLineEdit>(u"status"_s);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), said);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), lastWeek);
+    QCOMPARE(QDir(place.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"посока.bel-lesson"_s});
+}
+#endif
 
 void LessonDialogTest::writesTheWorksheet() {
     ShownLessonDialog open;

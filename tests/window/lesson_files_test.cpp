@@ -8,6 +8,7 @@
 #include "lesson_files/pdf_sheets.h"
 #include "written_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -156,7 +157,8 @@ void LessonFilesTest::resultKeepsItsSigns() {
 void LessonFilesTest::unwritablePlaceIsSaidAndNothingWritten() {
     const QString path = folder.filePath(u"no-such-folder/sheet.pdf"_s);
     QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path),
-             u"„sheet.pdf“: файлът не може да се запише."_s);
+             u"„sheet.pdf“ в „%1“: няма такава папка."_s.arg(
+                 QDir::toNativeSeparators(folder.filePath(u"no-such-folder"_s))));
     QVERIFY(!QFileInfo::exists(path));
 }
 

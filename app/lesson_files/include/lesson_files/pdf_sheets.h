@@ -6,13 +6,17 @@
 // the answer key on a page of its own. The result: a test's end as the
 // pupil hands it in, its heading and its body (✓ and ✗ included).
 //
-// Each returns an empty string once the file is written whole, or one line
-// in Bulgarian saying why it is not (the file is then left as it was).
+// Each is saved through the one writer (saved_file.h): an empty string once
+// the file is written whole, or one line in Bulgarian saying why it is not
+// (the file is then left as it was).
 
 #include "lesson/sheets.h"
+#include "saved_file/saved_file.h"
 
 #include <QString>
 
+// The worksheet's PDF, for a file or for standard output.
+FileContents WorksheetPdf(const lesson::Worksheet& sheet);
 QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path);
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path);
