@@ -28,6 +28,9 @@ inline constexpr std::string_view FormatName = "bel-lesson";
 inline constexpr int FormatVersion = 1;
 // A lesson of all 37 adverbs is under 2 KB; anything far beyond is no lesson.
 inline constexpr std::size_t MaxFileSize = 64 * 1024;
+// A title is a line above the practice and on paper: the dialog takes no
+// more, and a file with more is refused. In characters (code points).
+inline constexpr std::size_t MaxTitleLength = 200;
 
 struct Lesson {
     std::string title;
