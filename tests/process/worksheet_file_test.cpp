@@ -32,17 +32,26 @@ void WorksheetFileTest::writtenWithoutADisplay_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("runtimeFolder");
     const lesson::Lesson here{"Място",
                               {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
                               practice::Mode::Exercise,
                               2};
     const QByteArray good = QByteArray::fromStdString(lesson::Write(here));
-    QTest::newRow("a lesson") << good << u"лист.pdf"_s << 0 << QString();
-    QTest::newRow("a duplicate")
-        << QByteArray(good).replace("\"там\"", "\"тук(а)\"") << u"лист.pdf"_s << 2
-        << u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
-    QTest::newRow("no such folder") << good << u"няма/лист.pdf"_s << 2
-                                    << u"bel-adverbs: „лист.pdf“: файлът не може да се запише.\n"_s;
+    const QByteArray duplicate = QByteArray(good).replace("\"там\"", "\"тук(а)\"");
+    const QString duplicateLine =
+        u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
+    QTest::newRow("a lesson") << good << u"лист.pdf"_s << 0 << QString() << true;
+    QTest::newRow("a duplicate") << duplicate << u"лист.pdf"_s << 2 << duplicateLine << true;
+    QTest::newRow("no such folder")
+        << good << u"няма/лист.pdf"_s << 2
+        << u"bel-adverbs: „лист.pdf“: файлът не може да се запише.\n"_s << true;
+    // A cron job or a service has no runtime folder: Qt's word on it is
+    // nothing to the file.
+    QTest::newRow("a lesson, no runtime folder")
+        << good << u"лист.pdf"_s << 0 << QString() << false;
+    QTest::newRow("a duplicate, no runtime folder")
+        << duplicate << u"лист.pdf"_s << 2 << duplicateLine << false;
 }
 
 void WorksheetFileTest::writtenWithoutADisplay() {
@@ -50,6 +59,7 @@ void WorksheetFileTest::writtenWithoutADisplay() {
     QFETCH(QString, output);
     QFETCH(int, status);
     QFETCH(QString, error);
+    QFETCH(bool, runtimeFolder);
     const QString lessonPath = folder.filePath(u"урок.bel-lesson"_s);
     const QString pdf = folder.filePath(output);
     QFile::remove(pdf);
@@ -59,8 +69,12 @@ void WorksheetFileTest::writtenWithoutADisplay() {
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    // As in a desktop session, so that Qt has nothing of its own to say.
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    // As in a desktop session, or as where none runs.
+    if (runtimeFolder) {
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    } else {
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+    }
     writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
     QVERIFY(writer.waitForFinished(30000));
