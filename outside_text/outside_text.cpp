@@ -118,6 +118,17 @@ std::string Quoted(std::string_view bytes) {
     return quoted;
 }
 
+std::string Mended(std::string_view bytes) {
+    std::string mended;
+    mended.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = decode(bytes).length;
+        mended += length == 0 ? std::string_view("\uFFFD") : bytes.substr(0, length);
+        bytes.remove_prefix(length == 0 ? 1 : length);
+    }
+    return mended;
+}
+
 std::optional<char32_t> UnfitSign(std::string_view text) {
     while (!text.empty()) {
         const Decoded decoded = decode(text);

@@ -19,6 +19,10 @@ namespace outside_text {
 // "\xFF". A backslash stays as it is: Windows paths hold them.
 std::string Quoted(std::string_view bytes);
 
+// The UTF-8 `bytes` with each byte that is no UTF-8 (an encoded surrogate
+// included) made U+FFFD, for a text that must be UTF-8 throughout, as JSON.
+std::string Mended(std::string_view bytes);
+
 // C0, DEL and C1: the signs a title or a name never holds.
 bool IsControl(char32_t sign);
 // The embeddings, overrides and isolates (U+202A-U+202E, U+2066-U+2069),
