@@ -115,18 +115,25 @@ int RowOfWord(std::string_view word) {
     return -1;
 }
 
-std::string Check(const Lesson& lesson) {
-    if (lesson.title.empty()) {
+std::string CheckTitle(std::string_view title) {
+    if (title.empty()) {
         return R"(Урокът няма заглавие ("title").)";
     }
-    if (const auto sign = outside_text::UnfitSign(lesson.title)) {
+    if (const auto sign = outside_text::UnfitSign(title)) {
         return outside_text::IsControl(*sign)
                    ? "Заглавието на урока трябва да е на един ред."
                    : "Заглавието съдържа " + outside_text::SignText(*sign) + ".";
     }
-    if (characters(lesson.title) > MaxTitleLength) {
+    if (characters(title) > MaxTitleLength) {
         return "Заглавието на урока е твърде дълго: до " + std::to_string(MaxTitleLength) +
                " знака.";
+    }
+    return {};
+}
+
+std::string Check(const Lesson& lesson) {
+    if (std::string mistake = CheckTitle(lesson.title); !mistake.empty()) {
+        return mistake;
     }
     if (lesson.rows.empty()) {
         return "В урока няма нито едно наречие.";

@@ -54,6 +54,8 @@ std::variant<Lesson, Mistake> Read(std::string_view bytes);
 // What makes the lesson unfit to be written or practised; empty when it is
 // fit. Read gives only lessons that pass.
 std::string Check(const Lesson& lesson);
+// The part of Check that is the title's.
+std::string CheckTitle(std::string_view title);
 
 // The file's bytes (UTF-8 JSON, LF line ends), for a lesson that passes
 // Check.
