@@ -7,10 +7,16 @@
 #include "lesson/lesson.h"
 #include "written_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +27,8 @@ private slots:
     void writtenWithoutADisplay_data();
     void writtenWithoutADisplay();
     void lessonThatCannotBeReadOpensNothing();
+    void lessonWithoutTheRightToReadIsSaidSo_data();
+    void lessonWithoutTheRightToReadIsSaidSo();
 
 private:
     QTemporaryDir folder;
@@ -108,6 +116,54 @@ void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
              u"bel-adverbs: „later.bel-lesson“: Урокът е от по-нова версия на програмата "
              u"(формат 3, а тази чете до формат 1): обновете програмата.\n"_s);
     QCOMPARE(program.exitCode(), 2);
+}
+
+void WorksheetFileTest::lessonWithoutTheRightToReadIsSaidSo_data() {
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the file") << u"закрит.bel-lesson"_s << u"закрит.bel-lesson"_s
+                              << u"bel-adverbs: „закрит.bel-lesson“: няма право за четене на "
+                                 u"файла.\n"_s;
+    QTest::newRow("its folder") << u"папка/урок.bel-lesson"_s << u"папка"_s
+                                << u"bel-adverbs: „урок.bel-lesson“: няма право за достъп до "
+                                   u"папката на файла.\n"_s;
+}
+
+// As another user than the file's: root reads every file, so as root the
+// program runs as nobody.
+void WorksheetFileTest::lessonWithoutTheRightToReadIsSaidSo() {
+#ifndef Q_OS_UNIX
+    QSKIP("the rights to read are the Unix ones here");
+#else
+    QFETCH(QString, lesson);
+    QFETCH(QString, closed);
+    QFETCH(QString, error);
+    QString program = QStringLiteral(PROGRAM_PATH);
+    QStringList arguments;
+    if (::geteuid() == 0) {
+        program = QStandardPaths::findExecutable(u"runuser"_s);
+        if (program.isEmpty()) {
+            QSKIP("root reads every file, and there is no runuser to run as nobody");
+        }
+        arguments = {u"-u"_s, u"nobody"_s, u"--"_s, QStringLiteral(PROGRAM_PATH)};
+    }
+    QTemporaryDir place;
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(place.path(), open));
+    QVERIFY(QDir(place.path()).mkdir(u"папка"_s));
+    QVERIFY(QFile::setPermissions(place.filePath(u"папка"_s), open));
+    QVERIFY(WriteWholeFile(place.filePath(lesson), "{}"));
+    QVERIFY(QFile::setPermissions(place.filePath(closed), QFileDevice::WriteOwner));
+    QProcess writer;
+    writer.start(program, arguments + QStringList{u"--worksheet"_s, place.filePath(lesson),
+                                                  u"--output"_s, place.filePath(u"лист.pdf"_s)});
+    QVERIFY(writer.waitForFinished(30000));
+    QFile::setPermissions(place.filePath(closed), open);
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
+    QCOMPARE(writer.exitCode(), 2);
+#endif
 }
 
 QTEST_GUILESS_MAIN(WorksheetFileTest)
