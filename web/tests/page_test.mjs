@@ -694,7 +694,11 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
 test('a link that carries no lesson shows the reader’s line and opens nothing', async () => {
   const unknown = Buffer.from(JSON.stringify({ format: 'bel-lesson', version: 1, title: 'Т', mode: 'test',
     questions: 1, adverbs: ['тyк'] })).toString('base64url');
-  for (const link of [unknown, lesson.link.slice(0, 4 * 10 + 1), 'e30!']) {
+  const broken = 'Връзката към урока е непълна или сгрешена: поискайте я отново.';
+  // Cut short at a group's end, or with nothing after "#lesson=", it is
+  // still the link that is wrong, not a file.
+  for (const link of [lesson.link.slice(0, 4 * 10), '']) assert.equal(lineFor(link), broken, link);
+  for (const link of [unknown, lesson.link.slice(0, 4 * 10 + 1), lesson.link.slice(0, 4 * 10), '', 'e30!']) {
     const line = lineFor(link);
     assert.notEqual(line, '', link);
     const { page, refused } = await openPage(browser, { hash: '#lesson=' + link });
