@@ -67,7 +67,8 @@ std::string Write(const Lesson& lesson);
 inline constexpr std::string_view LinkFragment = "#lesson=";
 std::string Link(std::string_view page, const Lesson& lesson);
 // The other end: what follows "#lesson=" in such a link, read as a lesson
-// file; a text that is no base64url without padding gets a line of its own.
+// file; a text that is no base64url without padding, or whose bytes are no
+// JSON (the link cut short, changed or empty), gets the link's own line.
 std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
