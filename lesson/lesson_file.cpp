@@ -1,6 +1,7 @@
 #include "lesson/base64.h"
 #include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
+#include "outside_text/outside_text.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,16 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
     if (value.is_number_integer()) {
         return value.get<std::int64_t>();
     }
+    // Digits beyond any integer are read as a float: whole, and too large.
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (number >= 0x1p63) {
+            return INT64_MAX;
+        }
+        if (number <= -0x1p63) {
+            return INT64_MIN;
+        }
+    }
     return std::nullopt;
 }
 
@@ -51,7 +62,7 @@ std::string latinLetters(std::string_view word) {
 }
 
 std::string unknownAdverb(std::string_view word) {
-    std::string line = "Непознато наречие „" + std::string(word) + "“";
+    std::string line = "Непознато наречие „" + outside_text::Quoted(word) + "“";
     const std::string latin = latinLetters(word);
     if (latin.size() == 1) {
         line += ": буквата „" + latin + "“ в него е латинска";
@@ -84,6 +95,15 @@ std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
     return rows;
 }
 
+// Every byte that does not continue a UTF-8 sequence starts a character.
+std::size_t characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xc0u) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 int RowOfWord(std::string_view word) {
@@ -95,14 +115,25 @@ int RowOfWord(std::string_view word) {
     return -1;
 }
 
-std::string Check(const Lesson& lesson) {
-    if (lesson.title.empty()) {
+std::string CheckTitle(std::string_view title) {
+    if (title.empty()) {
         return R"(Урокът няма заглавие ("title").)";
     }
-    for (const char letter : lesson.title) {
-        if (static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f) {
-            return "Заглавието на урока трябва да е на един ред.";
-        }
+    if (const auto sign = outside_text::UnfitSign(title)) {
+        return outside_text::IsControl(*sign)
+                   ? "Заглавието на урока трябва да е на един ред."
+                   : "Заглавието съдържа " + outside_text::SignText(*sign) + ".";
+    }
+    if (characters(title) > MaxTitleLength) {
+        return "Заглавието на урока е твърде дълго: до " + std::to_string(MaxTitleLength) +
+               " знака.";
+    }
+    return {};
+}
+
+std::string Check(const Lesson& lesson) {
+    if (std::string mistake = CheckTitle(lesson.title); !mistake.empty()) {
+        return mistake;
     }
     if (lesson.rows.empty()) {
         return "В урока няма нито едно наречие.";
@@ -127,7 +158,11 @@ std::string Check(const Lesson& lesson) {
     return {};
 }
 
-std::variant<Lesson, Mistake> Read(std::string_view bytes) {
+namespace {
+
+// The bytes of a file or of a link; `notJson` says what is wrong when they
+// are no JSON: a file is no lesson, a link was cut short or changed.
+std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& notJson) {
     if (bytes.size() > MaxFileSize) {
         return Mistake{"Файлът е твърде голям за урок: урокът е до " +
                        std::to_string(MaxFileSize / 1024) + " KB."};
@@ -135,7 +170,7 @@ std::variant<Lesson, Mistake> Read(std::string_view bytes) {
     // No exceptions: the page is built without them.
     const Json file = Json::parse(bytes, nullptr, false);
     if (file.is_discarded()) {
-        return Mistake{"Файлът не е урок: текстът му не е JSON в UTF-8."};
+        return notJson;
     }
     if (!file.is_object()) {
         return notALesson();
@@ -173,14 +208,26 @@ std::variant<Lesson, Mistake> Read(std::string_view bytes) {
     }
     lesson.rows = std::get<std::vector<int>>(std::move(rows));
     const Json* questions = member(file, "questions");
-    const std::optional<std::int64_t> count = questions ? wholeNumber(*questions) : std::nullopt;
+    if (!questions) {
+        return Mistake{R"(Урокът няма брой на въпросите ("questions").)"};
+    }
+    const std::optional<std::int64_t> count = wholeNumber(*questions);
+    if (!count) {
+        return Mistake{R"(Броят на въпросите ("questions") трябва да е цяло число.)"};
+    }
     // Out of range, it is refused below.
     lesson.questionCount =
-        count && *count > 0 && *count <= std::ssize(lesson.rows) ? static_cast<int>(*count) : 0;
+        *count > 0 && *count <= std::ssize(lesson.rows) ? static_cast<int>(*count) : 0;
     if (std::string mistake = Check(lesson); !mistake.empty()) {
         return Mistake{std::move(mistake)};
     }
     return lesson;
+}
+
+} // namespace
+
+std::variant<Lesson, Mistake> Read(std::string_view bytes) {
+    return readBytes(bytes, Mistake{"Файлът не е урок: текстът му не е JSON в UTF-8."});
 }
 
 std::string Write(const Lesson& lesson) {
@@ -235,7 +282,8 @@ std::variant<Lesson, Mistake> ReadLink(std::string_view encoded) {
             bytes += static_cast<char>(group >> (16 - 8 * byte) & 0xff);
         }
     }
-    return Read(bytes);
+    // Cut short or changed, the bytes are no longer JSON.
+    return readBytes(bytes, broken);
 }
 
 std::string DateText(int year, int month, int day) {

@@ -1,6 +1,7 @@
 #include "practice/session.h"
 
 #include "lexicon_row.h"
+#include "outside_text/outside_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -168,6 +169,12 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
     case Action::Start:
         if (name.find_first_not_of(' ') == std::string_view::npos) {
             refuse("Напишете името и класа си.", {});
+            show();
+            return;
+        }
+        // The name is shown on the end screen, its paper and the page.
+        if (const auto sign = outside_text::UnfitSign(name)) {
+            refuse("Името съдържа " + outside_text::SignText(*sign) + ".", {});
             show();
             return;
         }

@@ -53,8 +53,8 @@ const char* Opened(std::variant<lesson::Lesson, lesson::Mistake> read) {
 
 extern "C" {
 
-// Where the script writes what it hands over: `size` bytes, or Room if
-// fewer (bel_room).
+// Where the script writes what it hands over (a link, a file, a pupil's
+// name): `size` bytes, or Room if fewer (bel_room).
 EMSCRIPTEN_KEEPALIVE int bel_room() {
     return static_cast<int>(Room);
 }
@@ -105,13 +105,15 @@ EMSCRIPTEN_KEEPALIVE const char* bel_screen() {
     return Hand(web::ScreenJson(session->screen()));
 }
 
-EMSCRIPTEN_KEEPALIVE void bel_press(int action, int kind, int meaning, int proximity,
-                                    const char* pupil) {
-    session->press(static_cast<practice::Action>(action), Chosen(kind, meaning, proximity), pupil);
+// The pupil's name is the text given (bel_given), whole: a C string would
+// end at a U+0000 in it, and the session would take the name cut short
+// instead of refusing it.
+EMSCRIPTEN_KEEPALIVE void bel_press(int action, int kind, int meaning, int proximity) {
+    session->press(static_cast<practice::Action>(action), Chosen(kind, meaning, proximity), given);
 }
 
-EMSCRIPTEN_KEEPALIVE bool bel_enter(int kind, int meaning, int proximity, const char* pupil) {
-    return session->enter(Chosen(kind, meaning, proximity), pupil);
+EMSCRIPTEN_KEEPALIVE bool bel_enter(int kind, int meaning, int proximity) {
+    return session->enter(Chosen(kind, meaning, proximity), given);
 }
 
 EMSCRIPTEN_KEEPALIVE bool bel_leaving_asks() {

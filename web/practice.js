@@ -42,16 +42,20 @@
   function calls(module) {
     const call = (name, returns, ...args) => module.cwrap('bel_' + name, returns, args);
     const json = (name) => { const text = call(name, 'string'); return () => JSON.parse(text()); };
-    const press = call('press', null, 'number', 'number', 'number', 'number', 'string');
-    const enter = call('enter', 'boolean', 'number', 'number', 'number', 'string');
+    const press = call('press', null, 'number', 'number', 'number', 'number');
+    const enter = call('enter', 'boolean', 'number', 'number', 'number');
     const given = call('given', 'number', 'number');
     const room = call('room', 'number');
+    // Bytes for the next read, as many as the program has room for.
+    const give = (bytes) => {
+      const part = bytes.subarray(0, room());
+      module.HEAPU8.set(part, given(part.length));
+    };
+    // The name goes as UTF-8 bytes, whole: a U+0000 in it is the program's
+    // to refuse, and a lone surrogate becomes U+FFFD, never another letter.
+    const giveName = (name) => give(new TextEncoder().encode(name));
     return {
-      // Bytes for the next read, as many as the program has room for.
-      give: (bytes) => {
-        const part = bytes.subarray(0, room());
-        module.HEAPU8.set(part, given(part.length));
-      },
+      give,
       room,
       readLink: call('read_link', 'string'),
       readFile: call('read_file', 'string'),
@@ -62,8 +66,8 @@
       restore: call('restore', 'boolean', 'string'),
       end: call('end', null),
       screen: json('screen'),
-      press: (action, answer, name) => press(action, ...answer, name),
-      enter: (answer, name) => enter(...answer, name),
+      press: (action, answer, name) => { giveName(name); press(action, ...answer); },
+      enter: (answer, name) => { giveName(name); return enter(...answer); },
       leavingAsks: call('leaving_asks', 'boolean'),
       save: call('save', 'string'),
       groups: json('groups'),

@@ -9,6 +9,7 @@
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
+#include "shell/quoted_text.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
@@ -78,6 +79,7 @@ QLabel* labelFor(std::string_view words, int mnemonic, QWidget* buddy, QWidget* 
     buddy->setAccessibleName(QString(text).remove(u':'));
     text.insert(mnemonic, u'&');
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setBuddy(buddy);
     return label;
 }
@@ -122,7 +124,8 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     setFont(window_zoom::ScaledFont(step));
 
     title->setObjectName(u"title"_s);
-    title->setMaxLength(200);
+    title->setMaxLength(static_cast<int>(lesson::MaxTitleLength));
+    countOf->setTextFormat(Qt::PlainText);
     adverbs->setObjectName(u"adverbs"_s);
     connect(adverbs, &AdverbTicks::ticked, this, &LessonDialog::adverbTicked);
 
@@ -361,7 +364,8 @@ bool LessonDialog::fitOrSaid() {
     if (mistake.empty()) {
         return true;
     }
-    QWidget* field = title->text().trimmed().isEmpty() ? static_cast<QWidget*>(title) : adverbs;
+    const bool titleAtFault = !lesson::CheckTitle(lesson().title).empty();
+    QWidget* field = titleAtFault ? static_cast<QWidget*>(title) : adverbs;
     say(QString::fromStdString(mistake), field);
     return false;
 }
@@ -376,7 +380,8 @@ void LessonDialog::save() {
         return;
     }
     const QString mistake = WriteLessonFile(lesson(), path);
-    say(mistake.isEmpty() ? u"Урокът е записан: „%1“."_s.arg(QFileInfo(path).fileName()) : mistake,
+    say(mistake.isEmpty() ? u"Урокът е записан: „%1“."_s.arg(QuotedText(QFileInfo(path).fileName()))
+                          : mistake,
         status);
 }
 
@@ -390,8 +395,9 @@ void LessonDialog::writeWorksheet() {
         return;
     }
     const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
-    say(mistake.isEmpty() ? u"Работният лист е записан: „%1“."_s.arg(QFileInfo(path).fileName())
-                          : mistake,
+    say(mistake.isEmpty()
+            ? u"Работният лист е записан: „%1“."_s.arg(QuotedText(QFileInfo(path).fileName()))
+            : mistake,
         status);
     if (mistake.isEmpty()) {
         emit documentWritten(path);

@@ -4,9 +4,9 @@
 #include "lesson/lesson.h"
 #include "lesson_files/lesson_file.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/text_message_box.h"
 
 #include <QDate>
-#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,8 @@ LessonStart ReadLessonStart(const QString& path) {
 void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
     LessonStart start = ReadLessonStart(path);
     if (!start.setup) {
-        auto* message = new QMessageBox(
+        // The line quotes the lesson: its words are only text.
+        auto* message = TextMessageBox(
             QMessageBox::Warning,
             QString::fromUtf8(lesson::DialogTitle.data(), std::ssize(lesson::DialogTitle)),
             start.mistake, QMessageBox::Ok, &owner);

@@ -6,7 +6,6 @@
 #include "shell/console_output.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +23,11 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
 #endif
     char* arguments[] = {program, platformOption, platform, nullptr};
     int count = 3;
-    // What the platform says of screens and displays is nothing to a file
-    // (Wine's Windows refuses Qt's DPI setting, and Qt says so): a mistake is
-    // one line of the program's own.
-    QLoggingCategory::setFilterRules(u"qt.qpa.*=false"_s);
+    // What Qt says of screens, displays and a missing runtime folder is
+    // nothing to a file (Wine's Windows refuses Qt's DPI setting, and Qt
+    // says so): a mistake is one line of the program's own, and nothing else
+    // is printed.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QGuiApplication application(count, arguments);
 
     const LessonReading reading = ReadLessonFile(lessonPath);

@@ -2,7 +2,9 @@
 
 #include "lesson/dialog.h"
 #include "lesson_files/pdf_sheets.h"
+#include "shell/quoted_text.h"
 #include "window_parts/output_box.h"
+#include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
@@ -116,6 +118,10 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         parent->installEventFilter(this);
     }
 
+    // What a lesson or a pupil brings is only text, never markup.
+    for (QLabel* label : {progress, adverb, pupilLabel, verdict, rounds}) {
+        label->setTextFormat(Qt::PlainText);
+    }
     progress->setObjectName(u"progress"_s);
     adverb->setObjectName(u"adverb"_s);
     adverb->setAlignment(Qt::AlignHCenter);
@@ -267,8 +273,8 @@ void PracticeWindow::leaveThen(std::function<void()> next) {
 
 void PracticeWindow::askBeforeLeaving(std::function<void()> next) {
     auto* question =
-        new QMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(practice::InterruptQuestion),
-                        QMessageBox::NoButton, this);
+        TextMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(practice::InterruptQuestion),
+                       QMessageBox::NoButton, this);
     question->setObjectName(u"leaveQuestion"_s);
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* yes = question->addButton(FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
@@ -455,7 +461,8 @@ void PracticeWindow::saveResult() {
         announce(feedback, mistake);
         return;
     }
-    announce(feedback, u"Резултатът е записан: „%1“."_s.arg(QFileInfo(path).fileName()));
+    announce(feedback,
+             u"Резултатът е записан: „%1“."_s.arg(QuotedText(QFileInfo(path).fileName())));
     emit documentWritten(path);
 }
 

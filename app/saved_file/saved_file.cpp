@@ -2,6 +2,8 @@
 
 #include "system_file.h"
 
+#include "outside_text/outside_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,15 +57,10 @@ QString words(Reason reason) {
     return u"файлът не може да се запише."_s;
 }
 
-// A name is only text: a control character in it is shown, not obeyed by
-// the terminal the line goes to.
-QString shown(QString text) {
-    for (QChar& character : text) {
-        if (character.category() == QChar::Other_Control) {
-            character = QChar::ReplacementCharacter;
-        }
-    }
-    return text;
+// A name is only text: a control or direction sign in it is shown as its
+// code, not obeyed by the terminal the line goes to.
+QString shown(const QString& text) {
+    return QString::fromStdString(outside_text::Quoted(text.toStdString()));
 }
 
 QString line(const QString& path, Reason reason) {

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "shell/quoted_text.h"
 #include "zoom/zoom.h"
 
 #include <QCommandLineParser>
@@ -93,7 +94,8 @@ CommandLine answer(CommandLine::Request request) {
 
 CommandLine mistake(const QString& line) {
     CommandLine command = answer(CommandLine::Request::Mistake);
-    command.mistake = u"bel-adverbs: "_s + line;
+    // The line quotes what was typed.
+    command.mistake = u"bel-adverbs: "_s + QuotedText(line);
     return command;
 }
 

@@ -97,6 +97,8 @@ MainWindow::MainWindow(QWidget* parent)
         QString::fromUtf8(definition::Label1Caption.data(), std::ssize(definition::Label1Caption))
             .trimmed();
     Label1->setObjectName(u"Label1"_s);
+    // The maker's address is set at build time, and still only text.
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setText(title);
     Label1->setAccessibleName(title);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -35,6 +35,14 @@ std::string file(const std::string& members) {
     return R"({"format": "bel-lesson", "version": 1, )" + members + "}";
 }
 
+std::string repeated(std::string_view letter, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) {
+        text += letter;
+    }
+    return text;
+}
+
 std::string withAdverbs(const std::string& adverbs, int questions = 1) {
     return file(R"("title": "Т", "mode": "exercise", "questions": )" + std::to_string(questions) +
                 R"(, "adverbs": [)" + adverbs + "]");
@@ -134,6 +142,26 @@ void LessonTest::refusesWhatIsNoLesson_data() {
         << file(R"("title": "Наречия\nза посока", "mode": "exercise", "questions": 1,
                    "adverbs": ["насам"])")
         << u"Заглавието на урока трябва да е на един ред."_s;
+    QTest::newRow("title with a C1 control")
+        << file("\"title\": \"Наречия\u0085за посока\", \"mode\": \"exercise\", "
+                "\"questions\": 1, \"adverbs\": [\"насам\"]")
+        << u"Заглавието на урока трябва да е на един ред."_s;
+    QTest::newRow("title turned around")
+        << file(R"("title": "\u202eакосоп аз", "mode": "exercise", "questions": 1,
+                   "adverbs": ["насам"])")
+        << u"Заглавието съдържа невидимия знак U+202E (обръщане на посоката на текста)."_s;
+    QTest::newRow("title with an isolate")
+        << file(R"("title": "Посока\u2066", "mode": "exercise", "questions": 1,
+                   "adverbs": ["насам"])")
+        << u"Заглавието съдържа невидимия знак U+2066 (изолиране отляво надясно)."_s;
+    QTest::newRow("title of 201 letters")
+        << file(R"("title": ")" + repeated("я", 201) +
+                R"(", "mode": "exercise", "questions": 1, "adverbs": ["насам"])")
+        << u"Заглавието на урока е твърде дълго: до 200 знака."_s;
+    QTest::newRow("title of 30,000 letters")
+        << file(R"("title": ")" + repeated("я", 30000) +
+                R"(", "mode": "exercise", "questions": 1, "adverbs": ["насам"])")
+        << u"Заглавието на урока е твърде дълго: до 200 знака."_s;
     QTest::newRow("unknown mode")
         << file(R"("title": "Т", "mode": "exam", "questions": 1, "adverbs": ["насам"])")
         << uR"(Режимът на урока ("mode") трябва да е "exercise" или "test".)"_s;
@@ -151,6 +179,11 @@ void LessonTest::refusesWhatIsNoLesson_data() {
         << u"Непознато наречие „kak“: в него има латински букви: „k“, „a“."_s;
     QTest::newRow("the list's word only")
         << withAdverbs(R"("тук")") << u"Непознато наречие „тук“."_s;
+    QTest::newRow("adverb with a newline and an escape")
+        << withAdverbs(R"("на\nсам\u001b[2J")")
+        << u"Непознато наречие „на\\u000Aсам\\u001B[2J“: буквата „J“ в него е латинска."_s;
+    QTest::newRow("adverb turned around")
+        << withAdverbs(R"("\u202eмасан")") << u"Непознато наречие „\\u202Eмасан“."_s;
     QTest::newRow("adverb as number") << withAdverbs("20")
                                       << uR"(Всяко наречие в списъка "adverbs" трябва да е дума )"
                                          uR"(в кавички.)"_s;
@@ -162,6 +195,21 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::newRow("more questions than adverbs")
         << withAdverbs(R"("насам", "натам")", 3)
         << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+    QTest::newRow("questions missing")
+        << file(R"("title": "Т", "mode": "exercise", "adverbs": ["насам", "натам"])")
+        << uR"(Урокът няма брой на въпросите ("questions").)"_s;
+    QTest::newRow("questions as text")
+        << file(R"("title": "Т", "mode": "exercise", "questions": "3",
+                   "adverbs": ["насам", "натам", "как"])")
+        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+    QTest::newRow("questions with a fraction")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 1.5,
+                   "adverbs": ["насам", "натам"])")
+        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+    QTest::newRow("questions as a list")
+        << file(R"("title": "Т", "mode": "exercise", "questions": [1],
+                   "adverbs": ["насам"])")
+        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
     QTest::newRow("questions beyond any integer")
         << file(R"("title": "Т", "mode": "exercise", "questions": 99999999999999999999,
                    "adverbs": ["насам"])")
@@ -186,6 +234,8 @@ void LessonTest::writesWhatItReads_data() {
                   [next = static_cast<int>(lexicon::RowCount)]() mutable { return --next; });
     QTest::newRow("all 37 backwards, ten drawn")
         << Lesson{"Всички „наопаки“ \\ \"в кавички\"", backwards, practice::Mode::Test, 10};
+    QTest::newRow("title of 200 letters, one of them beyond the BMP")
+        << Lesson{repeated("я", 199) + "🙂", {row("насам")}, practice::Mode::Exercise, 1};
 }
 
 void LessonTest::writesWhatItReads() {
@@ -316,10 +366,9 @@ void LessonTest::linkThatCarriesNoLesson_data() {
                                                          QByteArray::OmitTrailingEquals);
     };
     const QByteArray good = url(lesson::Write({"Т", {row("сега")}, practice::Mode::Exercise, 1}));
-    QTest::newRow("empty") << QByteArray() << u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
+    QTest::newRow("empty") << QByteArray() << broken;
     QTest::newRow("cut to one letter past a group") << good.left(4 * 5 + 1) << broken;
-    QTest::newRow("cut between groups")
-        << good.left(4 * 5) << u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
+    QTest::newRow("cut between groups") << good.left(4 * 5) << broken;
     QTest::newRow("plain base64's letters") << "+/" + good.mid(2) << broken;
     QTest::newRow("padded") << url("{}") + "=" << broken;
     QTest::newRow("a space") << " " + good.mid(1) << broken;

@@ -315,6 +315,39 @@ private slots:
         QVERIFY(!session.enter({}));
     }
 
+    // A name goes onto the end screen, its paper and the page: one line,
+    // nothing invisible that turns it around.
+    void refusedNames_data() {
+        QTest::addColumn<std::string>("name");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("C0") << std::string("Ива\x01, 6 б")
+                            << u"Името съдържа управляващия знак U+0001."_s;
+        QTest::newRow("NUL") << std::string("Ива\0, 6 б", 10)
+                             << u"Името съдържа управляващия знак U+0000."_s;
+        QTest::newRow("newline") << std::string("Ива\n6 б")
+                                 << u"Името съдържа управляващия знак U+000A."_s;
+        QTest::newRow("C1") << std::string("Ива\u0085")
+                            << u"Името съдържа управляващия знак U+0085."_s;
+        QTest::newRow("override")
+            << std::string("б 6 ,авИ\u202e")
+            << u"Името съдържа невидимия знак U+202E (обръщане на посоката на текста)."_s;
+        QTest::newRow("isolate")
+            << std::string("\u2068Ива")
+            << u"Името съдържа невидимия знак U+2068 (изолиране по първата буква)."_s;
+    }
+    void refusedNames() {
+        QFETCH(std::string, name);
+        QFETCH(QString, line);
+        Session session(lesson({Natam, Kak}, Mode::Test));
+        QVERIFY(session.enter({}, name));
+        QCOMPARE(session.screen().phase, Phase::Naming);
+        QCOMPARE(q(session.screen().body), line);
+        QCOMPARE(session.screen().focus.target, Focus::Target::Name);
+        // Mended, the name is taken.
+        QVERIFY(session.enter({}, "Ива 🙂\u2028, 6 б"));
+        QCOMPARE(session.screen().phase, Phase::Asking);
+    }
+
     // What a reload gives back: the same screen, and the same round after it.
     void savedAndRestored_data() {
         QTest::addColumn<Mode>("mode");
@@ -336,7 +369,7 @@ private slots:
         for (int step = 0; step < steps; ++step) {
             const int row = session.round().currentRow();
             session.enter(row == Natam && step < 3 ? wrongKind(row) : right(row),
-                          "Ива, 6 б\nнов ред");
+                          "Ива, 6 б\u2028нов ред 🙂");
         }
         if (mode == Mode::Exercise && steps == 8) {
             session.press(Action::RepeatMissed);

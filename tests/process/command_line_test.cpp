@@ -89,6 +89,11 @@ private slots:
             << QStringList{u"--colour=red"_s} << mistake << 100 << u"--colour"_s;
         QTest::newRow("a file name")
             << QStringList{u"notes.txt"_s} << mistake << 100 << u"notes.txt"_s;
+        QTest::newRow("a file name that would move the terminal")
+            << QStringList{u"урок\n\x1b[2J\u202e.txt"_s} << mistake << 100
+            << u"урок\\u000A\\u001B[2J\\u202E.txt"_s;
+        QTest::newRow("--zoom with a line break")
+            << QStringList{u"--zoom"_s, u"150\r\n"_s} << mistake << 100 << u"150\\u000D\\u000A"_s;
         QTest::newRow("a lesson beside a file name")
             << QStringList{u"week1.bel-lesson"_s, u"notes.txt"_s} << mistake << 100
             << u"notes.txt"_s;

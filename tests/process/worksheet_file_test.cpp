@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -98,6 +98,8 @@ private slots:
     void writesThroughALinkToAFile();
     void standardOutputTakesThePdf();
     void terminalIsRefused();
+    void lessonWithoutTheRightToReadIsSaidSo_data();
+    void lessonWithoutTheRightToReadIsSaidSo();
 
 private:
     qint64 wholeWorksheet();
@@ -111,19 +113,28 @@ void WorksheetFileTest::writtenWithoutADisplay_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("runtimeFolder");
     const lesson::Lesson here{"Място",
                               {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
                               practice::Mode::Exercise,
                               2};
     const QByteArray good = QByteArray::fromStdString(lesson::Write(here));
-    QTest::newRow("a lesson") << good << u"лист.pdf"_s << 0 << QString();
-    QTest::newRow("a duplicate")
-        << QByteArray(good).replace("\"там\"", "\"тук(а)\"") << u"лист.pdf"_s << 2
-        << u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
+    const QByteArray duplicate = QByteArray(good).replace("\"там\"", "\"тук(а)\"");
+    const QString duplicateLine =
+        u"bel-adverbs: „урок.bel-lesson“: Наречието „тук(а)“ е в урока два пъти.\n"_s;
+    QTest::newRow("a lesson") << good << u"лист.pdf"_s << 0 << QString() << true;
+    QTest::newRow("a duplicate") << duplicate << u"лист.pdf"_s << 2 << duplicateLine << true;
     QTest::newRow("no such folder")
         << good << u"няма/лист.pdf"_s << 2
         << u"bel-adverbs: „лист.pdf“ в „%1“: няма такава папка.\n"_s.arg(
-               QDir::toNativeSeparators(folder.filePath(u"няма"_s)));
+               QDir::toNativeSeparators(folder.filePath(u"няма"_s)))
+        << true;
+    // A cron job or a service has no runtime folder: Qt's word on it is
+    // nothing to the file.
+    QTest::newRow("a lesson, no runtime folder")
+        << good << u"лист.pdf"_s << 0 << QString() << false;
+    QTest::newRow("a duplicate, no runtime folder")
+        << duplicate << u"лист.pdf"_s << 2 << duplicateLine << false;
 }
 
 void WorksheetFileTest::writtenWithoutADisplay() {
@@ -131,12 +142,18 @@ void WorksheetFileTest::writtenWithoutADisplay() {
     QFETCH(QString, output);
     QFETCH(int, status);
     QFETCH(QString, error);
+    QFETCH(bool, runtimeFolder);
     const QString lessonPath = folder.filePath(u"урок.bel-lesson"_s);
     const QString pdf = folder.filePath(output);
     QFile::remove(pdf);
     QVERIFY(WriteWholeFile(lessonPath, lesson));
     QProcess writer;
-    writer.setProcessEnvironment(withoutDisplay(runtime.path()));
+    QProcessEnvironment environment = withoutDisplay(runtime.path());
+    // As where no desktop session runs (a cron job, a service).
+    if (!runtimeFolder) {
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+    }
+    writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(PROGRAM_PATH), {u"--worksheet"_s, lessonPath, u"--output"_s, pdf});
     QVERIFY(writer.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
@@ -387,6 +404,54 @@ void WorksheetFileTest::terminalIsRefused() {
                     u"или програма.\r\n"_s);
     QCOMPARE(terminal.exitCode(), 2);
     QVERIFY(!QFileInfo::exists(place.filePath(u"-"_s)));
+#endif
+}
+
+void WorksheetFileTest::lessonWithoutTheRightToReadIsSaidSo_data() {
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the file") << u"закрит.bel-lesson"_s << u"закрит.bel-lesson"_s
+                              << u"bel-adverbs: „закрит.bel-lesson“: няма право за четене на "
+                                 u"файла.\n"_s;
+    QTest::newRow("its folder") << u"папка/урок.bel-lesson"_s << u"папка"_s
+                                << u"bel-adverbs: „урок.bel-lesson“: няма право за достъп до "
+                                   u"папката на файла.\n"_s;
+}
+
+// As another user than the file's: root reads every file, so as root the
+// program runs as nobody.
+void WorksheetFileTest::lessonWithoutTheRightToReadIsSaidSo() {
+#ifndef Q_OS_UNIX
+    QSKIP("the rights to read are the Unix ones here");
+#else
+    QFETCH(QString, lesson);
+    QFETCH(QString, closed);
+    QFETCH(QString, error);
+    QString program = QStringLiteral(PROGRAM_PATH);
+    QStringList arguments;
+    if (::geteuid() == 0) {
+        program = QStandardPaths::findExecutable(u"runuser"_s);
+        if (program.isEmpty()) {
+            QSKIP("root reads every file, and there is no runuser to run as nobody");
+        }
+        arguments = {u"-u"_s, u"nobody"_s, u"--"_s, QStringLiteral(PROGRAM_PATH)};
+    }
+    QTemporaryDir place;
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(place.path(), open));
+    QVERIFY(QDir(place.path()).mkdir(u"папка"_s));
+    QVERIFY(QFile::setPermissions(place.filePath(u"папка"_s), open));
+    QVERIFY(WriteWholeFile(place.filePath(lesson), "{}"));
+    QVERIFY(QFile::setPermissions(place.filePath(closed), QFileDevice::WriteOwner));
+    QProcess writer;
+    writer.start(program, arguments + QStringList{u"--worksheet"_s, place.filePath(lesson),
+                                                  u"--output"_s, place.filePath(u"лист.pdf"_s)});
+    QVERIFY(writer.waitForFinished(30000));
+    QFile::setPermissions(place.filePath(closed), open);
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), error);
+    QCOMPARE(writer.exitCode(), 2);
 #endif
 }
 

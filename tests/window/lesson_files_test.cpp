@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,6 +72,8 @@ private slots:
     void readingNamesTheFileAndChangesNothing_data();
     void readingNamesTheFileAndChangesNothing();
     void writesALessonItReadsBack();
+    void whatIsNoFileIsSaidForWhatItIs_data();
+    void whatIsNoFileIsSaidForWhatItIs();
 
 private:
     QTemporaryDir folder;
@@ -202,6 +209,49 @@ void LessonFilesTest::writesALessonItReadsBack() {
     QCOMPARE(*ReadLessonFile(path).lesson, Direction);
     QCOMPARE(ReadLessonFile(folder.filePath(u"няма.bel-lesson"_s)).mistake,
              u"„няма.bel-lesson“: няма такъв файл."_s);
+}
+
+// Each thing that is no lesson file gets its own line, and none is waited
+// on: a FIFO that nothing writes to is refused at once.
+void LessonFilesTest::whatIsNoFileIsSaidForWhatItIs_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("mistake");
+    QVERIFY(QDir(folder.path()).mkdir(u"уроци.bel-lesson"_s));
+    QTest::newRow("a folder") << folder.filePath(u"уроци.bel-lesson"_s)
+                              << u"„уроци.bel-lesson“: това е папка, а не файл с урок."_s;
+    QTest::newRow("a folder, with a slash")
+        << folder.filePath(u"уроци.bel-lesson/"_s)
+        << u"„уроци.bel-lesson“: това е папка, а не файл с урок."_s;
+    QTest::newRow("not found") << folder.filePath(u"няма.bel-lesson"_s)
+                               << u"„няма.bel-lesson“: няма такъв файл."_s;
+    QTest::newRow("a name that would move the terminal")
+        << folder.filePath(u"урок\n\x1b[2J\u202e.bel-lesson"_s)
+        << u"„урок\\u000A\\u001B[2J\\u202E.bel-lesson“: няма такъв файл."_s;
+#ifdef Q_OS_UNIX
+    const QByteArray fifo = QFile::encodeName(folder.filePath(u"канал.bel-lesson"_s));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QTest::newRow("a FIFO") << QFile::decodeName(fifo)
+                            << u"„канал.bel-lesson“: това е канал (FIFO), а не файл с урок."_s;
+    QTest::newRow("a device") << u"/dev/zero"_s
+                              << u"„zero“: това е устройство, а не файл с урок."_s;
+    const QString loop = folder.filePath(u"кръг.bel-lesson"_s);
+    const QString back = folder.filePath(u"обратно.bel-lesson"_s);
+    QVERIFY(QFile::link(back, loop));
+    QVERIFY(QFile::link(loop, back));
+    QTest::newRow("a link loop") << loop
+                                 << u"„кръг.bel-lesson“: връзките към файла водят в кръг."_s;
+    const QString dangling = folder.filePath(u"висяща.bel-lesson"_s);
+    QVERIFY(QFile::link(folder.filePath(u"изтрит.bel-lesson"_s), dangling));
+    QTest::newRow("a link to nothing") << dangling << u"„висяща.bel-lesson“: няма такъв файл."_s;
+#endif
+}
+
+void LessonFilesTest::whatIsNoFileIsSaidForWhatItIs() {
+    QFETCH(QString, path);
+    QFETCH(QString, mistake);
+    const LessonReading reading = ReadLessonFile(path);
+    QCOMPARE(reading.mistake, mistake);
+    QVERIFY(!reading.lesson);
 }
 
 QTEST_MAIN(LessonFilesTest)

@@ -572,6 +572,49 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   await page.close();
 });
 
+// A name as the pupil leaves it in the field, Enter after it: pasted, it
+// may hold what no key types.
+async function enterName(page, name) {
+  await page.$eval('#pupil', (field, value) => {
+    field.value = value;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  }, name);
+  await page.focus('#pupil');
+  await page.keyboard.press('Enter');
+}
+
+test('a name with a control is refused with its line; one with an emoji and U+2028 finishes the test and a reload keeps its end', async () => {
+  const { page, refused } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const control = 'Ива\u0001 Петрова';
+  const name = 'Ива 🙂\u2028Петрова, 6 б';
+  const inputs = [`name:${control}`, `name:${name}`, ...Array(7).fill('right')];
+  const screens = lessonScreensAfter(await saved(page), inputs);
+  // A U+0000 reaches the program with the rest of the name after it, to be
+  // refused; cut at it, the name would be taken as "Ива".
+  await enterName(page, 'Ива\u0000 Петрова');
+  const nul = (text) => text.replace('U+0001', 'U+0000');
+  const refusedNul = fromScreen(screens[1]);
+  assert.deepEqual(await shown(page), { ...refusedNul, body: nul(refusedNul.body),
+    announcement: nul(refusedNul.announcement) }, 'a name with U+0000 refused');
+  await enterName(page, control);
+  assert.equal(screens[1].phase, 'naming');
+  assert.equal(screens[1].body, 'Името съдържа управляващия знак U+0001.');
+  assert.deepEqual(await shown(page), fromScreen(screens[1]), 'the name refused');
+  await enterName(page, name);
+  assert.deepEqual(await shown(page), fromScreen(screens[2]), 'the name taken');
+  await play(page, screens.slice(2), inputs.slice(2));
+  const end = screens.at(-1);
+  assert.equal(end.phase, 'finished');
+  assert.ok(end.body.includes(name), end.body);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await shown(page), fromScreen(end), 'the end, reloaded');
+  assert.deepEqual(refused, []);
+  await page.close();
+});
+
 test('a lesson’s worksheet prints alone: the title, the pupil’s line, the table and its hints, the key on a page of its own', async () => {
   const { page } = await openPage(browser, { hash: '#lesson=' + exercise.link });
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
@@ -651,7 +694,11 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
 test('a link that carries no lesson shows the reader’s line and opens nothing', async () => {
   const unknown = Buffer.from(JSON.stringify({ format: 'bel-lesson', version: 1, title: 'Т', mode: 'test',
     questions: 1, adverbs: ['тyк'] })).toString('base64url');
-  for (const link of [unknown, lesson.link.slice(0, 4 * 10 + 1), 'e30!']) {
+  const broken = 'Връзката към урока е непълна или сгрешена: поискайте я отново.';
+  // Cut short at a group's end, or with nothing after "#lesson=", it is
+  // still the link that is wrong, not a file.
+  for (const link of [lesson.link.slice(0, 4 * 10), '']) assert.equal(lineFor(link), broken, link);
+  for (const link of [unknown, lesson.link.slice(0, 4 * 10 + 1), lesson.link.slice(0, 4 * 10), '', 'e30!']) {
     const line = lineFor(link);
     assert.notEqual(line, '', link);
     const { page, refused } = await openPage(browser, { hash: '#lesson=' + link });

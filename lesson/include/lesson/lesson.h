@@ -28,6 +28,9 @@ inline constexpr std::string_view FormatName = "bel-lesson";
 inline constexpr int FormatVersion = 1;
 // A lesson of all 37 adverbs is under 2 KB; anything far beyond is no lesson.
 inline constexpr std::size_t MaxFileSize = 64 * 1024;
+// A title is a line above the practice and on paper: the dialog takes no
+// more, and a file with more is refused. In characters (code points).
+inline constexpr std::size_t MaxTitleLength = 200;
 
 struct Lesson {
     std::string title;
@@ -51,6 +54,8 @@ std::variant<Lesson, Mistake> Read(std::string_view bytes);
 // What makes the lesson unfit to be written or practised; empty when it is
 // fit. Read gives only lessons that pass.
 std::string Check(const Lesson& lesson);
+// The part of Check that is the title's.
+std::string CheckTitle(std::string_view title);
 
 // The file's bytes (UTF-8 JSON, LF line ends), for a lesson that passes
 // Check.
@@ -62,7 +67,8 @@ std::string Write(const Lesson& lesson);
 inline constexpr std::string_view LinkFragment = "#lesson=";
 std::string Link(std::string_view page, const Lesson& lesson);
 // The other end: what follows "#lesson=" in such a link, read as a lesson
-// file; a text that is no base64url without padding gets a line of its own.
+// file; a text that is no base64url without padding, or whose bytes are no
+// JSON (the link cut short, changed or empty), gets the link's own line.
 std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
