@@ -1,4 +1,5 @@
 #include "practice/practice.h"
+#include "practice/session.h"
 
 namespace practice {
 
@@ -29,6 +30,18 @@ std::string MissingGroupsText(const Answer& answer) {
     }
     text += ".";
     return text;
+}
+
+std::string_view InterruptQuestionOf(Mode mode) {
+    return mode == Mode::Test ? "Да се прекъсне ли проверката?" : InterruptQuestion;
+}
+
+std::string_view UnsavedResultQuestion() {
+    return "Резултатът не е запазен. Да се затвори ли?";
+}
+
+std::string ResultKeptText(std::string_view place) {
+    return "Резултатът е записан в „" + std::string(place) + "“.";
 }
 
 } // namespace practice
