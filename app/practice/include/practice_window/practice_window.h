@@ -9,7 +9,10 @@
 // zoom keys and focus ring are the window parts' (window_parts).
 //
 // At the end of a test, "Запази като PDF…" writes the result (the end's
-// heading and body) to a file the pupil chooses, to hand in or print.
+// heading and body) to a file the pupil chooses, to hand in or print; the
+// line above the buttons says where it went, or in red why it did not.
+// Until it went, leaving the end (Esc, the close button, another lesson,
+// the main window closed) asks first.
 //
 // Screen readers speak what a control's accessible description holds when
 // the focus arrives on it, so each announcement is put there before the
@@ -22,6 +25,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class OutputBox;
@@ -72,7 +76,9 @@ private:
     void enter();
     // Esc: asked first in the middle of a round, as the close button is.
     void leave();
-    void askBeforeLeaving(std::function<void()> next = {});
+    // The session's question, Да/Не with Не the default and Esc; `next`
+    // after the window closed on a yes.
+    void askBeforeLeaving(std::string_view text, std::function<void()> next = {});
     void saveResult();
     practice::Answer chosen() const;
     void present();
@@ -92,6 +98,8 @@ private:
     QLabel* verdict;
     OutputBox* feedback;
     QLabel* rounds;
+    // What became of the result kept: where it went, or in red why not.
+    QLabel* kept;
     // Indexed by practice::Action.
     std::array<QPushButton*, 6> buttons;
     QPushButton* saveButton;
