@@ -58,8 +58,9 @@ public:
 
     // Where the result is saved: a file dialog unless set.
     void setSavePathAsker(SavePathAsker asker);
-    // Closes the window and then calls `next`; in the middle of a round,
-    // only once the pupil says yes to leaving it.
+    // Closes the window and then calls `next`; where the session asks
+    // before leaving (a round under way, a result not saved), only once the
+    // pupil says yes.
     void leaveThen(std::function<void()> next);
 
 signals:
@@ -74,7 +75,7 @@ protected:
 private:
     void act(practice::Action action);
     void enter();
-    // Esc: asked first in the middle of a round, as the close button is.
+    // Esc: asked first where the session asks, as the close button is.
     void leave();
     // The session's question, Да/Не with Не the default and Esc; `next`
     // after the window closed on a yes.
@@ -108,7 +109,7 @@ private:
     practice::Screen shown;
     int zoomStep = 0;
     bool shownOnce = false;
-    // The pupil said yes to leaving a round in progress.
+    // The pupil said yes to leaving what the session asked about.
     bool leaving = false;
 };
 
@@ -117,5 +118,5 @@ private:
 // the keyboard; a saved result goes to the system's viewer.
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
 // The practice of `owner` on `setup` (a lesson) in a new window; an open
-// practice is left first, asking the pupil in the middle of a round.
+// practice is left first, asking the pupil what its session asks.
 void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup);
