@@ -525,6 +525,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Close && isVisible() &&
         !flow.closingQuestion().empty()) {
         event->ignore();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();
         askBeforeLeaving(flow.closingQuestion(), [owner = parentWidget()] { owner->close(); });
