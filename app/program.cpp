@@ -53,8 +53,8 @@ QStringList handedOver(QStringList arguments, const QString& lessonPath) {
 // A later start's command line, already judged sound by that start: its
 // --zoom, if it has one, then the window to the front, with --practice the
 // practice over it and with a lesson the practice on the lesson (asking
-// first when a round is under way); the launcher's token goes to the one in
-// front.
+// first when a round is under way or a test's result is not saved); the
+// launcher's token goes to the one in front.
 void answerLaterStart(MainWindow& window, const LaterStart& start) {
     const CommandLine later = ParseCommandLine(start.arguments);
     if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {

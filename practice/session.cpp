@@ -224,8 +224,40 @@ bool Session::enter(const Answer& answer, std::string_view name) {
     return false;
 }
 
-bool Session::leavingAsks() const {
-    return !current.finished() && !current.firstTries().empty();
+void Session::resultKept(std::string_view place) {
+    if (shown.phase != Phase::Finished || asked.mode != Mode::Test) {
+        return;
+    }
+    handed = true;
+    showKept(place.empty() ? std::string() : ResultKeptText(place), false);
+}
+
+void Session::resultNotKept(std::string_view mistake) {
+    if (shown.phase != Phase::Finished || asked.mode != Mode::Test) {
+        return;
+    }
+    showKept(std::string(mistake), true);
+}
+
+// The line is said on its own: the end itself was said as it came.
+void Session::showKept(std::string line, bool failed) {
+    keptLine = std::move(line);
+    keptFailed = failed;
+    show();
+    if (!keptLine.empty()) {
+        shown.announcement = keptLine;
+    }
+}
+
+std::string_view Session::leavingQuestion() const {
+    if (current.finished()) {
+        return asked.mode == Mode::Test && !handed ? UnsavedResultQuestion() : std::string_view();
+    }
+    return current.firstTries().empty() ? std::string_view() : InterruptQuestionOf(asked.mode);
+}
+
+std::string_view Session::closingQuestion() const {
+    return current.finished() ? leavingQuestion() : std::string_view();
 }
 
 void Session::refuse(std::string why, const Answer& answer) {
@@ -363,6 +395,8 @@ void Session::showEnd() {
         }
         shown.actions = {Action::KeepResult};
         shown.focus.target = Focus::Target::Body;
+        shown.kept = keptLine;
+        shown.keptTone = keptFailed ? Tone::Wrong : Tone::None;
     } else {
         shown.heading = "Край на кръга. Верни от първия опит: " +
                         Score(current.firstTryRight(), current.distinctCount()) + ".";
@@ -388,7 +422,7 @@ void Session::showEnd() {
 
 namespace {
 
-constexpr std::string_view SavedTag = "bel-practice 1";
+constexpr std::string_view SavedTag = "bel-practice 2";
 
 } // namespace
 
@@ -397,6 +431,7 @@ constexpr std::string_view SavedTag = "bel-practice 1";
 std::string Session::save() const {
     std::vector<int> numbers{asked.mode == Mode::Test ? 1 : 0,
                              named ? 1 : 0,
+                             handed ? 1 : 0,
                              lastAnswer.kind,
                              lastAnswer.meaning,
                              lastAnswer.proximity,
@@ -437,15 +472,16 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
         numbers.push_back(number);
         at = next;
     }
-    if (numbers.size() < 6) {
+    constexpr std::size_t Fixed = 7;
+    if (numbers.size() < Fixed) {
         return std::nullopt;
     }
     const std::span<const int> all(numbers);
-    const int pastCount = all[5];
-    if (pastCount < 0 || static_cast<std::size_t>(pastCount) > (all.size() - 6) / 2) {
+    const int pastCount = all[6];
+    if (pastCount < 0 || static_cast<std::size_t>(pastCount) > (all.size() - Fixed) / 2) {
         return std::nullopt;
     }
-    std::optional<Round> round = Round::FromState(all.subspan(6 + 2 * std::size_t(pastCount)));
+    std::optional<Round> round = Round::FromState(all.subspan(Fixed + 2 * std::size_t(pastCount)));
     if (!round) {
         return std::nullopt;
     }
@@ -460,15 +496,20 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     const auto inPool = [&pool](int row) {
         return pool.empty() || std::find(pool.begin(), pool.end(), row) != pool.end();
     };
-    const Answer last{all[2], all[3], all[4]};
+    const auto isFlag = [](int number) {
+        return number == 0 || number == 1;
+    };
+    const Answer last{all[3], all[4], all[5]};
     const bool rowsFit = std::all_of(round->rows().begin(), round->rows().end(), inPool);
-    if (all[0] != (test ? 1 : 0) || (all[1] != 0 && all[1] != 1) ||
+    // Only a test's finished round has a result to hand in.
+    const bool handedFits = all[2] == 0 || (test && round->finished());
+    if (all[0] != (test ? 1 : 0) || !isFlag(all[1]) || !isFlag(all[2]) || !handedFits ||
         round->repeatsMistakes() == test || !rowsFit || (round->checked() && !last.complete())) {
         return std::nullopt;
     }
     for (int index = 0; index < pastCount; ++index) {
-        const int right = all[6 + 2 * std::size_t(index)];
-        const int of = all[7 + 2 * std::size_t(index)];
+        const int right = all[Fixed + 2 * std::size_t(index)];
+        const int of = all[Fixed + 1 + 2 * std::size_t(index)];
         if (of < 1 || right < 0 || right > of || of > static_cast<int>(lexicon::RowCount)) {
             return std::nullopt;
         }
@@ -476,6 +517,7 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     }
     session->current = std::move(*round);
     session->named = all[1] == 1;
+    session->handed = all[2] == 1;
     session->pupil = std::string(saved.substr(lineEnd + 1));
     session->lastAnswer = last;
     session->show();

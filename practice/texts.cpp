@@ -1,4 +1,6 @@
+#include "outside_text/outside_text.h"
 #include "practice/practice.h"
+#include "practice/session.h"
 
 namespace practice {
 
@@ -29,6 +31,19 @@ std::string MissingGroupsText(const Answer& answer) {
     }
     text += ".";
     return text;
+}
+
+std::string_view InterruptQuestionOf(Mode mode) {
+    return mode == Mode::Test ? "Да се прекъсне ли проверката?" : InterruptQuestion;
+}
+
+std::string_view UnsavedResultQuestion() {
+    return "Резултатът не е запазен. Да се затвори ли?";
+}
+
+std::string ResultKeptText(std::string_view place) {
+    // The place is a file name the pupil chose: only text, on one line.
+    return "Резултатът е записан в „" + outside_text::Quoted(place) + "“.";
 }
 
 } // namespace practice

@@ -116,8 +116,14 @@ EMSCRIPTEN_KEEPALIVE bool bel_enter(int kind, int meaning, int proximity) {
     return session->enter(Chosen(kind, meaning, proximity), given);
 }
 
-EMSCRIPTEN_KEEPALIVE bool bel_leaving_asks() {
-    return session->leavingAsks();
+// What is asked before the session is thrown away; empty for nothing.
+EMSCRIPTEN_KEEPALIVE const char* bel_leaving_question() {
+    return Hand(std::string(session->leavingQuestion()));
+}
+
+// The result printed: handed in, as far as the page can tell.
+EMSCRIPTEN_KEEPALIVE void bel_result_kept() {
+    session->resultKept({});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_save() {

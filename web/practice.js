@@ -68,7 +68,8 @@
       screen: json('screen'),
       press: (action, answer, name) => { giveName(name); press(action, ...answer); },
       enter: (answer, name) => { giveName(name); return enter(...answer); },
-      leavingAsks: call('leaving_asks', 'boolean'),
+      leavingQuestion: call('leaving_question', 'string'),
+      resultKept: call('result_kept', null),
       save: call('save', 'string'),
       groups: json('groups'),
       words: json('words'),
@@ -146,7 +147,6 @@
     byId('groups').replaceChildren(...fieldsets);
     words = program.words();
     byId('pupil-label').textContent = words.pupilLabel;
-    byId('leave-question').textContent = words.interruptQuestion;
     byId('leave-yes').textContent = words.interruptYes;
     byId('leave-no').textContent = words.interruptNo;
   }
@@ -192,7 +192,7 @@
       button.textContent = text;
       button.dataset.action = String(action);
       button.addEventListener('click', () => (action === words.keepResult
-        ? print('result') : take(() => program.press(action, chosen(), pupil.value))));
+        ? printResult() : take(() => program.press(action, chosen(), pupil.value))));
       return button;
     }));
     focus(screen.focus);
@@ -291,13 +291,15 @@
   }
   const showView = () => (routeOf(location.hash) ? openView() : closeView());
 
-  // Esc and "Към списъка" end the session, after asking where the Session
-  // says to; Back only goes to the list and keeps the round.
+  // Esc and "Към списъка" end the session, after asking what the Session
+  // asks; Back only goes to the list and keeps the round.
   function leave() {
-    if (!program.leavingAsks()) {
+    const question = program.leavingQuestion();
+    if (!question) {
       endSession();
       return;
     }
+    byId('leave-question').textContent = question;
     leaveDialog.returnValue = '';
     leaveDialog.showModal();
     byId('leave-no').focus();
@@ -360,6 +362,18 @@
     window.print();
   }
   window.addEventListener('afterprint', () => delete document.body.dataset.printing);
+  // Printed, the result is handed in (the page cannot tell a print from a
+  // print dialog closed); a reload keeps that.
+  function printResult() {
+    print('result');
+    program.resultKept();
+    store(program.save());
+  }
+  // Closing the tab or going elsewhere throws the session away: asked
+  // where the Session asks, in the browser's own words.
+  window.addEventListener('beforeunload', (event) => {
+    if (running && program.leavingQuestion()) event.preventDefault();
+  });
   printSheet.addEventListener('click', () => print('worksheet'));
 
   // A picked lesson file opens as its link would: a history entry, the

@@ -14,7 +14,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +109,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     , verdict(new QLabel(this))
     , feedback(new OutputBox(this))
     , rounds(new QLabel(this))
+    , kept(new QLabel(this))
     , saveButton(new QPushButton(FromUtf8(lesson::SaveResultText).insert(0, u'&'), this))
     , asker(FileDialogAsker(this)) {
     setPalette(definition::Palette());
@@ -132,6 +133,11 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rounds->setObjectName(u"rounds"_s);
     rounds->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A path or a system's message, never markup.
+    kept->setObjectName(u"keptLine"_s);
+    kept->setTextFormat(Qt::PlainText);
+    kept->setWordWrap(true);
+    kept->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(pupilLabel);
@@ -191,6 +197,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     column->addLayout(groupRow);
     column->addWidget(verdict);
     column->addWidget(feedback, 1);
+    column->addWidget(kept);
     column->addLayout(buttonRow);
     column->addWidget(rounds);
 
@@ -255,7 +262,7 @@ void PracticeWindow::enter() {
 
 void PracticeWindow::leave() {
     if (flow.leavingAsks()) {
-        askBeforeLeaving();
+        askBeforeLeaving(flow.leavingQuestion());
     } else {
         close();
     }
@@ -263,7 +270,7 @@ void PracticeWindow::leave() {
 
 void PracticeWindow::leaveThen(std::function<void()> next) {
     if (flow.leavingAsks()) {
-        askBeforeLeaving(std::move(next));
+        askBeforeLeaving(flow.leavingQuestion(), std::move(next));
         return;
     }
     leaving = true;
@@ -271,10 +278,15 @@ void PracticeWindow::leaveThen(std::function<void()> next) {
     next();
 }
 
-void PracticeWindow::askBeforeLeaving(std::function<void()> next) {
-    auto* question =
-        TextMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(practice::InterruptQuestion),
-                       QMessageBox::NoButton, this);
+void PracticeWindow::askBeforeLeaving(std::string_view text, std::function<void()> next) {
+    // Asked again while the question is open: the one question comes forward.
+    if (auto* open = findChild<QMessageBox*>(u"leaveQuestion"_s)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* question = TextMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(text),
+                                    QMessageBox::NoButton, this);
     question->setObjectName(u"leaveQuestion"_s);
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* yes = question->addButton(FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
@@ -365,6 +377,11 @@ void PracticeWindow::present() {
         rounds->setText(FromUtf8(screen.rounds));
     }
     showIf(rounds, !screen.rounds.empty());
+    if (changed(&practice::Screen::kept) || screen.keptTone != shown.keptTone) {
+        kept->setText(FromUtf8(screen.kept));
+        SetTextColour(kept, screen.keptTone);
+    }
+    showIf(kept, !screen.kept.empty());
     const auto offered = [&screen](Action action) {
         return std::find(screen.actions.begin(), screen.actions.end(), action) !=
                screen.actions.end();
@@ -458,11 +475,12 @@ void PracticeWindow::saveResult() {
     const QString mistake = WriteResultPdf(FromUtf8(flow.setup().title), FromUtf8(shown.heading),
                                            FromUtf8(shown.body), path);
     if (!mistake.isEmpty()) {
-        announce(feedback, mistake);
+        flow.resultNotKept(mistake.toStdString());
+        present();
         return;
     }
-    announce(feedback,
-             u"Резултатът е записан: „%1“."_s.arg(QuotedText(QFileInfo(path).fileName())));
+    flow.resultKept(QDir::toNativeSeparators(path).toStdString());
+    present();
     emit documentWritten(path);
 }
 
@@ -506,6 +524,17 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
         leaving = true;
         close();
         return false;
+    }
+    // The owner about to close: a result not handed in is asked about here,
+    // and the owner closes after a yes.
+    if (watched == parentWidget() && event->type() == QEvent::Close && isVisible() &&
+        !flow.closingQuestion().empty()) {
+        event->ignore();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+        askBeforeLeaving(flow.closingQuestion(), [owner = parentWidget()] { owner->close(); });
+        return true;
     }
     // After a check the answer stands: the options take no input, but they
     // keep their look, so that the marks and colours read at a distance.
@@ -551,7 +580,7 @@ void PracticeWindow::showEvent(QShowEvent* event) {
 void PracticeWindow::closeEvent(QCloseEvent* event) {
     if (event->spontaneous() && !leaving && flow.leavingAsks()) {
         event->ignore();
-        askBeforeLeaving();
+        askBeforeLeaving(flow.leavingQuestion());
         return;
     }
     QWidget::closeEvent(event);

@@ -308,7 +308,7 @@ private slots:
         // The result is the front end's to keep; the session stays as it is.
         QCOMPARE(actions(session), QList<Action>{Action::KeepResult});
         QCOMPARE(screen.focus.target, Focus::Target::Body);
-        QVERIFY(!session.leavingAsks());
+        QVERIFY(session.leavingAsks());
         const practice::Screen end = screen;
         session.press(Action::KeepResult);
         QCOMPARE(session.screen(), end);
@@ -348,6 +348,95 @@ private slots:
         QCOMPARE(session.screen().phase, Phase::Asking);
     }
 
+    // What is asked before a session is thrown away, by the pupil and with
+    // the window it goes with, at each point of an exercise and a test.
+    void leavingQuestion_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("closing");
+        const QString unsaved = u"Резултатът не е запазен. Да се затвори ли?"_s;
+        const QString none;
+        QTest::newRow("exercise, nothing answered")
+            << Mode::Exercise << 0 << none << false << none << none;
+        QTest::newRow("exercise, mid-round")
+            << Mode::Exercise << 1 << none << false << u"Да се прекъсне ли упражнението?"_s << none;
+        QTest::newRow("exercise, end") << Mode::Exercise << 2 << none << false << none << none;
+        QTest::newRow("exercise, end, kept")
+            << Mode::Exercise << 2 << u"x.pdf"_s << false << none << none;
+        QTest::newRow("test, naming") << Mode::Test << -1 << none << false << none << none;
+        QTest::newRow("test, nothing answered") << Mode::Test << 0 << none << false << none << none;
+        QTest::newRow("test, mid-round")
+            << Mode::Test << 1 << none << false << u"Да се прекъсне ли проверката?"_s << none;
+        QTest::newRow("test, mid-round, kept too early")
+            << Mode::Test << 1 << u"x.pdf"_s << false << u"Да се прекъсне ли проверката?"_s << none;
+        QTest::newRow("test, end unsaved")
+            << Mode::Test << 2 << none << false << unsaved << unsaved;
+        QTest::newRow("test, end saved") << Mode::Test << 2 << u"x.pdf"_s << false << none << none;
+        QTest::newRow("test, end printed") << Mode::Test << 2 << u""_s << false << none << none;
+        QTest::newRow("test, end unsaved, restored")
+            << Mode::Test << 2 << none << true << unsaved << unsaved;
+        QTest::newRow("test, end saved, restored")
+            << Mode::Test << 2 << u"x.pdf"_s << true << none << none;
+        QTest::newRow("test, mid-round, restored")
+            << Mode::Test << 1 << none << true << u"Да се прекъсне ли проверката?"_s << none;
+    }
+    void leavingQuestion() {
+        QFETCH(Mode, mode);
+        QFETCH(int, answers);
+        QFETCH(QString, kept);
+        QFETCH(bool, restored);
+        QFETCH(QString, asked);
+        QFETCH(QString, closing);
+        const Setup setup = lesson({Natam, Nasam}, mode);
+        Session session(setup);
+        if (answers >= 0) {
+            session.press(Action::Start, {}, "Ива, 6 б");
+        }
+        for (int done = 0; done < answers; ++done) {
+            answer(session, right(session.round().currentRow()));
+        }
+        if (!kept.isNull()) {
+            session.resultKept(kept.toStdString());
+        }
+        if (restored) {
+            std::optional<Session> again = Session::Restore(session.save(), setup);
+            QVERIFY(again);
+            session = *again;
+        }
+        QCOMPARE(q(session.leavingQuestion()), asked);
+        QCOMPARE(session.leavingAsks(), !asked.isEmpty());
+        QCOMPARE(q(session.closingQuestion()), closing);
+    }
+
+    // The end's line about the result: where it went, or why not, in red;
+    // said once, on its own. A failure after a save leaves it handed in.
+    void resultKeptLine() {
+        Session session(lesson({Natam}, Mode::Test));
+        session.press(Action::Start, {}, "Ива, 6 б");
+        answer(session, right(Natam));
+        const practice::Screen end = session.screen();
+        QVERIFY(end.kept.empty());
+        session.resultNotKept("Папката „/няма“ не съществува.");
+        QCOMPARE(q(session.screen().kept), u"Папката „/няма“ не съществува."_s);
+        QCOMPARE(session.screen().keptTone, practice::Tone::Wrong);
+        QCOMPARE(q(session.screen().announcement), u"Папката „/няма“ не съществува."_s);
+        QVERIFY(!session.handedIn());
+        QCOMPARE(session.screen().heading, end.heading);
+        QCOMPARE(session.screen().body, end.body);
+        session.resultKept("/дом/Посока.pdf");
+        QCOMPARE(q(session.screen().kept), u"Резултатът е записан в „/дом/Посока.pdf“."_s);
+        QCOMPARE(session.screen().keptTone, practice::Tone::None);
+        QCOMPARE(q(session.screen().announcement), u"Резултатът е записан в „/дом/Посока.pdf“."_s);
+        QVERIFY(session.handedIn());
+        session.resultNotKept("Дискът е пълен.");
+        QCOMPARE(session.screen().keptTone, practice::Tone::Wrong);
+        QVERIFY(session.handedIn());
+        QVERIFY(!session.leavingAsks());
+    }
+
     // What a reload gives back: the same screen, and the same round after it.
     void savedAndRestored_data() {
         QTest::addColumn<Mode>("mode");
@@ -360,16 +449,21 @@ private slots:
         QTest::newRow("test, naming") << Mode::Test << 0;
         QTest::newRow("test, first question") << Mode::Test << 1;
         QTest::newRow("test, finished") << Mode::Test << 4;
+        QTest::newRow("test, finished and printed") << Mode::Test << 5; // 4 steps, then printed
     }
     void savedAndRestored() {
         QFETCH(Mode, mode);
         QFETCH(int, steps);
         const Setup setup = lesson({Natam, Nasam, Kak}, mode);
         Session session(setup);
-        for (int step = 0; step < steps; ++step) {
+        for (int step = 0; step < steps && !session.round().finished(); ++step) {
             const int row = session.round().currentRow();
             session.enter(row == Natam && step < 3 ? wrongKind(row) : right(row),
                           "Ива, 6 б\u2028нов ред 🙂");
+        }
+        if (mode == Mode::Test && steps == 5) {
+            session.resultKept({});
+            QVERIFY(session.handedIn());
         }
         if (mode == Mode::Exercise && steps == 8) {
             session.press(Action::RepeatMissed);
@@ -394,35 +488,44 @@ private slots:
         QTest::addColumn<QString>("saved");
         QTest::addColumn<Mode>("mode");
         QTest::newRow("empty") << QString() << Mode::Exercise;
-        QTest::newRow("another tag") << u"bel-practice 2 0 0 -1 -1 -1 0\n"_s << Mode::Exercise;
+        QTest::newRow("the format before")
+            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
         QTest::newRow("no name line")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0"_s << Mode::Exercise;
         QTest::newRow("cut short")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 0\n"_s << Mode::Exercise;
         QTest::newRow("not a number")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 2x 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 2x 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
         QTest::newRow("no such row")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 99 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 99 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
         QTest::newRow("a row not in the lesson")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 5 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 5 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
         QTest::newRow("saved for a test")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Test;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Test;
         QTest::newRow("position past the end")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 5 0 1 1 0 0 0\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 5 0 1 1 0 0 0\n"_s << Mode::Exercise;
         QTest::newRow("more right than asked")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 4 0 0\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 0 1 1 4 0 0\n"_s << Mode::Exercise;
         QTest::newRow("checked without an answer")
-            << u"bel-practice 1 0 0 -1 -1 -1 0 1 21 0 1 1 1 0 0 1 21 0 5 1\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 1 1 1 0 0 1 21 0 5 1\n"_s << Mode::Exercise;
+        QTest::newRow("handed in, a flag of 2")
+            << u"bel-practice 2 0 0 2 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("handed in, an exercise")
+            << u"bel-practice 2 0 0 1 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
+        QTest::newRow("handed in, a test in the middle")
+            << u"bel-practice 2 1 1 1 -1 -1 -1 0 1 21 0 0 0 1 0 0 0\n"_s << Mode::Test;
         QTest::newRow("a huge count")
-            << u"bel-practice 1 0 0 -1 -1 -1 2000000000 1 21\n"_s << Mode::Exercise;
+            << u"bel-practice 2 0 0 0 -1 -1 -1 2000000000 1 21\n"_s << Mode::Exercise;
     }
     void refusedRestores() {
         QFETCH(QString, saved);
         QFETCH(Mode, mode);
         const Setup setup = lesson({Natam, Nasam}, mode);
-        // The frame of the rows above is sound: only the fault refuses it.
-        QVERIFY(Session::Restore("bel-practice 1 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n",
+        // The frames of the rows above are sound: only the fault refuses them.
+        QVERIFY(Session::Restore("bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n",
                                  lesson({Natam, Nasam})));
+        QVERIFY(Session::Restore("bel-practice 2 1 1 0 -1 -1 -1 0 1 21 0 0 0 1 0 0 0\n",
+                                 lesson({Natam, Nasam}, Mode::Test)));
         QVERIFY(!Session::Restore(saved.toStdString(), setup));
     }
 

@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 #include "written_file.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -99,7 +100,8 @@ void LessonPracticeTest::testNamesThePupilAndSavesTheResult() {
     QCOMPARE(written.size(), 1);
     QCOMPARE(written.first().first().toString(), path);
     auto* box = open.control<QWidget>(u"feedback"_s);
-    QCOMPARE(box->accessibleDescription(), u"Резултатът е записан: „резултат.pdf“."_s);
+    QCOMPARE(box->accessibleDescription(),
+             u"Резултатът е записан в „%1“."_s.arg(QDir::toNativeSeparators(path)));
     const QString result = pdfText(path);
     for (const QString& part : {u"Край на проверката. Верни: 1 от 2."_s, u"Мария, 6 а"_s,
                                 u"Урок: Посока"_s, u"18.12.2026"_s, u"✓ накъде"_s, u"✗ насам"_s}) {

@@ -109,7 +109,6 @@ std::string GroupsJson() {
 
 std::string WordsJson() {
     return Members()
-        .text("interruptQuestion", practice::InterruptQuestion)
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
         .text("pupilLabel", practice::PupilLabel)

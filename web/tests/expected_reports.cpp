@@ -1,7 +1,8 @@
 // Writes, as JSON, what the page must show, made by the program's own C++:
 //   web_expected_reports
-//       the title, the box's first text, the page's own words, and per row
-//       the adverb, its report and its right options
+//       the title, the box's first text, the page's own words, the
+//       questions before leaving, and per row the adverb, its report and
+//       its right options
 //   web_expected_reports session SAVED INPUT...
 //       the practice session SAVED (as the page keeps it) restored, then
 //       each INPUT taken: its screen first, then the screen after each
@@ -50,7 +51,10 @@ void WriteRows() {
               << ",\"entry\":" << JsonString(practice::EntryText)
               << ",\"openLesson\":" << JsonString(web::OpenLessonText)
               << ",\"printSheet\":" << JsonString(web::PrintWorksheetText)
-              << ",\"words\":" << web::WordsJson() << ",\"rows\":[";
+              << ",\"words\":" << web::WordsJson() << ",\"leaving\":{\"exercise\":"
+              << JsonString(practice::InterruptQuestionOf(practice::Mode::Exercise))
+              << ",\"test\":" << JsonString(practice::InterruptQuestionOf(practice::Mode::Test))
+              << ",\"result\":" << JsonString(practice::UnsavedResultQuestion()) << "},\"rows\":[";
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
         const practice::Answer right = practice::RightAnswer(row);
         std::cout << (row ? "," : "") << "{\"adverb\":"

@@ -1,6 +1,6 @@
 // A smoke run in Firefox ESR, driven by puppeteer-core over WebDriver BiDi:
 // the list answers a click with its report, and the practice opens, checks
-// an answer and shows the verdict, a reload keeps it. The full test runs in
+// an answer and shows the verdict, a reload (asked first) keeps it. The full test runs in
 // chromium.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -38,10 +38,17 @@ test('in Firefox the lookup answers and a check shows its verdict', async () => 
     await page.waitForSelector('#verdict:not([hidden])');
     assert.equal(await page.$eval('#verdict', (verdict) => verdict.className), 'right');
     assert.equal(await page.evaluate(() => location.hash), '#practice');
-    // A reload keeps the question, checked.
+    // A reload, said yes to where Firefox asks before the round would go,
+    // keeps the question, checked.
+    const prompts = [];
+    page.on('dialog', (dialog) => {
+      prompts.push(dialog.type());
+      dialog.accept();
+    });
     await page.reload();
     await page.waitForSelector('#verdict:not([hidden])');
     assert.equal(await page.$eval('#asked', (element) => element.textContent), asked);
+    assert.deepEqual(prompts, ['beforeunload']);
   } finally {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10 });

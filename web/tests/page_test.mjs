@@ -111,6 +111,15 @@ function fromScreen(screen) {
 }
 
 const saved = (page) => page.evaluate((key) => sessionStorage.getItem(key), storageKey);
+// The browser's questions before the page is left, each said yes to.
+function confirmLeaving(page) {
+  const asked = [];
+  page.on('dialog', (dialog) => {
+    asked.push(dialog.type());
+    dialog.accept();
+  });
+  return asked;
+}
 
 // Picks the options of each group by keys, from the focused first group:
 // Space checks the first option, each arrow the next one, Tab goes on.
@@ -303,7 +312,9 @@ test('Back shows the list, Forward the same question, a reload keeps the round a
   await page.goForward();
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   assert.deepEqual(await shown(page), fromScreen(screens[3]), 'forward again');
-  // Reloaded with the answer checked, then after going on: the same screen.
+  // Reloaded with the answer checked, then after going on: the same screen,
+  // each reload asked first, as the round would go with a closed tab.
+  const asked = confirmLeaving(page);
   for (const step of [3, 4]) {
     if (step === 4) await take(page, roundWithOneMistake[3]);
     await page.reload();
@@ -311,6 +322,7 @@ test('Back shows the list, Forward the same question, a reload keeps the round a
     await page.waitForFunction(() => !document.getElementById('practice').hidden);
     assert.deepEqual(await shown(page), fromScreen(screens[step]), `reloaded at step ${step}`);
   }
+  assert.deepEqual(asked, ['beforeunload', 'beforeunload']);
   // The rest of the round: its end counts the mistake made before the
   // reloads.
   await play(page, screens.slice(4), roundWithOneMistake.slice(4));
@@ -336,7 +348,7 @@ test('leaving a round after an answer asks first; "Не" stays, "Да" leaves it
     focus: document.activeElement.id,
   }));
   const words = expected.words;
-  const asking = { open: true, question: words.interruptQuestion,
+  const asking = { open: true, question: expected.leaving.exercise,
     buttons: [words.interruptYes, words.interruptNo], focus: 'leave-no' };
   await page.keyboard.press('Escape');
   assert.deepEqual(await dialog(), asking);
@@ -541,10 +553,12 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   await play(page, screens, inputs.slice(0, 4), async (input, screen) => {
     if (screen.phase === 'asking') await assertAxeClean(page, `a test’s question after ${input}`);
   });
+  const asked = confirmLeaving(page);
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   assert.deepEqual(await shown(page), fromScreen(screens[4]), 'reloaded mid-test');
+  assert.deepEqual(asked, ['beforeunload']);
   await play(page, screens.slice(4), inputs.slice(4));
   const end = screens.at(-1);
   assert.equal(end.phase, 'finished');
@@ -607,11 +621,67 @@ test('a name with a control is refused with its line; one with an emoji and U+20
   const end = screens.at(-1);
   assert.equal(end.phase, 'finished');
   assert.ok(end.body.includes(name), end.body);
+  // Not printed yet, the reload asks first, and is said yes to.
+  const asked = confirmLeaving(page);
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   assert.deepEqual(await shown(page), fromScreen(end), 'the end, reloaded');
+  assert.deepEqual(asked, ['beforeunload']);
   assert.deepEqual(refused, []);
+});
+
+// Whether leaving the page now would ask: the browser asks in its own
+// words where the page's handler refuses.
+const leavingThePageAsks = (page) => page.evaluate(() => {
+  const leaving = new Event('beforeunload', { cancelable: true });
+  window.dispatchEvent(leaving);
+  return leaving.defaultPrevented;
+});
+
+test('a test’s result not yet printed is asked about before it goes; printed, it goes unasked, after a reload too', async () => {
+  const { page } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const inputs = ['name:Ива Петрова, 6 б', 'wrong', ...Array(6).fill('right')];
+  const screens = lessonScreensAfter(await saved(page), inputs);
+  await play(page, screens, inputs.slice(0, 2));
+  // In the middle of the test the question names the test.
+  await page.keyboard.press('Escape');
+  const question = () => page.evaluate(() => (document.getElementById('leave').open
+    ? document.getElementById('leave-question').textContent : null));
+  assert.equal(await question(), expected.leaving.test);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'leave-no');
+  await page.keyboard.press('Enter');
+  assert.equal(await question(), null);
+  assert.equal(await leavingThePageAsks(page), true, 'leaving the page in the middle of the test');
+  await play(page, screens.slice(2), inputs.slice(2));
+  const end = fromScreen(screens.at(-1));
+  assert.equal(screens.at(-1).phase, 'finished');
+  // At the end, not printed: Esc, "Към списъка" and leaving the page ask.
+  await page.keyboard.press('Escape');
+  assert.equal(await question(), expected.leaving.result);
+  await page.keyboard.press('Enter');
+  assert.equal(await question(), null);
+  await page.click('#back');
+  assert.equal(await question(), expected.leaving.result);
+  await page.click('#leave-no');
+  const without = ({ focus, ...rest }) => rest;
+  assert.deepEqual(without(await shown(page)), without(end), 'the end stays after "Не"');
+  assert.equal(await leavingThePageAsks(page), true, 'leaving the page at the end');
+  // Printed: handed in, kept through a reload, and nothing is asked.
+  await recordPrints(page);
+  await page.click(`#actions [data-action="${expected.words.keepResult}"]`);
+  assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
+  assert.equal(await leavingThePageAsks(page), false, 'leaving the page after printing');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(without(await shown(page)), without(end), 'reloaded after printing');
+  assert.equal(await leavingThePageAsks(page), false, 'leaving the page after the reload');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.equal(await question(), null);
+  assert.equal(await saved(page), null);
   await page.close();
 });
 

@@ -101,6 +101,10 @@ struct Screen {
     std::string rounds;
     // The buttons shown, in order.
     std::vector<Action> actions;
+    // At a test's end, what became of the result kept: where it went, or
+    // in Tone::Wrong why it could not be kept; empty until it is kept.
+    std::string kept;
+    Tone keptTone = Tone::None;
     Focus focus;
     // What a screen reader says of this screen, one utterance.
     std::string announcement;
@@ -108,10 +112,17 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-// Asked before a round in progress is left at the pupil's wish.
+// Asked before an exercise's round in progress is left at the pupil's wish.
 inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";
 inline constexpr std::string_view InterruptYes = "Да";
 inline constexpr std::string_view InterruptNo = "Не";
+// What Session::leavingQuestion asks: a round in progress left, as its mode
+// names it ("Да се прекъсне ли проверката?"), and a test's result not
+// handed in.
+std::string_view InterruptQuestionOf(Mode mode);
+std::string_view UnsavedResultQuestion();
+// "Резултатът е записан в „…“." for the file or place named.
+std::string ResultKeptText(std::string_view place);
 // The test's field for the pupil's name.
 inline constexpr std::string_view PupilLabel = "Име и клас:";
 
@@ -139,12 +150,30 @@ public:
     // Enter: the phase's own button (Start, Check, Next). False at the end,
     // where Enter is the focused button's.
     bool enter(const Answer& answer, std::string_view pupil = {});
-    // Leaving the practice (Esc, the close button) is asked first while a
-    // round has at least one answer and is not finished.
-    bool leavingAsks() const;
+    // What the front end did for Action::KeepResult: the result kept where
+    // `place` names (empty where the front end names none: the page's
+    // printing), which hands it in; or not kept, for `mistake`. Shown and
+    // said on the end's `kept` line; nothing before a test's end.
+    void resultKept(std::string_view place);
+    void resultNotKept(std::string_view mistake);
+    // The test's result has been handed in.
+    bool handedIn() const { return handed; }
+
+    // What is asked before this session is thrown away by the pupil (Esc,
+    // the close button, another lesson handed over): in the middle of a
+    // round, once it has an answer, whether to interrupt it; at the end of
+    // a test whose result is not handed in, whether to close. Empty where
+    // nothing is lost: an exercise's end, a result handed in, no answer yet.
+    std::string_view leavingQuestion() const;
+    bool leavingAsks() const { return !leavingQuestion().empty(); }
+    // The same when the window the practice goes with is closed: only a
+    // result not handed in is asked about; a round in progress goes, as it
+    // does when the program ends.
+    std::string_view closingQuestion() const;
 
     // The session as text, to be restored by Restore with the same setup:
-    // the round in progress, its answers and the rounds so far.
+    // the round in progress, its answers, the rounds so far and whether the
+    // result was handed in (not the `kept` line, which a restore leaves out).
     std::string save() const;
     // std::nullopt for a text that save() did not write for this setup.
     static std::optional<Session> Restore(std::string_view saved, Setup setup,
@@ -166,6 +195,7 @@ private:
     void showQuestion();
     void showChecked();
     void showEnd();
+    void showKept(std::string line, bool failed);
     Round newRound() const;
 
     Setup asked;
@@ -179,6 +209,10 @@ private:
     std::string refusal;
     Answer refused;
     std::vector<Past> past;
+    bool handed = false;
+    // The end's line about keeping the result, and whether it says why not.
+    std::string keptLine;
+    bool keptFailed = false;
     Screen shown;
 };
 

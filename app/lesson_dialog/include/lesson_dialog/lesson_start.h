@@ -26,6 +26,6 @@ struct LessonStart {
 LessonStart ReadLessonStart(const QString& path);
 
 // The lesson at `path` practised in `owner`'s practice (asking first when a
-// round is under way there); one that cannot be read is said in a message
-// over `owner`, and nothing else opens.
+// round is under way there, or a test's result is not saved); one that
+// cannot be read is said in a message over `owner`, and nothing else opens.
 void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path);

@@ -9,7 +9,10 @@
 // zoom keys and focus ring are the window parts' (window_parts).
 //
 // At the end of a test, "Запази като PDF…" writes the result (the end's
-// heading and body) to a file the pupil chooses, to hand in or print.
+// heading and body) to a file the pupil chooses, to hand in or print; the
+// line above the buttons says where it went, or in red why it did not.
+// Until it went, leaving the end (Esc, the close button, another lesson,
+// the main window closed) asks first.
 //
 // Screen readers speak what a control's accessible description holds when
 // the focus arrives on it, so each announcement is put there before the
@@ -22,6 +25,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class OutputBox;
@@ -54,8 +58,9 @@ public:
 
     // Where the result is saved: a file dialog unless set.
     void setSavePathAsker(SavePathAsker asker);
-    // Closes the window and then calls `next`; in the middle of a round,
-    // only once the pupil says yes to leaving it.
+    // Closes the window and then calls `next`; where the session asks
+    // before leaving (a round under way, a result not saved), only once the
+    // pupil says yes.
     void leaveThen(std::function<void()> next);
 
 signals:
@@ -70,9 +75,11 @@ protected:
 private:
     void act(practice::Action action);
     void enter();
-    // Esc: asked first in the middle of a round, as the close button is.
+    // Esc: asked first where the session asks, as the close button is.
     void leave();
-    void askBeforeLeaving(std::function<void()> next = {});
+    // The session's question, Да/Не with Не the default and Esc; `next`
+    // after the window closed on a yes.
+    void askBeforeLeaving(std::string_view text, std::function<void()> next = {});
     void saveResult();
     practice::Answer chosen() const;
     void present();
@@ -92,6 +99,8 @@ private:
     QLabel* verdict;
     OutputBox* feedback;
     QLabel* rounds;
+    // What became of the result kept: where it went, or in red why not.
+    QLabel* kept;
     // Indexed by practice::Action.
     std::array<QPushButton*, 6> buttons;
     QPushButton* saveButton;
@@ -100,7 +109,7 @@ private:
     practice::Screen shown;
     int zoomStep = 0;
     bool shownOnce = false;
-    // The pupil said yes to leaving a round in progress.
+    // The pupil said yes to leaving what the session asked about.
     bool leaving = false;
 };
 
@@ -109,5 +118,5 @@ private:
 // the keyboard; a saved result goes to the system's viewer.
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
 // The practice of `owner` on `setup` (a lesson) in a new window; an open
-// practice is left first, asking the pupil in the middle of a round.
+// practice is left first, asking the pupil what its session asks.
 void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup);
