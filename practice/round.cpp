@@ -221,6 +221,26 @@ std::optional<Round> Round::FromState(std::span<const int> numbers) {
         static_cast<int>(missed.size()) > distinct) {
         return std::nullopt;
     }
+    // The first tries are those of the rows asked so far, in order; the
+    // rows missed are those whose first try was wrong, and the others were
+    // right at the first try.
+    const auto asked = std::min(position + checked, distinct);
+    if (tryCount != asked) {
+        return std::nullopt;
+    }
+    std::vector<int> wrongFirst;
+    for (std::size_t index = 0; index < firsts.size(); ++index) {
+        const FirstTry& first = firsts[index];
+        if (first.row != queue[index]) {
+            return std::nullopt;
+        }
+        if (first.answer != RightAnswer(first.row)) {
+            wrongFirst.push_back(first.row);
+        }
+    }
+    if (wrongFirst != missed || rightFirst != tryCount - static_cast<int>(missed.size())) {
+        return std::nullopt;
+    }
     std::vector<int> distinctRows(queue.begin(), queue.begin() + distinct);
     std::optional<Round> round;
     try {
