@@ -1,10 +1,13 @@
 #include "lesson_files/pdf_sheets.h"
 
+#include "shell/font_check.h"
+
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextOption>
 
 #include <algorithm>
 #include <vector>
@@ -33,6 +36,12 @@ QFont paperFont(qreal points, bool bold = false) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// Without a face for Cyrillic the paper would be empty boxes: it is not
+// written, and the line says what to install.
+QString withoutPaperFont() {
+    return withoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
 }
 
 QString text(const std::string& utf8) {
@@ -70,15 +79,17 @@ public:
         }
     }
 
-    // Wrapped to the page's width.
+    // Wrapped to the page's width: between words, and within a word too
+    // long for a line (a title may have no spaces at all).
     void paragraph(const QString& words, const QFont& font, qreal spaceAfterMm = 2) {
         painter.setFont(font);
+        QTextOption wrapped;
+        wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         const QRectF room(0, 0, width(), writer.height());
-        const qreal height = words.isEmpty()
-                                 ? painter.fontMetrics().height()
-                                 : painter.boundingRect(room, Qt::TextWordWrap, words).height();
+        const qreal height = words.isEmpty() ? painter.fontMetrics().height()
+                                             : painter.boundingRect(room, words, wrapped).height();
         ensure(height);
-        painter.drawText(QRectF(0, y, width(), height), Qt::TextWordWrap, words);
+        painter.drawText(QRectF(0, y, width(), height), words, wrapped);
         y += height + fromMm(spaceAfterMm);
     }
 
@@ -215,6 +226,9 @@ QString writePdf(const QString& path, const QString& title, const Draw& draw) {
 } // namespace
 
 QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
+    if (QString missing = withoutPaperFont(); !missing.isEmpty()) {
+        return missing;
+    }
     return writePdf(path, text(sheet.title), [&sheet](Pages& pages) {
         pages.paragraph(text(sheet.title), paperFont(18, true), 3);
         pages.paragraph(text(std::string(lesson::PupilLine)), paperFont(12), 6);
@@ -228,6 +242,9 @@ QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
 
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path) {
+    if (QString missing = withoutPaperFont(); !missing.isEmpty()) {
+        return missing;
+    }
     return writePdf(path, title, [&heading, &body](Pages& pages) {
         pages.paragraph(heading, paperFont(16, true), 4);
         const QStringList lines = QString(body).replace(u"\r\n"_s, u"\n"_s).split(u'\n');

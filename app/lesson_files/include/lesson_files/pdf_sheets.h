@@ -7,7 +7,8 @@
 // pupil hands it in, its heading and its body (✓ and ✗ included).
 //
 // Each returns an empty string once the file is written whole, or one line
-// in Bulgarian saying why it is not (the file is then left as it was).
+// in Bulgarian saying why it is not (the file is then left as it was): no
+// font with Cyrillic letters, or the file cannot be written.
 
 #include "lesson/sheets.h"
 
