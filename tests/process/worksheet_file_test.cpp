@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +139,20 @@ void WorksheetFileTest::writtenWithoutADisplay() {
             (fields.first().contains(u"Bold"_s) ? bold : regular).append(fields.first());
         }
         QVERIFY2(!regular.isEmpty() && !bold.isEmpty(), qPrintable(lines.join(u'\n')));
+#endif
+#ifdef Q_OS_WIN
+        // No pdffonts here: the file's own font dictionaries, which Qt
+        // writes uncompressed. Two faces, each with its font file.
+        QVERIFY(written.seek(0));
+        const QByteArray bytes = written.readAll();
+        QSet<QByteArray> faces;
+        const QRegularExpression baseFont(uR"(/BaseFont /([^\s/]+))"_s);
+        for (auto each = baseFont.globalMatch(QString::fromLatin1(bytes)); each.hasNext();) {
+            faces.insert(each.next().captured(1).toLatin1());
+        }
+        QVERIFY2(faces.size() >= 2,
+                 QList<QByteArray>(faces.begin(), faces.end()).join(' ').constData());
+        QCOMPARE(bytes.count("/FontFile2"), faces.size());
 #endif
     }
 }
