@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -239,6 +240,19 @@ std::optional<Round> Round::FromState(std::span<const int> numbers) {
         }
     }
     if (wrongFirst != missed || rightFirst != tryCount - static_cast<int>(missed.size())) {
+        return std::nullopt;
+    }
+    // A repeat is of a row missed, and a round that repeats its mistakes has
+    // one for every row missed; one that does not has none.
+    const auto repeats = std::span<const int>(queue).subspan(static_cast<std::size_t>(distinct));
+    const auto isIn = [](std::span<const int> rows) {
+        return [rows](int row) {
+            return std::find(rows.begin(), rows.end(), row) != rows.end();
+        };
+    };
+    if (!std::all_of(repeats.begin(), repeats.end(), isIn(missed)) ||
+        (repeating == 1 ? !std::all_of(missed.begin(), missed.end(), isIn(repeats))
+                        : !repeats.empty())) {
         return std::nullopt;
     }
     std::vector<int> distinctRows(queue.begin(), queue.begin() + distinct);
