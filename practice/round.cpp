@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -219,6 +220,39 @@ std::optional<Round> Round::FromState(std::span<const int> numbers) {
         (checked != 0 && checked != 1) || (repeating != 0 && repeating != 1) ||
         (checked == 1 && position == size) || rightFirst < 0 || rightFirst > distinct ||
         static_cast<int>(missed.size()) > distinct) {
+        return std::nullopt;
+    }
+    // The first tries are those of the rows asked so far, in order; the
+    // rows missed are those whose first try was wrong, and the others were
+    // right at the first try.
+    const auto asked = std::min(position + checked, distinct);
+    if (tryCount != asked) {
+        return std::nullopt;
+    }
+    std::vector<int> wrongFirst;
+    for (std::size_t index = 0; index < firsts.size(); ++index) {
+        const FirstTry& first = firsts[index];
+        if (first.row != queue[index]) {
+            return std::nullopt;
+        }
+        if (first.answer != RightAnswer(first.row)) {
+            wrongFirst.push_back(first.row);
+        }
+    }
+    if (wrongFirst != missed || rightFirst != tryCount - static_cast<int>(missed.size())) {
+        return std::nullopt;
+    }
+    // A repeat is of a row missed, and a round that repeats its mistakes has
+    // one for every row missed; one that does not has none.
+    const auto repeats = std::span<const int>(queue).subspan(static_cast<std::size_t>(distinct));
+    const auto isIn = [](std::span<const int> rows) {
+        return [rows](int row) {
+            return std::find(rows.begin(), rows.end(), row) != rows.end();
+        };
+    };
+    if (!std::all_of(repeats.begin(), repeats.end(), isIn(missed)) ||
+        (repeating == 1 ? !std::all_of(missed.begin(), missed.end(), isIn(repeats))
+                        : !repeats.empty())) {
         return std::nullopt;
     }
     std::vector<int> distinctRows(queue.begin(), queue.begin() + distinct);

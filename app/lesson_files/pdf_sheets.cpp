@@ -1,10 +1,12 @@
 #include "lesson_files/pdf_sheets.h"
 
 #include "saved_file/saved_file.h"
+#include "shell/font_check.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
 
 #include <algorithm>
 #include <vector>
@@ -34,6 +36,9 @@ QFont paperFont(qreal points, bool bold = false) {
     font.setBold(bold);
     return font;
 }
+
+// Without a face for Cyrillic the paper would be empty boxes: it is not
+// written, and the line says what to install.
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -70,15 +75,17 @@ public:
         }
     }
 
-    // Wrapped to the page's width.
+    // Wrapped to the page's width: between words, and within a word too
+    // long for a line (a title may have no spaces at all).
     void paragraph(const QString& words, const QFont& font, qreal spaceAfterMm = 2) {
         painter.setFont(font);
+        QTextOption wrapped;
+        wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         const QRectF room(0, 0, width(), writer.height());
-        const qreal height = words.isEmpty()
-                                 ? painter.fontMetrics().height()
-                                 : painter.boundingRect(room, Qt::TextWordWrap, words).height();
+        const qreal height = words.isEmpty() ? painter.fontMetrics().height()
+                                             : painter.boundingRect(room, words, wrapped).height();
         ensure(height);
-        painter.drawText(QRectF(0, y, width(), height), Qt::TextWordWrap, words);
+        painter.drawText(QRectF(0, y, width(), height), words, wrapped);
         y += height + fromMm(spaceAfterMm);
     }
 
@@ -213,12 +220,22 @@ FileContents WorksheetPdf(const lesson::Worksheet& sheet) {
     };
 }
 
+QString PaperFontMissing() {
+    return withoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
+}
+
 QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
+    if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
+        return missing;
+    }
     return SaveFile(path, WorksheetPdf(sheet));
 }
 
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path) {
+    if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
+        return missing;
+    }
     return SaveFile(path, [&](QIODevice& device) {
         return drawPdf(device, title, [&heading, &body](Pages& pages) {
             pages.paragraph(heading, paperFont(16, true), 4);

@@ -14,10 +14,14 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     // on Linux the offscreen platform, which finds the fonts through
     // fontconfig. Windows always has its desktop, and there only its own
     // platform knows the system's fonts (the offscreen one reads one folder).
+    // Its fonts through DirectWrite, which names each face by its file: the
+    // PDF writer tells faces apart by that name, and GDI's (the full name)
+    // is one for the regular and the bold under Wine, whose sheet came out
+    // all in bold.
     char program[] = "bel-adverbs";
     char platformOption[] = "-platform";
 #ifdef Q_OS_WIN
-    char platform[] = "windows";
+    char platform[] = "windows:fontengine=directwrite";
 #else
     char platform[] = "offscreen";
 #endif
@@ -31,8 +35,8 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     const QGuiApplication application(count, arguments);
 
     const LessonReading reading = ReadLessonFile(lessonPath);
-    QString mistake = reading.mistake;
-    if (reading.lesson) {
+    QString mistake = reading.lesson ? PaperFontMissing() : reading.mistake;
+    if (reading.lesson && mistake.isEmpty()) {
         const FileContents pdf = WorksheetPdf(lesson::MakeWorksheet(*reading.lesson));
         // "-", as command-line tools take it: standard output. The lesson
         // itself, by whatever name, is never written over.

@@ -6,12 +6,21 @@
 #include <QFontInfo>
 #include <QList>
 
-void warnWithoutCyrillicFont(const QFont& font) {
-    // The face the window's first layout resolves anyway.
+using namespace Qt::StringLiterals;
+
+QString withoutCyrillicFont(const QFont& font, const QString& texts) {
+    // The face the first layout resolves anyway.
     const QString family = QFontInfo(font).family();
-    if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
-        writeOutput(stderr, QStringLiteral("bel-adverbs: няма шрифт с кирилица и текстовете в "
-                                           "прозореца ще са празни квадратчета: инсталирайте "
-                                           "fonts-liberation2\n"));
+    if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
+        return {};
+    }
+    return u"няма шрифт с кирилица и %1 ще са празни квадратчета: инсталирайте fonts-liberation2"_s
+        .arg(texts);
+}
+
+void warnWithoutCyrillicFont(const QFont& font) {
+    const QString missing = withoutCyrillicFont(font, u"текстовете в прозореца"_s);
+    if (!missing.isEmpty()) {
+        writeOutput(stderr, u"bel-adverbs: "_s + missing + u'\n');
     }
 }

@@ -514,6 +514,21 @@ private slots:
             << u"bel-practice 2 0 0 1 -1 -1 -1 0 1 21 0 0 1 1 0 0 0\n"_s << Mode::Exercise;
         QTest::newRow("handed in, a test in the middle")
             << u"bel-practice 2 1 1 1 -1 -1 -1 0 1 21 0 0 0 1 0 0 0\n"_s << Mode::Test;
+        QTest::newRow("a first try before its question")
+            << u"bel-practice 2 0 0 0 -1 -1 -1 0 1 21 0 0 1 1 0 1 21 1 21 1 5 1\n"_s
+            << Mode::Exercise;
+        QTest::newRow("a first try of another row")
+            << u"bel-practice 2 0 0 0 1 5 1 0 2 21 21 0 1 1 1 0 1 21 1 20 1 5 1\n"_s
+            << Mode::Exercise;
+        QTest::newRow("missed though right at the first try")
+            << u"bel-practice 2 0 0 0 0 5 1 0 1 21 0 1 1 1 0 1 21 1 21 0 5 1\n"_s << Mode::Exercise;
+        QTest::newRow("a repeat of a row right at the first try")
+            << u"bel-practice 2 0 0 0 0 5 1 0 2 21 21 1 0 1 1 1 0 1 21 0 5 1\n"_s << Mode::Exercise;
+        QTest::newRow("a mistake without its repeat")
+            << u"bel-practice 2 0 0 0 1 5 1 0 1 21 1 0 1 1 0 1 21 1 21 1 5 1\n"_s << Mode::Exercise;
+        QTest::newRow("a repeat in a test")
+            << u"bel-practice 2 1 1 0 -1 -1 -1 0 2 21 21 1 0 0 1 0 1 21 1 21 1 5 1\n"_s
+            << Mode::Test;
         QTest::newRow("a huge count")
             << u"bel-practice 2 0 0 0 -1 -1 -1 2000000000 1 21\n"_s << Mode::Exercise;
     }

@@ -8,12 +8,18 @@
 //
 // Each is saved through the one writer (saved_file.h): an empty string once
 // the file is written whole, or one line in Bulgarian saying why it is not
-// (the file is then left as it was).
+// (the file is then left as it was): no font with Cyrillic letters, or the
+// file cannot be written.
 
 #include "lesson/sheets.h"
 #include "saved_file/saved_file.h"
 
 #include <QString>
+
+// One line when no installed font has Cyrillic letters, which the paper
+// would show as empty boxes; empty when there is one. The writers below
+// check it first.
+QString PaperFontMissing();
 
 // The worksheet's PDF, for a file or for standard output.
 FileContents WorksheetPdf(const lesson::Worksheet& sheet);

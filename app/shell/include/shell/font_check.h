@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
-// Every text of the window is Bulgarian. When the font Qt picks for `font`
+// Every text of the program is Bulgarian. When the font Qt picks for `font`
 // has no Cyrillic letters, which means no usable font is installed, one line
-// on stderr says so and names the package that brings the window's font.
+// (without its line end) that says `texts` would be empty boxes and names
+// the package that brings the program's font; empty when it has them.
+QString withoutCyrillicFont(const QFont& font, const QString& texts);
+
+// The window's warning: that line for its texts, on stderr.
 void warnWithoutCyrillicFont(const QFont& font);

@@ -1,0 +1,56 @@
+// Any text as a lesson link's part after "#lesson=": never a crash or
+// undefined behaviour, a lesson or one line that ends with a full stop, and
+// a lesson's own link reads back as the same lesson. Any bytes, written as a
+// link writes them, read back as the lesson file reader reads those bytes:
+// the same lesson or the same line.
+
+#include "lesson/base64.h"
+#include "lesson/lesson.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool OneLine(const lesson::Mistake& mistake) {
+    return !mistake.line.empty() && mistake.line.back() == '.' &&
+           mistake.line.find('\n') == std::string::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    const auto asLink = lesson::ReadLink(bytes);
+    if (const auto* mistake = std::get_if<lesson::Mistake>(&asLink);
+        mistake && !OneLine(*mistake)) {
+        __builtin_trap();
+    }
+    if (const auto* linked = std::get_if<lesson::Lesson>(&asLink)) {
+        const std::string again = lesson::Link({}, *linked).substr(lesson::LinkFragment.size());
+        const auto reread = lesson::ReadLink(again);
+        if (!std::holds_alternative<lesson::Lesson>(reread) ||
+            std::get<lesson::Lesson>(reread) != *linked) {
+            __builtin_trap();
+        }
+    }
+
+    const auto asFile = lesson::Read(bytes);
+    const auto encoded =
+        lesson::ReadLink(lesson::Base64(bytes, lesson::Base64UrlLetters, lesson::Padding::None));
+    if (const auto* lessonRead = std::get_if<lesson::Lesson>(&asFile)) {
+        const auto* lessonLinked = std::get_if<lesson::Lesson>(&encoded);
+        if (lessonLinked == nullptr || *lessonLinked != *lessonRead) {
+            __builtin_trap();
+        }
+        return 0;
+    }
+    const auto* linked = std::get_if<lesson::Mistake>(&encoded);
+    if (linked == nullptr || linked->line != std::get<lesson::Mistake>(asFile).line) {
+        __builtin_trap();
+    }
+    return 0;
+}

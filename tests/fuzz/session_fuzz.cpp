@@ -1,0 +1,140 @@
+// Any bytes as a saved practice, for the program's own practice and for
+// lessons of either mode: never a crash or undefined behaviour, and a session
+// restored is one to go on with. Its screen shows the buttons it takes, and
+// through the presses and Enters the input asks for (its own buttons or
+// ones it does not show, with any choices) it stays one that saves and
+// restores as itself, and a button it does not show changes nothing.
+//
+// The input's last bytes choose the practice and the presses; the rest, from
+// its start, is the saved text.
+
+#include "practice/session.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+practice::Setup Lesson(practice::Mode mode, std::vector<int> rows, int questions) {
+    practice::Setup setup;
+    setup.title = "Наречия за време";
+    setup.rows = std::move(rows);
+    setup.questionCount = questions;
+    setup.mode = mode;
+    setup.date = "02.01.2027";
+    return setup;
+}
+
+practice::Setup SetupAt(int index) {
+    switch (index) {
+    case 1:
+        return Lesson(practice::Mode::Test, {3, 7, 12, 20}, 3);
+    case 2:
+        return Lesson(practice::Mode::Exercise, {0, 1, 2}, 3);
+    case 3:
+        return Lesson(practice::Mode::Test, {}, 37);
+    default:
+        return {};
+    }
+}
+
+// The same draws on every run, so that a failing input fails again.
+practice::RandomSource Fixed() {
+    return [state = std::uint64_t{1}](std::size_t bound) mutable {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::size_t>(state >> 33) % bound;
+    };
+}
+
+struct Input {
+    bool enter;
+    bool shown;
+    std::uint8_t button;
+    practice::Answer answer;
+    bool named;
+};
+
+int Choice(FuzzedDataProvider& data, practice::Group group) {
+    const auto options = static_cast<int>(practice::OptionLabels(group).size());
+    return data.ConsumeIntegralInRange<int>(practice::NoChoice, options - 1);
+}
+
+// What every screen keeps to: buttons to go on with, the focus on one of
+// them when it is on a button, the adverb while one is asked.
+void CheckScreen(const practice::Screen& screen) {
+    const auto& actions = screen.actions;
+    const bool focusShown =
+        screen.focus.target != practice::Focus::Target::Button ||
+        std::find(actions.begin(), actions.end(), screen.focus.action) != actions.end();
+    const bool asking =
+        screen.phase == practice::Phase::Asking || screen.phase == practice::Phase::Checked;
+    if (actions.empty() || !focusShown || asking != screen.groupsShown ||
+        asking == screen.adverb.empty() || screen.announcement.empty()) {
+        __builtin_trap();
+    }
+}
+
+void CheckSaves(const practice::Session& session, const practice::Setup& setup) {
+    const std::string saved = session.save();
+    const auto again = practice::Session::Restore(saved, setup, Fixed());
+    if (!again || again->save() != saved) {
+        __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    FuzzedDataProvider data(bytes, size);
+    const practice::Setup setup = SetupAt(data.ConsumeIntegralInRange<int>(0, 3));
+    std::vector<Input> inputs(data.ConsumeIntegralInRange<std::size_t>(0, 16));
+    for (Input& input : inputs) {
+        input.enter = data.ConsumeBool();
+        input.shown = data.ConsumeBool();
+        input.button = data.ConsumeIntegral<std::uint8_t>();
+        for (const practice::Group group : practice::Groups) {
+            input.answer.choice(group) = Choice(data, group);
+        }
+        input.named = data.ConsumeBool();
+    }
+    const std::string saved = data.ConsumeRemainingBytesAsString();
+
+    auto restored = practice::Session::Restore(saved, setup, Fixed());
+    if (!restored) {
+        return 0;
+    }
+    practice::Session& session = *restored;
+    CheckScreen(session.screen());
+    CheckSaves(session, setup);
+    constexpr std::array<practice::Action, 7> all{
+        practice::Action::Start,     practice::Action::Check,   practice::Action::Next,
+        practice::Action::NewRound,  practice::Action::AllRows, practice::Action::RepeatMissed,
+        practice::Action::KeepResult};
+    for (const Input& input : inputs) {
+        const std::string_view pupil = input.named ? "Мария Иванова, 5 а" : " ";
+        if (input.enter) {
+            session.enter(input.answer, pupil);
+        } else if (input.shown) {
+            const auto& actions = session.screen().actions;
+            session.press(actions[input.button % actions.size()], input.answer, pupil);
+        } else {
+            const practice::Action action = all[input.button % all.size()];
+            const auto& actions = session.screen().actions;
+            const bool hidden = std::find(actions.begin(), actions.end(), action) == actions.end();
+            const practice::Screen before = session.screen();
+            const std::string state = session.save();
+            session.press(action, input.answer, pupil);
+            if (hidden && (session.screen() != before || session.save() != state)) {
+                __builtin_trap();
+            }
+        }
+        CheckScreen(session.screen());
+        CheckSaves(session, setup);
+    }
+    return 0;
+}
