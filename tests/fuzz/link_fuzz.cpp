@@ -2,7 +2,8 @@
 // undefined behaviour, a lesson or one line that ends with a full stop, and
 // a lesson's own link reads back as the same lesson. Any bytes, written as a
 // link writes them, read back as the lesson file reader reads those bytes:
-// the same lesson or the same line.
+// the same lesson, or the same line; bytes that are no JSON at all get the
+// link's own line, as a link cut short does.
 
 #include "lesson/base64.h"
 #include "lesson/lesson.h"
@@ -49,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto* linked = std::get_if<lesson::Mistake>(&encoded);
-    if (linked == nullptr || linked->line != std::get<lesson::Mistake>(asFile).line) {
+    if (linked == nullptr) {
+        __builtin_trap();
+    }
+    static const std::string linkLine = std::get<lesson::Mistake>(lesson::ReadLink("")).line;
+    if (linked->line != std::get<lesson::Mistake>(asFile).line && linked->line != linkLine) {
         __builtin_trap();
     }
     return 0;
