@@ -1,3 +1,4 @@
+#include "label_for.h"
 #include "report/report.h"
 
 namespace report {
@@ -11,19 +12,6 @@ const std::array<std::string_view, 6> MeaningLabels{
 };
 
 const std::array<std::string_view, 2> ProximityLabels{"близост", "отдалеченост"};
-
-namespace {
-
-// A code outside the table selects the empty label.
-template <std::size_t Size>
-std::string_view LabelFor(const std::array<std::string_view, Size>& labels, std::int16_t code) {
-    if (code < 0 || code >= static_cast<std::int16_t>(labels.size())) {
-        return {};
-    }
-    return labels[static_cast<std::size_t>(code)];
-}
-
-} // namespace
 
 void AdverbReport::Append(std::string_view piece) {
     TextBox& box = Text1[0];

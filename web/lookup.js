@@ -1,6 +1,7 @@
-// The lookup: the list, the box and the 37 reports are in the page's markup,
-// written at build time by the program's own C++; this only makes the list
-// answer keys, clicks and taps, before any WebAssembly runs.
+// The lookup: the list, the box, the 37 reports and what a screen reader
+// says of each are in the page's markup, written at build time by the
+// program's own C++; this only makes the list answer keys, clicks and taps,
+// before any WebAssembly runs.
 'use strict';
 
 // The program's texts end every line with CR LF; each line is a block of
@@ -19,12 +20,11 @@ function showLines(element, text) {
   const list = document.getElementById('list');
   const box = document.getElementById('box');
   const reports = JSON.parse(document.getElementById('reports').textContent);
+  const spokenTexts = JSON.parse(document.getElementById('spoken-texts').textContent);
+  const spoken = document.getElementById('lookup-spoken');
   const rows = [...list.children];
   let current = -1;
   let selected = -1;
-  // A live region from here on: the reports are spoken, the long initial
-  // text only read on request.
-  box.setAttribute('aria-live', 'polite');
 
   function makeCurrent(row, { scroll = true } = {}) {
     if (current >= 0) rows[current].classList.remove('current');
@@ -40,6 +40,10 @@ function showLines(element, text) {
     selected = row;
     rows[row].setAttribute('aria-selected', 'true');
     showLines(box, reports[row]);
+    // The screen reader has the adverb from the list's option; the live
+    // region adds its kind and meaning, as the desktop's list does (no two
+    // rows share these words, so each selection changes the region).
+    spoken.textContent = spokenTexts[row];
     // A phone's list fills the screen: the report below it is brought in.
     const { top, bottom } = box.getBoundingClientRect();
     if (top >= window.innerHeight || bottom <= 0) box.scrollIntoView({ block: 'nearest' });

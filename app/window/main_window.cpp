@@ -2,7 +2,7 @@
 
 #include "adverb_list.h"
 #include "lexicon/lexicon.h"
-#include "spoken_report.h"
+#include "report/spoken.h"
 #include "window_accessibility.h"
 #include "window_parts/output_box.h"
 #include "window_parts/window_definition.h"
@@ -28,6 +28,17 @@ QStringList adverbTexts() {
         texts.append(QString::fromStdString(text));
     }
     return texts;
+}
+
+// What a screen reader says after the selected row's adverb; nothing
+// without a selection.
+QString spokenKindAndMeaning(int row) {
+    if (row < 0 || row >= static_cast<int>(lexicon::RowCount)) {
+        return {};
+    }
+    const lexicon::AdverbEntry& entry = lexicon::Adverbs[static_cast<std::size_t>(row)];
+    return QString::fromStdString(
+        report::SpokenKindAndMeaning(entry.kindCode, entry.meaningCode, entry.proximityCode));
 }
 
 // Read as the PNG it is: guessing the format would load and ask every image
@@ -158,7 +169,7 @@ QString MainWindow::outputText() const {
 void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
-    adverbList->describeSelectedRow(spokenKindAndMeaning(outputBox.Text()));
+    adverbList->describeSelectedRow(spokenKindAndMeaning(adverbs.SelectedRow()));
     boxTop.line = -1;
 }
 

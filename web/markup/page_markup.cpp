@@ -3,15 +3,16 @@
 // files inlined as base64:
 //   page_markup SHELL OUTPUT [NAME=FILE...]
 // Every `<!--bel:NAME-->` of SHELL becomes the fragment NAME: the texts below
-// escaped for HTML, the list's rows, the box's first text, the 37 reports as
-// JSON for the lookup's script; or the bytes of the FILE given for NAME. So
-// the list is there and answers before the WebAssembly runs.
+// escaped for HTML, the list's rows, the box's first text, the 37 reports and
+// what a screen reader says of each as JSON for the lookup's script; or the bytes of the FILE given
+// for NAME. So the list is there and answers before the WebAssembly runs.
 
 #include "lesson/base64.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
 #include "page_texts.h"
 #include "practice/practice.h"
+#include "report/spoken.h"
 #include "window_texts/window_texts.h"
 
 #include <cstdint>
@@ -86,6 +87,18 @@ std::string Reports() {
     return reports + "]";
 }
 
+// What the lookup's live region says of each row, as the desktop's list says
+// it after the adverb.
+std::string SpokenTexts() {
+    std::string texts = "[";
+    for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
+        const lexicon::AdverbEntry& entry = lexicon::Adverbs[row];
+        texts += (row ? ",\n" : "") + web::JsonString(report::SpokenKindAndMeaning(
+                                          entry.kindCode, entry.meaningCode, entry.proximityCode));
+    }
+    return texts + "]";
+}
+
 std::string CssColour(std::uint32_t argb) {
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(argb & 0xffffffU));
@@ -114,6 +127,7 @@ std::map<std::string, std::string, std::less<>> Fragments() {
         {"rows", Rows()},
         {"initial", LineBlocks(definition::InitialText())},
         {"reports", Reports()},
+        {"spoken", SpokenTexts()},
         {"entry", Escaped(practice::EntryText)},
         {"back", Escaped(web::BackButtonText)},
         {"open-lesson", Escaped(web::OpenLessonText)},

@@ -1,8 +1,9 @@
 // Writes, as JSON, what the page must show, made by the program's own C++:
 //   web_expected_reports
 //       the title, the box's first text, the page's own words, the
-//       questions before leaving, and per row the adverb, its report and
-//       its right options
+//       questions before leaving, and per row the adverb, its report,
+//       what a screen reader says of it after the adverb, and its right
+//       options
 //   web_expected_reports session SAVED INPUT...
 //       the practice session SAVED (as the page keeps it) restored, then
 //       each INPUT taken: its screen first, then the screen after each
@@ -29,6 +30,7 @@
 #include "page_screen/screen_json.h"
 #include "page_texts.h"
 #include "practice/session.h"
+#include "report/spoken.h"
 #include "window_texts/window_texts.h"
 
 #include <algorithm>
@@ -57,10 +59,13 @@ void WriteRows() {
               << ",\"result\":" << JsonString(practice::UnsavedResultQuestion()) << "},\"rows\":[";
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
         const practice::Answer right = practice::RightAnswer(row);
-        std::cout << (row ? "," : "") << "{\"adverb\":"
-                  << JsonString(lexicon::Adverbs[static_cast<std::size_t>(row)].adverb)
-                  << ",\"report\":" << JsonString(practice::RightReport(row)) << ",\"right\":["
-                  << right.kind << "," << right.meaning << "," << right.proximity << "]}";
+        const lexicon::AdverbEntry& entry = lexicon::Adverbs[static_cast<std::size_t>(row)];
+        std::cout << (row ? "," : "") << "{\"adverb\":" << JsonString(entry.adverb)
+                  << ",\"report\":" << JsonString(practice::RightReport(row)) << ",\"spoken\":"
+                  << JsonString(report::SpokenKindAndMeaning(entry.kindCode, entry.meaningCode,
+                                                             entry.proximityCode))
+                  << ",\"right\":[" << right.kind << "," << right.meaning << "," << right.proximity
+                  << "]}";
     }
     std::cout << "]}\n";
 }

@@ -185,10 +185,14 @@ test('the list, the box and the title are in the markup, before any script runs'
   await page.close();
 });
 
-test('the keys select every adverb in table order, and the box shows its report', async () => {
+test('the keys select every adverb in table order, the box shows its report and the live region says it', async () => {
   const { page, refused } = await openPage(browser);
   assert.equal(await page.title(), expected.topic);
-  assert.equal(await page.$eval('#box', (box) => box.getAttribute('aria-live')), 'polite');
+  // One live region speaks a selection, in the desktop's words; the box's
+  // whole report is read only on request.
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#lookup [aria-live]')]
+    .map((region) => [region.id, region.getAttribute('aria-live')])), [['lookup-spoken', 'polite']]);
+  const liveText = () => page.$eval('#lookup-spoken', (region) => region.textContent);
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'list');
   await page.keyboard.press('Home');
@@ -202,6 +206,7 @@ test('the keys select every adverb in table order, and the box shows its report'
     });
     assert.deepEqual(selection, { text: expected.rows[row].adverb, selected: 'true', role: 'option', count: 1 });
     assert.equal(await boxText(page, '#box'), expected.rows[row].report, expected.rows[row].adverb);
+    assert.equal(await liveText(), expected.rows[row].spoken, expected.rows[row].adverb);
   }
   // The other keys and a click: each selects a row, and the box shows its
   // report.
@@ -216,11 +221,13 @@ test('the keys select every adverb in table order, and the box shows its report'
     const row = await selectedRow();
     assert.ok(moved(row, from), `${key}: from ${from} to ${row}`);
     assert.equal(await boxText(page, '#box'), expected.rows[row].report, key);
+    assert.equal(await liveText(), expected.rows[row].spoken, key);
   }
   await page.click('#adverb-33');
   await page.click('#adverb-32');
   assert.equal(await selectedRow(), 32);
   assert.equal(await boxText(page, '#box'), expected.rows[32].report);
+  assert.equal(await liveText(), expected.rows[32].spoken);
   await assertAxeClean(page, 'the lookup');
   assert.deepEqual(refused, []);
   await page.close();
