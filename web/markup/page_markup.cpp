@@ -4,8 +4,9 @@
 //   page_markup SHELL OUTPUT [NAME=FILE...]
 // Every `<!--bel:NAME-->` of SHELL becomes the fragment NAME: the texts below
 // escaped for HTML, the list's rows, the box's first text, the 37 reports and
-// what a screen reader says of each as JSON for the lookup's script; or the bytes of the FILE given
-// for NAME. So the list is there and answers before the WebAssembly runs.
+// what a screen reader says of each as JSON for the lookup's script; or the
+// bytes of the FILE given for NAME. So the list is there and answers before
+// the WebAssembly runs.
 
 #include "lesson/base64.h"
 #include "lexicon/lexicon.h"
