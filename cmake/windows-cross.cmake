@@ -1,22 +1,14 @@
 # The cross build for Windows: where its Qt comes from, and Wine to run its
 # tests. Included before Qt is looked for.
 
-# The Qt for Windows: BEL_ADVERBS_QT_WINDOWS (a qt6-mingw folder or its
-# archive), else the archive kept beside this project.
+# The Qt for Windows: BEL_ADVERBS_QT_WINDOWS, which the caller names
+# (scripts/windows/qt finds or builds one).
 set(BEL_ADVERBS_QT_WINDOWS "$ENV{BEL_ADVERBS_QT_WINDOWS}" CACHE PATH
     "Qt for Windows built with MinGW-w64: its folder, or its .tar.xz archive")
 set(qt_windows "${BEL_ADVERBS_QT_WINDOWS}")
-if(NOT qt_windows)
-    file(GLOB archives "${PROJECT_SOURCE_DIR}/../shared/toolchains/windows/qt6*-mingw-w64.tar.xz")
-    if(archives)
-        list(SORT archives)
-        list(GET archives -1 qt_windows)
-    endif()
-endif()
 if(NOT qt_windows OR NOT EXISTS "${qt_windows}")
-    message(FATAL_ERROR "Qt for Windows is missing: set BEL_ADVERBS_QT_WINDOWS to a qt6-mingw folder or archive, "
-        "put qt6.4.2-mingw-w64.tar.xz in ../shared/toolchains/windows/, or run scripts/package-windows, "
-        "which makes one with scripts/windows/build-qt")
+    message(FATAL_ERROR "Qt for Windows is missing: set BEL_ADVERBS_QT_WINDOWS to a qt6-mingw folder or its archive, "
+        "or run scripts/windows/build-qt, which builds one and prints its folder")
 endif()
 
 if(IS_DIRECTORY "${qt_windows}")

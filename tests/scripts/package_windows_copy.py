@@ -13,11 +13,13 @@ def stand_in(path, body="exit 0"):
 
 
 def project_copy(project, folder):
-    """folder/clone, holding scripts/package-windows and scripts/windows/signing; its root."""
+    """folder/clone, holding scripts/package-windows, scripts/windows/signing and
+    scripts/windows/qt; its root."""
     root = pathlib.Path(folder) / "clone"
     (root / "scripts/windows").mkdir(parents=True)
     shutil.copy2(project / "scripts/package-windows", root / "scripts")
-    shutil.copy2(project / "scripts/windows/signing", root / "scripts/windows")
+    for name in ("signing", "qt"):
+        shutil.copy2(project / "scripts/windows" / name, root / "scripts/windows")
     stand_in(root / "scripts/deps")
     return root
 
