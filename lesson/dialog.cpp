@@ -44,12 +44,4 @@ std::vector<Pick> Picks() {
     return picks;
 }
 
-std::string_view ModeText(practice::Mode mode) {
-    return mode == practice::Mode::Test ? "Проверка" : practice::EntryText;
-}
-
-std::string CountOfText(int rows) {
-    return "от " + std::to_string(rows);
-}
-
 } // namespace lesson

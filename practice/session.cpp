@@ -61,57 +61,14 @@ bool IsRight(const Round::FirstTry& first) {
 
 } // namespace
 
-std::string_view ActionText(Action action) {
-    switch (action) {
-    case Action::Start:
-        return "Започни";
-    case Action::Check:
-        return CheckButtonText;
-    case Action::Next:
-        return NextButtonText;
-    case Action::NewRound:
-        return NewRoundButtonText;
-    case Action::AllRows:
-        return AllRowsButtonText;
-    case Action::RepeatMissed:
-        return RepeatMissedButtonText;
-    case Action::KeepResult:
-        break;
-    }
-    return "Печат";
+bool HandsIn(Action action) {
+    return action == Action::SaveResult || action == Action::PrintResult;
 }
 
-std::string_view SignText(Sign sign) {
-    switch (sign) {
-    case Sign::Right:
-        return RightMark;
-    case Sign::Chosen:
-        return ChosenMark;
-    case Sign::None:
-        break;
-    }
-    return {};
-}
-
-std::string AnswerText(const Answer& answer) {
-    std::string text;
-    const auto labelOf = [&answer](Group group) -> std::string_view {
-        return answer.answered(group)
-                   ? OptionLabels(group)[static_cast<std::size_t>(answer.choice(group))]
-                   : std::string_view("?");
-    };
-    text += labelOf(Group::Kind);
-    text += ", за ";
-    text += labelOf(Group::Meaning);
-    text += ", ";
-    // Nearness and remoteness are "за близост", "за отдалеченост"; the
-    // third option is a word of its own.
-    const bool neither = answer.proximity == static_cast<int>(report::ProximityLabels.size());
-    if (!neither) {
-        text += "за ";
-    }
-    text += labelOf(Group::Proximity);
-    return text;
+std::span<const Action> HandInActions(Face face) {
+    static constexpr std::array<Action, 1> desktop{Action::SaveResult};
+    static constexpr std::array<Action, 1> page{Action::PrintResult};
+    return face == Face::Page ? std::span<const Action>(page) : desktop;
 }
 
 std::string Spoken(std::string_view lines) {
@@ -202,26 +159,37 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
     case Action::RepeatMissed:
         startRound(Round::Shuffled(current.missedRows(), random));
         return;
-    case Action::KeepResult:
+    case Action::SaveResult:
+    case Action::PrintResult:
         return;
     }
 }
 
-bool Session::enter(const Answer& answer, std::string_view name) {
+std::optional<Action> Session::enterPresses(std::optional<Action> focused) const {
     switch (shown.phase) {
     case Phase::Naming:
-        press(Action::Start, answer, name);
-        return true;
+        return Action::Start;
     case Phase::Asking:
-        press(asked.mode == Mode::Test ? Action::Next : Action::Check, answer);
-        return true;
+        return asked.mode == Mode::Test ? Action::Next : Action::Check;
     case Phase::Checked:
-        press(Action::Next, answer);
-        return true;
+        return Action::Next;
     case Phase::Finished:
         break;
     }
-    return false;
+    if (focused &&
+        std::find(shown.actions.begin(), shown.actions.end(), *focused) != shown.actions.end()) {
+        return focused;
+    }
+    return std::nullopt;
+}
+
+bool Session::enter(const Answer& answer, std::string_view name, std::optional<Action> focused) {
+    const std::optional<Action> action = enterPresses(focused);
+    if (!action || HandsIn(*action)) {
+        return false;
+    }
+    press(*action, answer, name);
+    return true;
 }
 
 void Session::resultKept(std::string_view place) {
@@ -393,7 +361,8 @@ void Session::showEnd() {
             shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
                           TryLine(first) + std::string(CrLf);
         }
-        shown.actions = {Action::KeepResult};
+        const std::span<const Action> handIn = HandInActions(asked.face);
+        shown.actions.assign(handIn.begin(), handIn.end());
         shown.focus.target = Focus::Target::Body;
         shown.kept = keptLine;
         shown.keptTone = keptFailed ? Tone::Wrong : Tone::None;

@@ -1,8 +1,79 @@
+#include "practice/texts.h"
+
 #include "outside_text/outside_text.h"
 #include "practice/practice.h"
 #include "practice/session.h"
 
 namespace practice {
+
+static_assert(lexicon::RowCount == 37, "the button names the number of adverbs");
+
+std::string_view GroupTitle(Group group) {
+    switch (group) {
+    case Group::Kind:
+        return "Вид";
+    case Group::Meaning:
+        return "Значение";
+    case Group::Proximity:
+        break;
+    }
+    return "Близост или отдалеченост";
+}
+
+std::string_view ActionText(Action action) {
+    switch (action) {
+    case Action::Start:
+        return StartButtonText;
+    case Action::Check:
+        return CheckButtonText;
+    case Action::Next:
+        return NextButtonText;
+    case Action::NewRound:
+        return NewRoundButtonText;
+    case Action::AllRows:
+        return AllRowsButtonText;
+    case Action::RepeatMissed:
+        return RepeatMissedButtonText;
+    case Action::SaveResult:
+        return SaveResultText;
+    case Action::PrintResult:
+        break;
+    }
+    return PrintResultText;
+}
+
+std::string_view SignText(Sign sign) {
+    switch (sign) {
+    case Sign::Right:
+        return RightMark;
+    case Sign::Chosen:
+        return ChosenMark;
+    case Sign::None:
+        break;
+    }
+    return {};
+}
+
+std::string AnswerText(const Answer& answer) {
+    std::string text;
+    const auto labelOf = [&answer](Group group) -> std::string_view {
+        return answer.answered(group)
+                   ? OptionLabels(group)[static_cast<std::size_t>(answer.choice(group))]
+                   : std::string_view("?");
+    };
+    text += labelOf(Group::Kind);
+    text += ", за ";
+    text += labelOf(Group::Meaning);
+    text += ", ";
+    // Nearness and remoteness are "за близост", "за отдалеченост"; the
+    // third option is a word of its own.
+    const bool neither = answer.proximity == static_cast<int>(report::ProximityLabels.size());
+    if (!neither) {
+        text += "за ";
+    }
+    text += labelOf(Group::Proximity);
+    return text;
+}
 
 std::string ProgressText(const Round& round) {
     return "Въпрос " + std::to_string(round.questionNumber()) + " от " +

@@ -306,11 +306,11 @@ private slots:
                  u"„показателно, за посока, за отдалеченост“\r\n"
                  u"✓ как: отговор „въпросително, за начин, неутрално“\r\n"_s);
         // The result is the front end's to keep; the session stays as it is.
-        QCOMPARE(actions(session), QList<Action>{Action::KeepResult});
+        QCOMPARE(actions(session), QList<Action>{Action::SaveResult});
         QCOMPARE(screen.focus.target, Focus::Target::Body);
         QVERIFY(session.leavingAsks());
         const practice::Screen end = screen;
-        session.press(Action::KeepResult);
+        session.press(Action::SaveResult);
         QCOMPARE(session.screen(), end);
         QVERIFY(!session.enter({}));
     }

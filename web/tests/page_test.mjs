@@ -565,11 +565,11 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   assert.ok(screens.slice(1).every((screen) => screen.verdict === ''), 'no verdict in a test');
   assert.match(end.body, /Ива Петрова, 6 б/);
   assert.match(end.body, new RegExp(`Дата: \\d\\d\\.\\d\\d\\.\\d{4}`));
-  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.keepResult]);
+  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.printResult]);
   await assertAxeClean(page, 'a test’s result');
   // "Печат": the result alone on paper.
   await recordPrints(page);
-  await page.click(`#actions [data-action="${expected.words.keepResult}"]`);
+  await page.click(`#actions [data-action="${expected.words.printResult}"]`);
   assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
   // The click focused the button; nothing else changed.
   const without = ({ focus, ...rest }) => rest;
@@ -670,7 +670,7 @@ test('a test’s result not yet printed is asked about before it goes; printed, 
   assert.equal(await leavingThePageAsks(page), true, 'leaving the page at the end');
   // Printed: handed in, kept through a reload, and nothing is asked.
   await recordPrints(page);
-  await page.click(`#actions [data-action="${expected.words.keepResult}"]`);
+  await page.click(`#actions [data-action="${expected.words.printResult}"]`);
   assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
   assert.equal(await leavingThePageAsks(page), false, 'leaving the page after printing');
   await page.reload();
