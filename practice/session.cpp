@@ -32,27 +32,12 @@ Setup Checked(Setup setup) {
     return setup;
 }
 
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
-
 std::string AdverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-std::string Score(int right, int of) {
-    return std::to_string(right) + " от " + std::to_string(of);
-}
-
-// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
-// was given.
 std::string TryLine(const Round::FirstTry& first) {
-    const Answer right = RightAnswer(first.row);
-    std::string line = AdverbAt(first.row) + ": отговор " + Quoted(AnswerText(first.answer));
-    if (!(first.answer == right)) {
-        line += ", вярно " + Quoted(AnswerText(right));
-    }
-    return line;
+    return TryText(AdverbAt(first.row), first.answer, RightAnswer(first.row));
 }
 
 bool IsRight(const Round::FirstTry& first) {
@@ -125,13 +110,13 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
     switch (action) {
     case Action::Start:
         if (name.find_first_not_of(' ') == std::string_view::npos) {
-            refuse("Напишете името и класа си.", {});
+            refuse(std::string(NameMissingText), {});
             show();
             return;
         }
         // The name is shown on the end screen, its paper and the page.
         if (const auto sign = outside_text::UnfitSign(name)) {
-            refuse("Името съдържа " + outside_text::SignText(*sign) + ".", {});
+            refuse(UnfitNameText(outside_text::SignText(*sign)), {});
             show();
             return;
         }
@@ -271,8 +256,7 @@ void Session::show() {
         if (index > 0) {
             shown.rounds += ' ';
         }
-        shown.rounds += "Кръг " + std::to_string(index + 1) + ": " +
-                        Score(past[index].right, past[index].of) + ".";
+        shown.rounds += RoundText(static_cast<int>(index) + 1, past[index].right, past[index].of);
     }
     if (asked.mode == Mode::Test && !named) {
         shown.phase = Phase::Naming;
@@ -349,12 +333,11 @@ void Session::showEnd() {
     shown.phase = Phase::Finished;
     const auto& tries = current.firstTries();
     if (asked.mode == Mode::Test) {
-        shown.heading = "Край на проверката. Верни: " +
-                        Score(current.firstTryRight(), current.distinctCount()) + ".";
+        shown.heading = TestEndText(current.firstTryRight(), current.distinctCount());
         shown.body = std::string(PupilLabel) + " " + pupil + std::string(CrLf) +
-                     "Урок: " + asked.title + std::string(CrLf);
+                     LessonLine(asked.title) + std::string(CrLf);
         if (!asked.date.empty()) {
-            shown.body += "Дата: " + asked.date + std::string(CrLf);
+            shown.body += DateLine(asked.date) + std::string(CrLf);
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
@@ -367,10 +350,9 @@ void Session::showEnd() {
         shown.kept = keptLine;
         shown.keptTone = keptFailed ? Tone::Wrong : Tone::None;
     } else {
-        shown.heading = "Край на кръга. Верни от първия опит: " +
-                        Score(current.firstTryRight(), current.distinctCount()) + ".";
+        shown.heading = RoundEndText(current.firstTryRight(), current.distinctCount());
         if (!current.missedRows().empty()) {
-            shown.body = "Сгрешени:" + std::string(CrLf);
+            shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
                 if (!IsRight(first)) {
                     shown.body += TryLine(first) + std::string(CrLf);

@@ -104,6 +104,50 @@ std::string MissingGroupsText(const Answer& answer) {
     return text;
 }
 
+std::string UnfitNameText(std::string_view sign) {
+    return "Името съдържа " + std::string(sign) + ".";
+}
+
+namespace {
+
+std::string Score(int right, int of) {
+    return std::to_string(right) + " от " + std::to_string(of);
+}
+
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+} // namespace
+
+std::string RoundEndText(int right, int of) {
+    return "Край на кръга. Верни от първия опит: " + Score(right, of) + ".";
+}
+
+std::string TestEndText(int right, int of) {
+    return "Край на проверката. Верни: " + Score(right, of) + ".";
+}
+
+std::string RoundText(int number, int right, int of) {
+    return "Кръг " + std::to_string(number) + ": " + Score(right, of) + ".";
+}
+
+std::string LessonLine(std::string_view title) {
+    return "Урок: " + std::string(title);
+}
+
+std::string DateLine(std::string_view date) {
+    return "Дата: " + std::string(date);
+}
+
+std::string TryText(std::string_view adverb, const Answer& given, const Answer& right) {
+    std::string line = std::string(adverb) + ": отговор " + Quoted(AnswerText(given));
+    if (!(given == right)) {
+        line += ", вярно " + Quoted(AnswerText(right));
+    }
+    return line;
+}
+
 std::string_view InterruptQuestionOf(Mode mode) {
     return mode == Mode::Test ? "Да се прекъсне ли проверката?" : InterruptQuestion;
 }

@@ -63,6 +63,26 @@ std::string MissingGroupsText(const Answer& answer);
 // An answer as the end lists it: "въпросително, за посока, за отдалеченост".
 std::string AnswerText(const Answer& answer);
 
+// A test's name refused: left empty, or holding `sign` (outside_text's
+// name of it, "управляващия знак U+0001").
+inline constexpr std::string_view NameMissingText = "Напишете името и класа си.";
+std::string UnfitNameText(std::string_view sign);
+
+// The end: its heading, the score of the round's first tries ("Край на
+// кръга. Верни от първия опит: 8 от 10."), and the session's rounds so
+// far, each as "Кръг 1: 8 от 10.".
+std::string RoundEndText(int right, int of);
+std::string TestEndText(int right, int of);
+std::string RoundText(int number, int right, int of);
+// A test's result names the lesson and the day: "Урок: …", "Дата: …".
+std::string LessonLine(std::string_view title);
+std::string DateLine(std::string_view date);
+// Above an exercise's mistakes.
+inline constexpr std::string_view MissedHeading = "Сгрешени:";
+// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
+// was given.
+std::string TryText(std::string_view adverb, const Answer& given, const Answer& right);
+
 // Asked before an exercise's round in progress is left at the pupil's wish.
 inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";
 inline constexpr std::string_view InterruptYes = "Да";
