@@ -89,7 +89,9 @@ bool Take(practice::Session& session, std::string_view input) {
     return true;
 }
 
-int WriteSession(const practice::Setup& setup, std::string_view saved, char** inputs, int count) {
+// The screens a session of the page shows, where a test's result is printed.
+int WriteSession(practice::Setup setup, std::string_view saved, char** inputs, int count) {
+    setup.face = practice::Face::Page;
     std::optional<practice::Session> session = practice::Session::Restore(saved, setup);
     if (!session) {
         std::cerr << "web_expected_reports: not a saved session\n";
