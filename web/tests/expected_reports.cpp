@@ -67,6 +67,7 @@ void WriteRows() {
 
 bool Take(practice::Session& session, std::string_view input) {
     constexpr std::string_view press = "press:";
+    constexpr std::string_view enter = "enter:";
     constexpr std::string_view name = "name:";
     if (input.starts_with(name)) {
         session.enter({}, input.substr(name.size()));
@@ -74,6 +75,13 @@ bool Take(practice::Session& session, std::string_view input) {
     }
     if (input.starts_with(press)) {
         session.press(static_cast<practice::Action>(std::stoi(std::string(input.substr(6)))));
+        return true;
+    }
+    // Enter on the button of the action named.
+    if (input.starts_with(enter)) {
+        const auto focused =
+            static_cast<practice::Action>(std::stoi(std::string(input.substr(enter.size()))));
+        session.enter({}, {}, focused);
         return true;
     }
     practice::Answer answer;

@@ -141,6 +141,11 @@ async function take(page, input) {
     await page.click(`#actions [data-action="${input.slice('press:'.length)}"]`);
     return;
   }
+  if (input.startsWith('enter:')) {
+    await page.focus(`#actions [data-action="${input.slice('enter:'.length)}"]`);
+    await page.keyboard.press('Enter');
+    return;
+  }
   if (input === 'right' || input === 'wrong') {
     const right = expected.rows[rowOf(await page.$eval('#asked', (asked) => asked.textContent))].right;
     await answerByKeys(page, input === 'right' ? right : [(right[0] + 1) % 6, right[1], right[2]]);
@@ -280,7 +285,10 @@ test(`on ${screenName}, a whole round by keys, one adverb missed and asked again
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => location.hash === '#practice');
-  const inputs = ['empty', ...roundWithOneMistake, `press:${Action.RepeatMissed}`, 'right', 'go'];
+  // The missed ones again by a tap on a phone; on a projector by Enter on
+  // their button, which at the end is the button focused, not the first.
+  const repeat = `${screenName === 'a phone' ? 'press' : 'enter'}:${Action.RepeatMissed}`;
+  const inputs = ['empty', ...roundWithOneMistake, repeat, 'right', 'go'];
   const screens = screensAfter(await saved(page), inputs);
   assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first question');
   await assertAxeClean(page, `a question on ${screenName}`);
