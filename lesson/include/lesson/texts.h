@@ -1,12 +1,15 @@
 #pragma once
 
-// Every text of the dialog in which a teacher makes a lesson, the same on
-// every face: its labels and buttons, what its save dialogs ask with and
-// the lines that say what was saved. A front end adds its own keyboard
-// mnemonics. Defined in texts.cpp. No Qt.
+// Every text of a lesson, the same on every face: the labels and buttons of
+// the dialog in which a teacher makes one, what its save dialogs ask with,
+// the lines that say what was saved, the worksheet's words and the lines
+// that say why a file or a link is no lesson. A front end adds its own
+// keyboard mnemonics. Defined in texts.cpp. No Qt.
 
 #include "practice/texts.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,11 @@ inline constexpr std::string_view LinkLabel = "Връзка за ученици�
 // The line under the buttons, as a screen reader names it.
 inline constexpr std::string_view MessageName = "Съобщение";
 
+// The buttons that tick every adverb of a kind or of a meaning, for the
+// report's label: "всички въпросителни", "всички за време".
+std::string PickKindText(std::string_view kind);
+std::string PickMeaningText(std::string_view meaning);
+
 // "Упражнение": a verdict after each answer; "Проверка": none until the end.
 std::string_view ModeText(practice::Mode mode);
 // After the number of questions: "от 8".
@@ -43,5 +51,44 @@ inline constexpr std::string_view WorksheetFileKind = practice::PdfKind;
 // file's name, quoted as outside text.
 std::string LessonSavedText(std::string_view fileName);
 std::string WorksheetWrittenText(std::string_view fileName);
+
+// The worksheet's line for the pupil, its first column and its key's
+// heading.
+inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
+inline constexpr std::string_view AdverbColumn = "Наречие";
+inline constexpr std::string_view KeyHeading = "Отговори";
+
+// What keeps a file, a link or the dialog's lesson from being a lesson:
+// one line each, ending with a full stop.
+inline constexpr std::string_view NotJsonText = "Файлът не е урок: текстът му не е JSON в UTF-8.";
+inline constexpr std::string_view NotALessonText =
+    R"(Файлът не е урок: в него няма "format": "bel-lesson".)";
+inline constexpr std::string_view BrokenLinkText =
+    "Връзката към урока е непълна или сгрешена: поискайте я отново.";
+std::string TooLargeText(std::size_t kilobytes);
+inline constexpr std::string_view NoVersionText = R"(Урокът няма версия на формата ("version").)";
+std::string NewerVersionText(std::int64_t version, int latestRead);
+inline constexpr std::string_view BadModeText =
+    R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)";
+inline constexpr std::string_view NoAdverbsText = R"(Урокът няма списък с наречия ("adverbs").)";
+inline constexpr std::string_view AdverbNotWordText =
+    R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)";
+// "Непознато наречие „…“", and which of its letters are Latin, each once.
+std::string UnknownAdverbText(std::string_view word, std::string_view latinLetters);
+inline constexpr std::string_view NoQuestionsText =
+    R"(Урокът няма брой на въпросите ("questions").)";
+inline constexpr std::string_view QuestionsNotWholeText =
+    R"(Броят на въпросите ("questions") трябва да е цяло число.)";
+std::string QuestionRangeText(std::size_t rows);
+inline constexpr std::string_view NoTitleText = R"(Урокът няма заглавие ("title").)";
+inline constexpr std::string_view TitleOnOneLineText =
+    "Заглавието на урока трябва да е на един ред.";
+// `sign` as outside_text names it.
+std::string TitleSignText(std::string_view sign);
+std::string TitleTooLongText(std::size_t characters);
+inline constexpr std::string_view NoAdverbText = "В урока няма нито едно наречие.";
+inline constexpr std::string_view UnknownRowText =
+    "Урокът назовава наречие, което програмата не познава.";
+std::string TwiceText(std::string_view adverb);
 
 } // namespace lesson
