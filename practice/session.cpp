@@ -46,14 +46,22 @@ bool IsRight(const Round::FirstTry& first) {
 
 } // namespace
 
-bool HandsIn(Action action) {
-    return action == Action::SaveResult || action == Action::PrintResult;
-}
-
+// A way of handing in more (a code copied, a link shared) is one more
+// action in a face's list here, with its label in texts.cpp.
 std::span<const Action> HandInActions(Face face) {
     static constexpr std::array<Action, 1> desktop{Action::SaveResult};
     static constexpr std::array<Action, 1> page{Action::PrintResult};
     return face == Face::Page ? std::span<const Action>(page) : desktop;
+}
+
+bool HandsIn(Action action) {
+    for (const Face face : {Face::Desktop, Face::Page}) {
+        const std::span<const Action> ways = HandInActions(face);
+        if (std::find(ways.begin(), ways.end(), action) != ways.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Spoken(std::string_view lines) {

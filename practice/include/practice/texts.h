@@ -34,7 +34,7 @@ inline constexpr std::string_view StartButtonText = "Започни";
 inline constexpr std::string_view CheckButtonText = "Провери";
 inline constexpr std::string_view NextButtonText = "Следващ въпрос";
 inline constexpr std::string_view NewRoundButtonText = "Нов кръг";
-// The number is lexicon::RowCount's, checked where the actions are.
+// The number is lexicon::RowCount's, checked in texts.cpp.
 inline constexpr std::string_view AllRowsButtonText = "Всички 37 наречия";
 inline constexpr std::string_view RepeatMissedButtonText = "Повтори сгрешените";
 // The ways a test's result is handed in: saved as a PDF, printed.
