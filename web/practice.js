@@ -201,13 +201,17 @@
       ? screen.announcement + '\u00a0' : screen.announcement;
   }
 
-  // The page performs what hands the result in; the rest is the Session's.
+  // A button clicked or the one Enter presses: what hands the result in is
+  // the page's to perform; every other input goes to the Session, and the
+  // page then shows its new screen and keeps it for a reload.
   function act(action) {
     if (action === words.printResult) {
       printResult();
-    } else {
-      take(() => program.press(action, chosen(), pupil.value));
+      return;
     }
+    program.press(action, chosen(), pupil.value);
+    show(program.screen());
+    store(program.save());
   }
 
   function focus({ target, group, action }) {
@@ -233,17 +237,6 @@
     if (top >= 0 && bottom <= window.innerHeight) return;
     const wanted = bottom - window.innerHeight + margin;
     window.scrollBy(0, Math.min(wanted, top - margin));
-  }
-
-  // Every input goes to the Session; the page then shows its new screen and
-  // keeps it for a reload.
-  function take(input) {
-    const taken = input() !== false;
-    if (taken) {
-      show(program.screen());
-      store(program.save());
-    }
-    return taken;
   }
 
   // The practice an address opens: the program's own, a lesson's, or none.
