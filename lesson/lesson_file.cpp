@@ -1,5 +1,6 @@
 #include "lesson/base64.h"
 #include "lesson/lesson.h"
+#include "lesson/texts.h"
 #include "lexicon/lexicon.h"
 #include "outside_text/outside_text.h"
 
@@ -17,7 +18,7 @@ constexpr std::string_view ExerciseName = "exercise";
 constexpr std::string_view TestName = "test";
 
 Mistake notALesson() {
-    return {R"(Файлът не е урок: в него няма "format": "bel-lesson".)"};
+    return {std::string(NotALessonText)};
 }
 
 // A JSON number without a fraction, as a whole number; nothing else.
@@ -61,34 +62,19 @@ std::string latinLetters(std::string_view word) {
     return letters;
 }
 
-std::string unknownAdverb(std::string_view word) {
-    std::string line = "Непознато наречие „" + outside_text::Quoted(word) + "“";
-    const std::string latin = latinLetters(word);
-    if (latin.size() == 1) {
-        line += ": буквата „" + latin + "“ в него е латинска";
-    } else if (!latin.empty()) {
-        line += ": в него има латински букви:";
-        for (std::size_t index = 0; index < latin.size(); ++index) {
-            line += index == 0 ? " „" : ", „";
-            line += latin[index];
-            line += "“";
-        }
-    }
-    return line + ".";
-}
-
 std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
     if (!adverbs || !adverbs->is_array()) {
-        return Mistake{R"(Урокът няма списък с наречия ("adverbs").)"};
+        return Mistake{std::string(NoAdverbsText)};
     }
     std::vector<int> rows;
     for (const Json& word : *adverbs) {
         if (!word.is_string()) {
-            return Mistake{R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)"};
+            return Mistake{std::string(AdverbNotWordText)};
         }
         const int row = RowOfWord(word.get_ref<const std::string&>());
         if (row < 0) {
-            return Mistake{unknownAdverb(word.get_ref<const std::string&>())};
+            const std::string& text = word.get_ref<const std::string&>();
+            return Mistake{UnknownAdverbText(text, latinLetters(text))};
         }
         rows.push_back(row);
     }
@@ -117,16 +103,14 @@ int RowOfWord(std::string_view word) {
 
 std::string CheckTitle(std::string_view title) {
     if (title.empty()) {
-        return R"(Урокът няма заглавие ("title").)";
+        return std::string(NoTitleText);
     }
     if (const auto sign = outside_text::UnfitSign(title)) {
-        return outside_text::IsControl(*sign)
-                   ? "Заглавието на урока трябва да е на един ред."
-                   : "Заглавието съдържа " + outside_text::SignText(*sign) + ".";
+        return outside_text::IsControl(*sign) ? std::string(TitleOnOneLineText)
+                                              : TitleSignText(outside_text::SignText(*sign));
     }
     if (characters(title) > MaxTitleLength) {
-        return "Заглавието на урока е твърде дълго: до " + std::to_string(MaxTitleLength) +
-               " знака.";
+        return TitleTooLongText(MaxTitleLength);
     }
     return {};
 }
@@ -136,24 +120,21 @@ std::string Check(const Lesson& lesson) {
         return mistake;
     }
     if (lesson.rows.empty()) {
-        return "В урока няма нито едно наречие.";
+        return std::string(NoAdverbText);
     }
     for (std::size_t index = 0; index < lesson.rows.size(); ++index) {
         const int row = lesson.rows[index];
         if (row < 0 || row >= static_cast<int>(lexicon::RowCount)) {
-            return "Урокът назовава наречие, което програмата не познава.";
+            return std::string(UnknownRowText);
         }
         for (std::size_t earlier = 0; earlier < index; ++earlier) {
             if (lesson.rows[earlier] == row) {
-                return "Наречието „" +
-                       std::string(lexicon::Adverbs[static_cast<std::size_t>(row)].adverb) +
-                       "“ е в урока два пъти.";
+                return TwiceText(lexicon::Adverbs[static_cast<std::size_t>(row)].adverb);
             }
         }
     }
     if (lesson.questionCount < 1 || lesson.questionCount > std::ssize(lesson.rows)) {
-        return R"(Броят на въпросите ("questions") трябва да е от 1 до )" +
-               std::to_string(lesson.rows.size()) + ".";
+        return QuestionRangeText(lesson.rows.size());
     }
     return {};
 }
@@ -164,8 +145,7 @@ namespace {
 // are no JSON: a file is no lesson, a link was cut short or changed.
 std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& notJson) {
     if (bytes.size() > MaxFileSize) {
-        return Mistake{"Файлът е твърде голям за урок: урокът е до " +
-                       std::to_string(MaxFileSize / 1024) + " KB."};
+        return Mistake{TooLargeText(MaxFileSize / 1024)};
     }
     // No exceptions: the page is built without them.
     const Json file = Json::parse(bytes, nullptr, false);
@@ -183,12 +163,10 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
     const std::optional<std::int64_t> version =
         versionField ? wholeNumber(*versionField) : std::nullopt;
     if (!version || *version < 1) {
-        return Mistake{R"(Урокът няма версия на формата ("version").)"};
+        return Mistake{std::string(NoVersionText)};
     }
     if (*version > FormatVersion) {
-        return Mistake{"Урокът е от по-нова версия на програмата (формат " +
-                       std::to_string(*version) + ", а тази чете до формат " +
-                       std::to_string(FormatVersion) + "): обновете програмата."};
+        return Mistake{NewerVersionText(*version, FormatVersion)};
     }
 
     Lesson lesson;
@@ -200,7 +178,7 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
     if (mode && *mode == TestName) {
         lesson.mode = practice::Mode::Test;
     } else if (!mode || *mode != ExerciseName) {
-        return Mistake{R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)"};
+        return Mistake{std::string(BadModeText)};
     }
     auto rows = readRows(member(file, "adverbs"));
     if (const Mistake* mistake = std::get_if<Mistake>(&rows)) {
@@ -209,11 +187,11 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
     lesson.rows = std::get<std::vector<int>>(std::move(rows));
     const Json* questions = member(file, "questions");
     if (!questions) {
-        return Mistake{R"(Урокът няма брой на въпросите ("questions").)"};
+        return Mistake{std::string(NoQuestionsText)};
     }
     const std::optional<std::int64_t> count = wholeNumber(*questions);
     if (!count) {
-        return Mistake{R"(Броят на въпросите ("questions") трябва да е цяло число.)"};
+        return Mistake{std::string(QuestionsNotWholeText)};
     }
     // Out of range, it is refused below.
     lesson.questionCount =
@@ -227,7 +205,7 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
 } // namespace
 
 std::variant<Lesson, Mistake> Read(std::string_view bytes) {
-    return readBytes(bytes, Mistake{"Файлът не е урок: текстът му не е JSON в UTF-8."});
+    return readBytes(bytes, Mistake{std::string(NotJsonText)});
 }
 
 std::string Write(const Lesson& lesson) {
@@ -255,7 +233,7 @@ std::string Link(std::string_view page, const Lesson& lesson) {
 }
 
 std::variant<Lesson, Mistake> ReadLink(std::string_view encoded) {
-    const Mistake broken{"Връзката към урока е непълна или сгрешена: поискайте я отново."};
+    const Mistake broken{std::string(BrokenLinkText)};
     // Two to four letters make one to three bytes; a single one, none.
     if (encoded.size() % 4 == 1) {
         return broken;

@@ -37,18 +37,6 @@ const lexicon::AdverbEntry& EntryAt(int row) {
     return lexicon::Adverbs[static_cast<std::size_t>(row)];
 }
 
-std::string_view GroupTitle(Group group) {
-    switch (group) {
-    case Group::Kind:
-        return "Вид";
-    case Group::Meaning:
-        return "Значение";
-    case Group::Proximity:
-        break;
-    }
-    return "Близост или отдалеченост";
-}
-
 std::span<const std::string_view> OptionLabels(Group group) {
     static const std::array<std::string_view, report::ProximityLabels.size() + 1> proximity{
         report::ProximityLabels[0], report::ProximityLabels[1], NeitherLabel};

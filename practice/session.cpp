@@ -32,27 +32,12 @@ Setup Checked(Setup setup) {
     return setup;
 }
 
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
-
 std::string AdverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-std::string Score(int right, int of) {
-    return std::to_string(right) + " от " + std::to_string(of);
-}
-
-// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
-// was given.
 std::string TryLine(const Round::FirstTry& first) {
-    const Answer right = RightAnswer(first.row);
-    std::string line = AdverbAt(first.row) + ": отговор " + Quoted(AnswerText(first.answer));
-    if (!(first.answer == right)) {
-        line += ", вярно " + Quoted(AnswerText(right));
-    }
-    return line;
+    return TryText(AdverbAt(first.row), first.answer, RightAnswer(first.row));
 }
 
 bool IsRight(const Round::FirstTry& first) {
@@ -61,57 +46,22 @@ bool IsRight(const Round::FirstTry& first) {
 
 } // namespace
 
-std::string_view ActionText(Action action) {
-    switch (action) {
-    case Action::Start:
-        return "Започни";
-    case Action::Check:
-        return CheckButtonText;
-    case Action::Next:
-        return NextButtonText;
-    case Action::NewRound:
-        return NewRoundButtonText;
-    case Action::AllRows:
-        return AllRowsButtonText;
-    case Action::RepeatMissed:
-        return RepeatMissedButtonText;
-    case Action::KeepResult:
-        break;
-    }
-    return "Печат";
+// A way of handing in more (a code copied, a link shared) is one more
+// action in a face's list here, with its label in texts.cpp.
+std::span<const Action> HandInActions(Face face) {
+    static constexpr std::array<Action, 1> desktop{Action::SaveResult};
+    static constexpr std::array<Action, 1> page{Action::PrintResult};
+    return face == Face::Page ? std::span<const Action>(page) : desktop;
 }
 
-std::string_view SignText(Sign sign) {
-    switch (sign) {
-    case Sign::Right:
-        return RightMark;
-    case Sign::Chosen:
-        return ChosenMark;
-    case Sign::None:
-        break;
+bool HandsIn(Action action) {
+    for (const Face face : {Face::Desktop, Face::Page}) {
+        const std::span<const Action> ways = HandInActions(face);
+        if (std::find(ways.begin(), ways.end(), action) != ways.end()) {
+            return true;
+        }
     }
-    return {};
-}
-
-std::string AnswerText(const Answer& answer) {
-    std::string text;
-    const auto labelOf = [&answer](Group group) -> std::string_view {
-        return answer.answered(group)
-                   ? OptionLabels(group)[static_cast<std::size_t>(answer.choice(group))]
-                   : std::string_view("?");
-    };
-    text += labelOf(Group::Kind);
-    text += ", за ";
-    text += labelOf(Group::Meaning);
-    text += ", ";
-    // Nearness and remoteness are "за близост", "за отдалеченост"; the
-    // third option is a word of its own.
-    const bool neither = answer.proximity == static_cast<int>(report::ProximityLabels.size());
-    if (!neither) {
-        text += "за ";
-    }
-    text += labelOf(Group::Proximity);
-    return text;
+    return false;
 }
 
 std::string Spoken(std::string_view lines) {
@@ -168,13 +118,13 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
     switch (action) {
     case Action::Start:
         if (name.find_first_not_of(' ') == std::string_view::npos) {
-            refuse("Напишете името и класа си.", {});
+            refuse(std::string(NameMissingText), {});
             show();
             return;
         }
         // The name is shown on the end screen, its paper and the page.
         if (const auto sign = outside_text::UnfitSign(name)) {
-            refuse("Името съдържа " + outside_text::SignText(*sign) + ".", {});
+            refuse(UnfitNameText(outside_text::SignText(*sign)), {});
             show();
             return;
         }
@@ -202,26 +152,37 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
     case Action::RepeatMissed:
         startRound(Round::Shuffled(current.missedRows(), random));
         return;
-    case Action::KeepResult:
+    case Action::SaveResult:
+    case Action::PrintResult:
         return;
     }
 }
 
-bool Session::enter(const Answer& answer, std::string_view name) {
+std::optional<Action> Session::enterPresses(std::optional<Action> focused) const {
     switch (shown.phase) {
     case Phase::Naming:
-        press(Action::Start, answer, name);
-        return true;
+        return Action::Start;
     case Phase::Asking:
-        press(asked.mode == Mode::Test ? Action::Next : Action::Check, answer);
-        return true;
+        return asked.mode == Mode::Test ? Action::Next : Action::Check;
     case Phase::Checked:
-        press(Action::Next, answer);
-        return true;
+        return Action::Next;
     case Phase::Finished:
         break;
     }
-    return false;
+    if (focused &&
+        std::find(shown.actions.begin(), shown.actions.end(), *focused) != shown.actions.end()) {
+        return focused;
+    }
+    return std::nullopt;
+}
+
+bool Session::enter(const Answer& answer, std::string_view name, std::optional<Action> focused) {
+    const std::optional<Action> action = enterPresses(focused);
+    if (!action || HandsIn(*action)) {
+        return false;
+    }
+    press(*action, answer, name);
+    return true;
 }
 
 void Session::resultKept(std::string_view place) {
@@ -303,8 +264,7 @@ void Session::show() {
         if (index > 0) {
             shown.rounds += ' ';
         }
-        shown.rounds += "Кръг " + std::to_string(index + 1) + ": " +
-                        Score(past[index].right, past[index].of) + ".";
+        shown.rounds += RoundText(static_cast<int>(index) + 1, past[index].right, past[index].of);
     }
     if (asked.mode == Mode::Test && !named) {
         shown.phase = Phase::Naming;
@@ -381,27 +341,26 @@ void Session::showEnd() {
     shown.phase = Phase::Finished;
     const auto& tries = current.firstTries();
     if (asked.mode == Mode::Test) {
-        shown.heading = "Край на проверката. Верни: " +
-                        Score(current.firstTryRight(), current.distinctCount()) + ".";
+        shown.heading = TestEndText(current.firstTryRight(), current.distinctCount());
         shown.body = std::string(PupilLabel) + " " + pupil + std::string(CrLf) +
-                     "Урок: " + asked.title + std::string(CrLf);
+                     LessonLine(asked.title) + std::string(CrLf);
         if (!asked.date.empty()) {
-            shown.body += "Дата: " + asked.date + std::string(CrLf);
+            shown.body += DateLine(asked.date) + std::string(CrLf);
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
             shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
                           TryLine(first) + std::string(CrLf);
         }
-        shown.actions = {Action::KeepResult};
+        const std::span<const Action> handIn = HandInActions(asked.face);
+        shown.actions.assign(handIn.begin(), handIn.end());
         shown.focus.target = Focus::Target::Body;
         shown.kept = keptLine;
         shown.keptTone = keptFailed ? Tone::Wrong : Tone::None;
     } else {
-        shown.heading = "Край на кръга. Верни от първия опит: " +
-                        Score(current.firstTryRight(), current.distinctCount()) + ".";
+        shown.heading = RoundEndText(current.firstTryRight(), current.distinctCount());
         if (!current.missedRows().empty()) {
-            shown.body = "Сгрешени:" + std::string(CrLf);
+            shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
                 if (!IsRight(first)) {
                     shown.body += TryLine(first) + std::string(CrLf);

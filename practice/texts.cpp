@@ -1,8 +1,79 @@
+#include "practice/texts.h"
+
 #include "outside_text/outside_text.h"
 #include "practice/practice.h"
 #include "practice/session.h"
 
 namespace practice {
+
+static_assert(lexicon::RowCount == 37, "the button names the number of adverbs");
+
+std::string_view GroupTitle(Group group) {
+    switch (group) {
+    case Group::Kind:
+        return "Вид";
+    case Group::Meaning:
+        return "Значение";
+    case Group::Proximity:
+        break;
+    }
+    return "Близост или отдалеченост";
+}
+
+std::string_view ActionText(Action action) {
+    switch (action) {
+    case Action::Start:
+        return StartButtonText;
+    case Action::Check:
+        return CheckButtonText;
+    case Action::Next:
+        return NextButtonText;
+    case Action::NewRound:
+        return NewRoundButtonText;
+    case Action::AllRows:
+        return AllRowsButtonText;
+    case Action::RepeatMissed:
+        return RepeatMissedButtonText;
+    case Action::SaveResult:
+        return SaveResultText;
+    case Action::PrintResult:
+        break;
+    }
+    return PrintResultText;
+}
+
+std::string_view SignText(Sign sign) {
+    switch (sign) {
+    case Sign::Right:
+        return RightMark;
+    case Sign::Chosen:
+        return ChosenMark;
+    case Sign::None:
+        break;
+    }
+    return {};
+}
+
+std::string AnswerText(const Answer& answer) {
+    std::string text;
+    const auto labelOf = [&answer](Group group) -> std::string_view {
+        return answer.answered(group)
+                   ? OptionLabels(group)[static_cast<std::size_t>(answer.choice(group))]
+                   : std::string_view("?");
+    };
+    text += labelOf(Group::Kind);
+    text += ", за ";
+    text += labelOf(Group::Meaning);
+    text += ", ";
+    // Nearness and remoteness are "за близост", "за отдалеченост"; the
+    // third option is a word of its own.
+    const bool neither = answer.proximity == static_cast<int>(report::ProximityLabels.size());
+    if (!neither) {
+        text += "за ";
+    }
+    text += labelOf(Group::Proximity);
+    return text;
+}
 
 std::string ProgressText(const Round& round) {
     return "Въпрос " + std::to_string(round.questionNumber()) + " от " +
@@ -31,6 +102,50 @@ std::string MissingGroupsText(const Answer& answer) {
     }
     text += ".";
     return text;
+}
+
+std::string UnfitNameText(std::string_view sign) {
+    return "Името съдържа " + std::string(sign) + ".";
+}
+
+namespace {
+
+std::string Score(int right, int of) {
+    return std::to_string(right) + " от " + std::to_string(of);
+}
+
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+} // namespace
+
+std::string RoundEndText(int right, int of) {
+    return "Край на кръга. Верни от първия опит: " + Score(right, of) + ".";
+}
+
+std::string TestEndText(int right, int of) {
+    return "Край на проверката. Верни: " + Score(right, of) + ".";
+}
+
+std::string RoundText(int number, int right, int of) {
+    return "Кръг " + std::to_string(number) + ": " + Score(right, of) + ".";
+}
+
+std::string LessonLine(std::string_view title) {
+    return "Урок: " + std::string(title);
+}
+
+std::string DateLine(std::string_view date) {
+    return "Дата: " + std::string(date);
+}
+
+std::string TryText(std::string_view adverb, const Answer& given, const Answer& right) {
+    std::string line = std::string(adverb) + ": отговор " + Quoted(AnswerText(given));
+    if (!(given == right)) {
+        line += ", вярно " + Quoted(AnswerText(right));
+    }
+    return line;
 }
 
 std::string_view InterruptQuestionOf(Mode mode) {

@@ -4,6 +4,8 @@
 // and its worksheet.
 // The script only shows what these return and passes the pupil's input on;
 // every sentence, what Enter does and which buttons show are the Session's.
+// The sessions here are the page's (practice::Face::Page): a test's result
+// is handed in by printing it.
 // Plain C functions, called through emscripten's cwrap: the texts cross as
 // UTF-8, and the page carries no binding library.
 
@@ -80,9 +82,11 @@ EMSCRIPTEN_KEEPALIVE const char* bel_lesson_link() {
 // lesson last read, taken today.
 EMSCRIPTEN_KEEPALIVE void bel_ask_practice() {
     setup = {};
+    setup.face = practice::Face::Page;
 }
 EMSCRIPTEN_KEEPALIVE void bel_ask_lesson(int year, int month, int day) {
     setup = lesson::ToSetup(*opened, lesson::DateText(year, month, day));
+    setup.face = practice::Face::Page;
 }
 
 // A new session.
@@ -112,8 +116,15 @@ EMSCRIPTEN_KEEPALIVE void bel_press(int action, int kind, int meaning, int proxi
     session->press(static_cast<practice::Action>(action), Chosen(kind, meaning, proximity), given);
 }
 
-EMSCRIPTEN_KEEPALIVE bool bel_enter(int kind, int meaning, int proximity) {
-    return session->enter(Chosen(kind, meaning, proximity), given);
+// The action Enter presses, `focused` being the action of the button with
+// the keyboard focus (-1 for none); -1 where Enter presses nothing.
+EMSCRIPTEN_KEEPALIVE int bel_enter_presses(int focused) {
+    std::optional<practice::Action> button;
+    if (focused >= 0) {
+        button = static_cast<practice::Action>(focused);
+    }
+    const std::optional<practice::Action> pressed = session->enterPresses(button);
+    return pressed ? static_cast<int>(*pressed) : -1;
 }
 
 // What is asked before the session is thrown away; empty for nothing.
@@ -121,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE const char* bel_leaving_question() {
     return Hand(std::string(session->leavingQuestion()));
 }
 
-// The result printed: handed in, as far as the page can tell.
+// The result printed (Action::PrintResult): handed in, as far as the page can tell.
 EMSCRIPTEN_KEEPALIVE void bel_result_kept() {
     session->resultKept({});
 }

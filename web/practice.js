@@ -43,7 +43,6 @@
     const call = (name, returns, ...args) => module.cwrap('bel_' + name, returns, args);
     const json = (name) => { const text = call(name, 'string'); return () => JSON.parse(text()); };
     const press = call('press', null, 'number', 'number', 'number', 'number');
-    const enter = call('enter', 'boolean', 'number', 'number', 'number');
     const given = call('given', 'number', 'number');
     const room = call('room', 'number');
     // Bytes for the next read, as many as the program has room for.
@@ -67,7 +66,7 @@
       end: call('end', null),
       screen: json('screen'),
       press: (action, answer, name) => { giveName(name); press(action, ...answer); },
-      enter: (answer, name) => { giveName(name); return enter(...answer); },
+      enterPresses: call('enter_presses', 'number', 'number'),
       leavingQuestion: call('leaving_question', 'string'),
       resultKept: call('result_kept', null),
       save: call('save', 'string'),
@@ -191,8 +190,7 @@
       button.type = 'button';
       button.textContent = text;
       button.dataset.action = String(action);
-      button.addEventListener('click', () => (action === words.keepResult
-        ? printResult() : take(() => program.press(action, chosen(), pupil.value))));
+      button.addEventListener('click', () => act(action));
       return button;
     }));
     focus(screen.focus);
@@ -201,6 +199,19 @@
     const spoken = byId('spoken');
     spoken.textContent = spoken.textContent === screen.announcement
       ? screen.announcement + '\u00a0' : screen.announcement;
+  }
+
+  // A button clicked or the one Enter presses: what hands the result in is
+  // the page's to perform; every other input goes to the Session, and the
+  // page then shows its new screen and keeps it for a reload.
+  function act(action) {
+    if (action === words.printResult) {
+      printResult();
+      return;
+    }
+    program.press(action, chosen(), pupil.value);
+    show(program.screen());
+    store(program.save());
   }
 
   function focus({ target, group, action }) {
@@ -226,17 +237,6 @@
     if (top >= 0 && bottom <= window.innerHeight) return;
     const wanted = bottom - window.innerHeight + margin;
     window.scrollBy(0, Math.min(wanted, top - margin));
-  }
-
-  // Every input goes to the Session; the page then shows its new screen and
-  // keeps it for a reload.
-  function take(input) {
-    const taken = input() !== false;
-    if (taken) {
-      show(program.screen());
-      store(program.save());
-    }
-    return taken;
   }
 
   // The practice an address opens: the program's own, a lesson's, or none.
@@ -406,9 +406,14 @@
     if (event.key === 'Escape') {
       event.preventDefault();
       leave();
-    } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
-      // Enter is the phase's own button; at the end, the focused button's.
-      if (take(() => program.enter(chosen(), pupil.value))) event.preventDefault();
+    } else if (event.key === 'Enter') {
+      // The page's own buttons (back to the list) take Enter as any button.
+      const onAction = actionBar.contains(event.target);
+      if (event.target instanceof HTMLButtonElement && !onAction) return;
+      const action = program.enterPresses(onAction ? Number(event.target.dataset.action) : -1);
+      if (action < 0) return;
+      event.preventDefault();
+      act(action);
     }
   });
   if (routeOf(location.hash)) openView();

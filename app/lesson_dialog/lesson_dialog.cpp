@@ -9,7 +9,6 @@
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
-#include "shell/quoted_text.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
@@ -177,7 +176,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pupilsLink->setReadOnly(true);
     status->setObjectName(u"status"_s);
     status->setReadOnly(true);
-    status->setAccessibleName(u"Съобщение"_s);
+    status->setAccessibleName(FromUtf8(lesson::MessageName));
     status->setFrame(false);
 
     QPushButton* saveButton = button(withMnemonic(lesson::SaveText, 5), this);
@@ -374,14 +373,16 @@ void LessonDialog::save() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path = AskSavePath(asker, u"Запазване на урока"_s, title->text().trimmed(),
-                                     u"Урок"_s, FromUtf8(lesson::FileSuffix));
+    const QString path =
+        AskSavePath(asker, FromUtf8(lesson::SaveLessonCaption), title->text().trimmed(),
+                    FromUtf8(lesson::LessonFileKind), FromUtf8(lesson::FileSuffix));
     if (path.isEmpty()) {
         return;
     }
     const QString mistake = WriteLessonFile(lesson(), path);
-    say(mistake.isEmpty() ? u"Урокът е записан: „%1“."_s.arg(QuotedText(QFileInfo(path).fileName()))
-                          : mistake,
+    say(mistake.isEmpty()
+            ? FromUtf8(lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
+            : mistake,
         status);
 }
 
@@ -389,14 +390,15 @@ void LessonDialog::writeWorksheet() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path = AskSavePath(asker, u"Запазване на работния лист"_s,
-                                     title->text().trimmed(), u"PDF"_s, u".pdf"_s);
+    const QString path =
+        AskSavePath(asker, FromUtf8(lesson::SaveWorksheetCaption), title->text().trimmed(),
+                    FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }
     const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
     say(mistake.isEmpty()
-            ? u"Работният лист е записан: „%1“."_s.arg(QuotedText(QFileInfo(path).fileName()))
+            ? FromUtf8(lesson::WorksheetWrittenText(QFileInfo(path).fileName().toStdString()))
             : mistake,
         status);
     if (mistake.isEmpty()) {

@@ -1,6 +1,5 @@
 #include "practice_window/practice_window.h"
 
-#include "lesson/dialog.h"
 #include "lesson_files/pdf_sheets.h"
 #include "shell/quoted_text.h"
 #include "window_parts/output_box.h"
@@ -29,11 +28,18 @@ using practice::Action;
 
 namespace {
 
-constexpr std::array<Action, 6> Actions{Action::Start,    Action::Check,   Action::Next,
-                                        Action::NewRound, Action::AllRows, Action::RepeatMissed};
-constexpr std::array<const char16_t*, 6> ButtonNames{u"startButton",   u"checkButton",
-                                                     u"nextButton",    u"newRoundButton",
-                                                     u"allRowsButton", u"repeatButton"};
+// The actions a desktop session offers, each a button of the window.
+struct ButtonOf {
+    Action action;
+    const char16_t* name;
+};
+constexpr std::array<ButtonOf, 7> Buttons{{{Action::Start, u"startButton"},
+                                           {Action::Check, u"checkButton"},
+                                           {Action::Next, u"nextButton"},
+                                           {Action::NewRound, u"newRoundButton"},
+                                           {Action::AllRows, u"allRowsButton"},
+                                           {Action::RepeatMissed, u"repeatButton"},
+                                           {Action::SaveResult, u"saveResultButton"}}};
 
 QString LineBreaks(const std::string& lines) {
     return FromUtf8(lines).replace(FromUtf8(report::LineBreak), u"\n"_s);
@@ -110,7 +116,6 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     , feedback(new OutputBox(this))
     , rounds(new QLabel(this))
     , kept(new QLabel(this))
-    , saveButton(new QPushButton(FromUtf8(lesson::SaveResultText).insert(0, u'&'), this))
     , asker(FileDialogAsker(this)) {
     setPalette(definition::Palette());
     if (parent) {
@@ -166,21 +171,23 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     groups[2]->setObjectName(u"proximityGroup"_s);
 
     auto* buttonRow = new QHBoxLayout;
-    for (std::size_t index = 0; index < Actions.size(); ++index) {
-        auto* each = new QPushButton(FromUtf8(practice::ActionText(Actions[index])), this);
-        each->setObjectName(QString::fromUtf16(ButtonNames[index]));
+    for (std::size_t index = 0; index < Buttons.size(); ++index) {
+        const Action action = Buttons[index].action;
+        const QString label = FromUtf8(practice::ActionText(action));
+        auto* each = new QPushButton(label, this);
+        // Handing the result in has its mnemonic, Alt and the label's first
+        // letter; the name said is the label alone.
+        if (practice::HandsIn(action)) {
+            each->setText(u'&' + label);
+            each->setAccessibleName(label);
+        }
+        each->setObjectName(QString::fromUtf16(Buttons[index].name));
         each->setAutoDefault(false);
         each->hide();
-        connect(each, &QPushButton::clicked, this, [this, index] { act(Actions[index]); });
+        connect(each, &QPushButton::clicked, this, [this, action] { act(action); });
         buttons[index] = each;
         buttonRow->addWidget(each);
     }
-    saveButton->setObjectName(u"saveResultButton"_s);
-    saveButton->setAccessibleName(FromUtf8(lesson::SaveResultText));
-    saveButton->setAutoDefault(false);
-    saveButton->hide();
-    connect(saveButton, &QPushButton::clicked, this, &PracticeWindow::saveResult);
-    buttonRow->addWidget(saveButton);
     buttonRow->addStretch();
 
     feedback->setObjectName(u"feedback"_s);
@@ -216,7 +223,6 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     for (QPushButton* each : buttons) {
         chain(each);
     }
-    chain(saveButton);
     chain(feedback);
 
     auto* enterKey = new QShortcut(this);
@@ -246,17 +252,25 @@ QString PracticeWindow::feedbackText() const {
     return FromUtf8(shown.body);
 }
 
+// The window performs what hands the result in; the rest is the session's.
 void PracticeWindow::act(Action action) {
+    if (action == Action::SaveResult) {
+        saveResult();
+        return;
+    }
     flow.press(action, chosen(), pupilName->text().toStdString());
     present();
 }
 
-// Enter is the phase's own button; at the end, the focused button's.
 void PracticeWindow::enter() {
-    if (flow.enter(chosen(), pupilName->text().toStdString())) {
-        present();
-    } else if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-        focused->click();
+    std::optional<Action> focused;
+    for (std::size_t index = 0; index < Buttons.size(); ++index) {
+        if (buttons[index]->hasFocus()) {
+            focused = Buttons[index].action;
+        }
+    }
+    if (const std::optional<Action> pressed = flow.enterPresses(focused)) {
+        act(*pressed);
     }
 }
 
@@ -386,11 +400,9 @@ void PracticeWindow::present() {
         return std::find(screen.actions.begin(), screen.actions.end(), action) !=
                screen.actions.end();
     };
-    for (std::size_t index = 0; index < Actions.size(); ++index) {
-        showIf(buttons[index], offered(Actions[index]));
+    for (std::size_t index = 0; index < Buttons.size(); ++index) {
+        showIf(buttons[index], offered(Buttons[index].action));
     }
-    // The result of a test is the pupil's to hand in, here as a PDF.
-    showIf(saveButton, offered(Action::KeepResult));
     shown = screen;
     announce(target, FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
@@ -447,9 +459,12 @@ QWidget* PracticeWindow::focusTarget(const practice::Focus& focus) const {
     case practice::Focus::Target::Option:
         return options[static_cast<std::size_t>(focus.group)].front();
     case practice::Focus::Target::Button:
-        // The result is kept through a button of the window's own.
-        return focus.action == Action::KeepResult ? saveButton
-                                                  : buttons[static_cast<std::size_t>(focus.action)];
+        for (std::size_t index = 0; index < Buttons.size(); ++index) {
+            if (Buttons[index].action == focus.action) {
+                return buttons[index];
+            }
+        }
+        break;
     case practice::Focus::Target::Body:
         break;
     }
@@ -467,8 +482,9 @@ void PracticeWindow::setSavePathAsker(SavePathAsker next) {
 }
 
 void PracticeWindow::saveResult() {
-    const QString path = AskSavePath(asker, u"Запазване на резултата"_s,
-                                     FromUtf8(flow.setup().title), u"PDF"_s, u".pdf"_s);
+    const QString path =
+        AskSavePath(asker, FromUtf8(practice::SaveResultCaption), FromUtf8(flow.setup().title),
+                    FromUtf8(practice::PdfKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }

@@ -111,10 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     practice::Session& session = *restored;
     CheckScreen(session.screen());
     CheckSaves(session, setup);
-    constexpr std::array<practice::Action, 7> all{
-        practice::Action::Start,     practice::Action::Check,   practice::Action::Next,
-        practice::Action::NewRound,  practice::Action::AllRows, practice::Action::RepeatMissed,
-        practice::Action::KeepResult};
+    constexpr std::array<practice::Action, 8> all{
+        practice::Action::Start,      practice::Action::Check,      practice::Action::Next,
+        practice::Action::NewRound,   practice::Action::AllRows,    practice::Action::RepeatMissed,
+        practice::Action::SaveResult, practice::Action::PrintResult};
     for (const Input& input : inputs) {
         const std::string_view pupil = input.named ? "Мария Иванова, 5 а" : " ";
         if (input.enter) {

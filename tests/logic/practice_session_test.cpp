@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using practice::Action;
@@ -17,7 +18,10 @@ using practice::Session;
 using practice::Setup;
 using practice::Sign;
 
+Q_DECLARE_METATYPE(practice::Action)
+Q_DECLARE_METATYPE(std::optional<practice::Action>)
 Q_DECLARE_METATYPE(practice::Answer)
+Q_DECLARE_METATYPE(practice::Face)
 Q_DECLARE_METATYPE(practice::Group)
 Q_DECLARE_METATYPE(practice::Mode)
 Q_DECLARE_METATYPE(practice::Sign)
@@ -306,13 +310,110 @@ private slots:
                  u"„показателно, за посока, за отдалеченост“\r\n"
                  u"✓ как: отговор „въпросително, за начин, неутрално“\r\n"_s);
         // The result is the front end's to keep; the session stays as it is.
-        QCOMPARE(actions(session), QList<Action>{Action::KeepResult});
+        QCOMPARE(actions(session), QList<Action>{Action::SaveResult});
         QCOMPARE(screen.focus.target, Focus::Target::Body);
         QVERIFY(session.leavingAsks());
         const practice::Screen end = screen;
-        session.press(Action::KeepResult);
+        session.press(Action::SaveResult);
         QCOMPARE(session.screen(), end);
         QVERIFY(!session.enter({}));
+    }
+
+    // Each face hands a test's result in its own way, labelled by the
+    // practice's texts; the session only offers it and waits to hear.
+    void handInByFace_data() {
+        QTest::addColumn<practice::Face>("face");
+        QTest::addColumn<Action>("handIn");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("desktop saves")
+            << practice::Face::Desktop << Action::SaveResult << u"Запази като PDF…"_s;
+        QTest::newRow("page prints") << practice::Face::Page << Action::PrintResult << u"Печат"_s;
+    }
+    void handInByFace() {
+        QFETCH(practice::Face, face);
+        QFETCH(Action, handIn);
+        QFETCH(QString, label);
+        Setup setup = lesson({Natam}, Mode::Test);
+        setup.face = face;
+        Session session(setup);
+        QVERIFY(session.enter({}, "Ива, 6 б"));
+        QVERIFY(!actions(session).contains(handIn));
+        QVERIFY(session.enter(right(Natam)));
+        QCOMPARE(actions(session), QList<Action>{handIn});
+        QCOMPARE(q(practice::ActionText(handIn)), label);
+        QVERIFY(practice::HandsIn(handIn));
+        // Enter on it names it for the front end to perform; the session
+        // itself keeps the result as it is until told what came of it.
+        QCOMPARE(session.enterPresses(handIn), std::optional<Action>(handIn));
+        const practice::Screen end = session.screen();
+        QVERIFY(!session.enter({}, {}, handIn));
+        session.press(handIn);
+        QCOMPARE(session.screen(), end);
+        QVERIFY(!session.handedIn());
+        session.resultKept({});
+        QVERIFY(session.handedIn());
+    }
+
+    // At the end no button is the phase's own: Enter presses the focused
+    // one, and nothing where the focus is on no button shown.
+    void enterAtTheEnd_data() {
+        QTest::addColumn<std::optional<Action>>("focused");
+        QTest::addColumn<std::optional<Action>>("pressed");
+        QTest::addColumn<int>("asked");
+        const std::optional<Action> none;
+        QTest::newRow("new round") << std::optional(Action::NewRound)
+                                   << std::optional(Action::NewRound) << practice::DefaultRoundSize;
+        QTest::newRow("all rows") << std::optional(Action::AllRows)
+                                  << std::optional(Action::AllRows) << 37;
+        QTest::newRow("repeat missed")
+            << std::optional(Action::RepeatMissed) << std::optional(Action::RepeatMissed) << 1;
+        QTest::newRow("the box") << none << none << 0;
+        QTest::newRow("a button not shown") << std::optional(Action::Check) << none << 0;
+    }
+    void enterAtTheEnd() {
+        QFETCH(std::optional<Action>, focused);
+        QFETCH(std::optional<Action>, pressed);
+        QFETCH(int, asked);
+        Session session(Setup{}, SeededSource(7));
+        answer(session, wrongKind(session.round().currentRow()));
+        while (session.screen().phase != Phase::Finished) {
+            answer(session, right(session.round().currentRow()));
+        }
+        QCOMPARE(session.enterPresses(focused), pressed);
+        QCOMPARE(session.enter({}, {}, focused), pressed.has_value());
+        if (pressed) {
+            QCOMPARE(session.screen().phase, Phase::Asking);
+            QCOMPARE(session.round().distinctCount(), asked);
+        } else {
+            QCOMPARE(session.screen().phase, Phase::Finished);
+        }
+    }
+
+    // Before the end Enter is the phase's own button wherever the focus is.
+    void enterBeforeTheEnd_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<Action>("pressed");
+        QTest::newRow("naming") << Mode::Test << false << false << Action::Start;
+        QTest::newRow("test asking") << Mode::Test << true << false << Action::Next;
+        QTest::newRow("exercise asking") << Mode::Exercise << true << false << Action::Check;
+        QTest::newRow("checked") << Mode::Exercise << true << true << Action::Next;
+    }
+    void enterBeforeTheEnd() {
+        QFETCH(Mode, mode);
+        QFETCH(bool, named);
+        QFETCH(bool, checked);
+        QFETCH(Action, pressed);
+        Session session(lesson({Natam, Kak}, mode));
+        if (named && mode == Mode::Test) {
+            session.press(Action::Start, {}, "Ива, 6 б");
+        }
+        if (checked) {
+            session.press(Action::Check, right(Natam));
+        }
+        QCOMPARE(session.enterPresses(), std::optional(pressed));
+        QCOMPARE(session.enterPresses(Action::NewRound), std::optional(pressed));
     }
 
     // A name goes onto the end screen, its paper and the page: one line,

@@ -112,7 +112,7 @@ std::string WordsJson() {
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
         .text("pupilLabel", practice::PupilLabel)
-        .number("keepResult", Number(practice::Action::KeepResult))
+        .number("printResult", Number(practice::Action::PrintResult))
         .object();
 }
 

@@ -72,6 +72,7 @@ void WriteRows() {
 
 bool Take(practice::Session& session, std::string_view input) {
     constexpr std::string_view press = "press:";
+    constexpr std::string_view enter = "enter:";
     constexpr std::string_view name = "name:";
     if (input.starts_with(name)) {
         session.enter({}, input.substr(name.size()));
@@ -79,6 +80,13 @@ bool Take(practice::Session& session, std::string_view input) {
     }
     if (input.starts_with(press)) {
         session.press(static_cast<practice::Action>(std::stoi(std::string(input.substr(6)))));
+        return true;
+    }
+    // Enter on the button of the action named.
+    if (input.starts_with(enter)) {
+        const auto focused =
+            static_cast<practice::Action>(std::stoi(std::string(input.substr(enter.size()))));
+        session.enter({}, {}, focused);
         return true;
     }
     practice::Answer answer;
@@ -94,7 +102,9 @@ bool Take(practice::Session& session, std::string_view input) {
     return true;
 }
 
-int WriteSession(const practice::Setup& setup, std::string_view saved, char** inputs, int count) {
+// The screens a session of the page shows, where a test's result is printed.
+int WriteSession(practice::Setup setup, std::string_view saved, char** inputs, int count) {
+    setup.face = practice::Face::Page;
     std::optional<practice::Session> session = practice::Session::Restore(saved, setup);
     if (!session) {
         std::cerr << "web_expected_reports: not a saved session\n";

@@ -141,6 +141,11 @@ async function take(page, input) {
     await page.click(`#actions [data-action="${input.slice('press:'.length)}"]`);
     return;
   }
+  if (input.startsWith('enter:')) {
+    await page.focus(`#actions [data-action="${input.slice('enter:'.length)}"]`);
+    await page.keyboard.press('Enter');
+    return;
+  }
   if (input === 'right' || input === 'wrong') {
     const right = expected.rows[rowOf(await page.$eval('#asked', (asked) => asked.textContent))].right;
     await answerByKeys(page, input === 'right' ? right : [(right[0] + 1) % 6, right[1], right[2]]);
@@ -287,7 +292,10 @@ test(`on ${screenName}, a whole round by keys, one adverb missed and asked again
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => location.hash === '#practice');
-  const inputs = ['empty', ...roundWithOneMistake, `press:${Action.RepeatMissed}`, 'right', 'go'];
+  // The missed ones again by a tap on a phone; on a projector by Enter on
+  // their button, which at the end is the button focused, not the first.
+  const repeat = `${screenName === 'a phone' ? 'press' : 'enter'}:${Action.RepeatMissed}`;
+  const inputs = ['empty', ...roundWithOneMistake, repeat, 'right', 'go'];
   const screens = screensAfter(await saved(page), inputs);
   assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first question');
   await assertAxeClean(page, `a question on ${screenName}`);
@@ -572,11 +580,11 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   assert.ok(screens.slice(1).every((screen) => screen.verdict === ''), 'no verdict in a test');
   assert.match(end.body, /Ива Петрова, 6 б/);
   assert.match(end.body, new RegExp(`Дата: \\d\\d\\.\\d\\d\\.\\d{4}`));
-  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.keepResult]);
+  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.printResult]);
   await assertAxeClean(page, 'a test’s result');
   // "Печат": the result alone on paper.
   await recordPrints(page);
-  await page.click(`#actions [data-action="${expected.words.keepResult}"]`);
+  await page.click(`#actions [data-action="${expected.words.printResult}"]`);
   assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
   // The click focused the button; nothing else changed.
   const without = ({ focus, ...rest }) => rest;
@@ -677,7 +685,7 @@ test('a test’s result not yet printed is asked about before it goes; printed, 
   assert.equal(await leavingThePageAsks(page), true, 'leaving the page at the end');
   // Printed: handed in, kept through a reload, and nothing is asked.
   await recordPrints(page);
-  await page.click(`#actions [data-action="${expected.words.keepResult}"]`);
+  await page.click(`#actions [data-action="${expected.words.printResult}"]`);
   assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
   assert.equal(await leavingThePageAsks(page), false, 'leaving the page after printing');
   await page.reload();

@@ -6,6 +6,7 @@
 // No Qt.
 
 #include "lesson/lesson.h"
+#include "lesson/texts.h"
 #include "practice/practice.h"
 
 #include <array>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace lesson {
-
-inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
-inline constexpr std::string_view AdverbColumn = "Наречие";
-inline constexpr std::string_view KeyHeading = "Отговори";
 
 struct Worksheet {
     std::string title;

@@ -5,12 +5,13 @@
 // Round draws rows of the lexicon, takes each Answer, checks it against the
 // lexicon's codes and requeues the mistakes; the right answer is shown as
 // the report code writes it for the main window's box, so the two can never
-// disagree. The texts below are the practice's own words, so every front
-// end (the desktop window, the web page) says the same. No I/O, no threads,
+// disagree. The practice's own words are texts.h's, so every front end (the
+// desktop window, the web page) says the same. No I/O, no threads,
 // no Qt: the flow around the rounds is a Session's (session.h), and a front
 // end only shows what the Session holds.
 
 #include "lexicon/lexicon.h"
+#include "practice/texts.h"
 #include "report/report.h"
 
 #include <array>
@@ -30,12 +31,8 @@ inline constexpr int GroupCount = 3;
 inline constexpr std::array<Group, GroupCount> Groups{Group::Kind, Group::Meaning,
                                                       Group::Proximity};
 
-// "Вид", "Значение", "Близост или отдалеченост".
-std::string_view GroupTitle(Group group);
-
 // The options of a group, in the report's order: the report's own labels,
 // and for proximity its two labels and then NeitherLabel.
-inline constexpr std::string_view NeitherLabel = "неутрално";
 std::span<const std::string_view> OptionLabels(Group group);
 
 // An option index per group; NoChoice where nothing is chosen.
@@ -151,28 +148,5 @@ private:
     std::vector<int> missed;
     std::vector<FirstTry> tries;
 };
-
-// The window's title, the entry that opens it, and its buttons.
-inline constexpr std::string_view WindowTitle = "Упражнение: видове наречия";
-inline constexpr std::string_view EntryText = "Упражнение";
-inline constexpr std::string_view CheckButtonText = "Провери";
-inline constexpr std::string_view NextButtonText = "Следващ въпрос";
-inline constexpr std::string_view NewRoundButtonText = "Нов кръг";
-static_assert(lexicon::RowCount == 37, "the button names the number of adverbs");
-inline constexpr std::string_view AllRowsButtonText = "Всички 37 наречия";
-inline constexpr std::string_view RepeatMissedButtonText = "Повтори сгрешените";
-
-inline constexpr std::string_view RightVerdictText = "Вярно.";
-inline constexpr std::string_view WrongVerdictText = "Невярно.";
-// After a check, beside the right option and beside a different one chosen:
-// signs that need no colour.
-inline constexpr std::string_view RightMark = "✓";
-inline constexpr std::string_view ChosenMark = "✗";
-
-// "Въпрос 3 от 10".
-std::string ProgressText(const Round& round);
-// Names every empty group, such as "Изберете отговор в група „Вид“."; empty
-// when the answer is complete.
-std::string MissingGroupsText(const Answer& answer);
 
 } // namespace practice

@@ -9,14 +9,19 @@
 // screen reader is to hear of the change.
 
 #include "practice/practice.h"
+#include "practice/texts.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace practice {
+
+// Where the session is shown: the desktop's practice window or the web page.
+enum class Face { Desktop, Page };
 
 // Exercise: a verdict after each answer, mistakes asked again. Test: each
 // adverb asked once, no verdict until the end, which names the pupil.
@@ -37,6 +42,8 @@ struct Setup {
     // The day the test is taken, as the result names it ("18.12.2026"): a
     // front end's clock, not the session's.
     std::string date;
+    // The face shown on, whose own way the end offers to hand the result in.
+    Face face = Face::Desktop;
 };
 
 enum class Phase {
@@ -46,15 +53,18 @@ enum class Phase {
     Finished, // the round's end
 };
 
-// The buttons, as the front end shows them. KeepResult, at a test's end, is
-// the front end's to do: the result kept to hand in (the page prints it);
-// the session itself does nothing for it.
-enum class Action { Start, Check, Next, NewRound, AllRows, RepeatMissed, KeepResult };
-std::string_view ActionText(Action action);
+// The buttons, as the front end shows them, each labelled by ActionText.
+// SaveResult and PrintResult hand a test's result in: the front end
+// performs them and tells the session what came of it (resultKept,
+// resultNotKept); the session only offers them, each on its face.
+enum class Action { Start, Check, Next, NewRound, AllRows, RepeatMissed, SaveResult, PrintResult };
+// The action hands the result in, which the front end does.
+bool HandsIn(Action action);
+// How a face hands the result in: the desktop saves a PDF, the page prints.
+std::span<const Action> HandInActions(Face face);
 
 // After a check, beside an option: the right one, a different one chosen.
 enum class Sign { None, Right, Chosen };
-std::string_view SignText(Sign sign);
 
 // The verdict line's colour: none, right (green), wrong (red).
 enum class Tone { None, Right, Wrong };
@@ -112,23 +122,6 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-// Asked before an exercise's round in progress is left at the pupil's wish.
-inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";
-inline constexpr std::string_view InterruptYes = "Да";
-inline constexpr std::string_view InterruptNo = "Не";
-// What Session::leavingQuestion asks: a round in progress left, as its mode
-// names it ("Да се прекъсне ли проверката?"), and a test's result not
-// handed in.
-std::string_view InterruptQuestionOf(Mode mode);
-std::string_view UnsavedResultQuestion();
-// "Резултатът е записан в „…“." for the file or place named.
-std::string ResultKeptText(std::string_view place);
-// The test's field for the pupil's name.
-inline constexpr std::string_view PupilLabel = "Име и клас:";
-
-// An answer as the end lists it: "въпросително, за посока, за отдалеченост".
-std::string AnswerText(const Answer& answer);
-
 // Lines as one utterance: a screen reader pauses at each full stop, so
 // every line ends with one; empty lines are left out.
 std::string Spoken(std::string_view lines);
@@ -147,10 +140,16 @@ public:
     // Next) and the pupil's name (for Start). A button not on the screen
     // does nothing.
     void press(Action action, const Answer& answer = {}, std::string_view pupil = {});
-    // Enter: the phase's own button (Start, Check, Next). False at the end,
-    // where Enter is the focused button's.
-    bool enter(const Answer& answer, std::string_view pupil = {});
-    // What the front end did for Action::KeepResult: the result kept where
+    // What Enter presses, `focused` being the button that has the keyboard
+    // focus: the phase's own button (Start, Check, Next); at the end, where
+    // no button is the phase's own, the focused one, and nothing where the
+    // focus is on none of the end's buttons.
+    std::optional<Action> enterPresses(std::optional<Action> focused = {}) const;
+    // Enter, as press takes it. False where it presses nothing, or an action
+    // that hands the result in: the front end's to perform.
+    bool enter(const Answer& answer, std::string_view pupil = {},
+               std::optional<Action> focused = {});
+    // What the front end did for an action that hands in: the result kept where
     // `place` names (empty where the front end names none: the page's
     // printing), which hands it in; or not kept, for `mistake`. Shown and
     // said on the end's `kept` line; nothing before a test's end.

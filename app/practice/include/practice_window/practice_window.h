@@ -73,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A button clicked, or the one Enter presses.
     void act(practice::Action action);
     void enter();
     // Esc: asked first where the session asks, as the close button is.
@@ -101,9 +102,8 @@ private:
     QLabel* rounds;
     // What became of the result kept: where it went, or in red why not.
     QLabel* kept;
-    // Indexed by practice::Action.
-    std::array<QPushButton*, 6> buttons;
-    QPushButton* saveButton;
+    // One per action a desktop session offers, in the order shown.
+    std::array<QPushButton*, 7> buttons;
     SavePathAsker asker;
     // What is shown, so that only what changes is drawn again.
     practice::Screen shown;

@@ -11,8 +11,8 @@
 //                announcement
 //   GroupsJson   per group its title and its options
 //   WordsJson    the words that go with leaving a round and with the
-//                test's name field, and keepResult: the number of the
-//                action the page does itself (it prints the result)
+//                test's name field, and printResult: the number of the
+//                action the page performs itself (it prints the result)
 //   WorksheetJson  a lesson's worksheet: title, pupilLine, adverbColumn,
 //                columns and hints (per group), adverbs, keyHeading and key
 //                (per adverb, per group: the right label)

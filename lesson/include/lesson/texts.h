@@ -1,0 +1,94 @@
+#pragma once
+
+// Every text of a lesson, the same on every face: the labels and buttons of
+// the dialog in which a teacher makes one, what its save dialogs ask with,
+// the lines that say what was saved, the worksheet's words and the lines
+// that say why a file or a link is no lesson. A front end adds its own
+// keyboard mnemonics. Defined in texts.cpp. No Qt.
+
+#include "practice/texts.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lesson {
+
+// The entry that opens the dialog (Ctrl+L, the list's context menu).
+inline constexpr std::string_view EntryText = "Урок…";
+inline constexpr std::string_view DialogTitle = "Урок";
+inline constexpr std::string_view TitleLabel = "Заглавие:";
+inline constexpr std::string_view AdverbsLabel = "Наречия:";
+inline constexpr std::string_view PickNoneText = "нито едно";
+inline constexpr std::string_view ModeTitle = "Режим";
+inline constexpr std::string_view CountLabel = "Брой въпроси:";
+inline constexpr std::string_view SaveText = "Запази…";
+inline constexpr std::string_view WorksheetText = "Работен лист…";
+// Starts the practice on the lesson, as the practice's own start does.
+inline constexpr std::string_view StartText = practice::StartButtonText;
+inline constexpr std::string_view PageAddressLabel = "Адрес на уеб страницата:";
+inline constexpr std::string_view LinkLabel = "Връзка за учениците:";
+// The line under the buttons, as a screen reader names it.
+inline constexpr std::string_view MessageName = "Съобщение";
+
+// The buttons that tick every adverb of a kind or of a meaning, for the
+// report's label: "всички въпросителни", "всички за време".
+std::string PickKindText(std::string_view kind);
+std::string PickMeaningText(std::string_view meaning);
+
+// "Упражнение": a verdict after each answer; "Проверка": none until the end.
+std::string_view ModeText(practice::Mode mode);
+// After the number of questions: "от 8".
+std::string CountOfText(int rows);
+
+// What the save dialogs ask with, and the kind of file each saves.
+inline constexpr std::string_view SaveLessonCaption = "Запазване на урока";
+inline constexpr std::string_view LessonFileKind = "Урок";
+inline constexpr std::string_view SaveWorksheetCaption = "Запазване на работния лист";
+inline constexpr std::string_view WorksheetFileKind = practice::PdfKind;
+// "Урокът е записан: „…“." and "Работният лист е записан: „…“." for the
+// file's name, quoted as outside text.
+std::string LessonSavedText(std::string_view fileName);
+std::string WorksheetWrittenText(std::string_view fileName);
+
+// The worksheet's line for the pupil, its first column and its key's
+// heading.
+inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
+inline constexpr std::string_view AdverbColumn = "Наречие";
+inline constexpr std::string_view KeyHeading = "Отговори";
+
+// What keeps a file, a link or the dialog's lesson from being a lesson:
+// one line each, ending with a full stop.
+inline constexpr std::string_view NotJsonText = "Файлът не е урок: текстът му не е JSON в UTF-8.";
+inline constexpr std::string_view NotALessonText =
+    R"(Файлът не е урок: в него няма "format": "bel-lesson".)";
+inline constexpr std::string_view BrokenLinkText =
+    "Връзката към урока е непълна или сгрешена: поискайте я отново.";
+std::string TooLargeText(std::size_t kilobytes);
+inline constexpr std::string_view NoVersionText = R"(Урокът няма версия на формата ("version").)";
+std::string NewerVersionText(std::int64_t version, int latestRead);
+inline constexpr std::string_view BadModeText =
+    R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)";
+inline constexpr std::string_view NoAdverbsText = R"(Урокът няма списък с наречия ("adverbs").)";
+inline constexpr std::string_view AdverbNotWordText =
+    R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)";
+// "Непознато наречие „…“", and which of its letters are Latin, each once.
+std::string UnknownAdverbText(std::string_view word, std::string_view latinLetters);
+inline constexpr std::string_view NoQuestionsText =
+    R"(Урокът няма брой на въпросите ("questions").)";
+inline constexpr std::string_view QuestionsNotWholeText =
+    R"(Броят на въпросите ("questions") трябва да е цяло число.)";
+std::string QuestionRangeText(std::size_t rows);
+inline constexpr std::string_view NoTitleText = R"(Урокът няма заглавие ("title").)";
+inline constexpr std::string_view TitleOnOneLineText =
+    "Заглавието на урока трябва да е на един ред.";
+// `sign` as outside_text names it.
+std::string TitleSignText(std::string_view sign);
+std::string TitleTooLongText(std::size_t characters);
+inline constexpr std::string_view NoAdverbText = "В урока няма нито едно наречие.";
+inline constexpr std::string_view UnknownRowText =
+    "Урокът назовава наречие, което програмата не познава.";
+std::string TwiceText(std::string_view adverb);
+
+} // namespace lesson

@@ -1,0 +1,98 @@
+#pragma once
+
+// Every text of the practice a front end shows or says: the window's title,
+// its groups and buttons, the verdicts, the questions asked before leaving
+// and the lines about a result handed in. The desktop and the page take
+// them from here, so both say the same; neither holds a word of its own.
+// Defined in texts.cpp. No Qt.
+
+#include <string>
+#include <string_view>
+
+namespace practice {
+
+enum class Group;
+struct Answer;
+class Round;
+enum class Mode;
+enum class Action;
+enum class Sign;
+
+// The window's title and the entry that opens it.
+inline constexpr std::string_view WindowTitle = "Упражнение: видове наречия";
+inline constexpr std::string_view EntryText = "Упражнение";
+
+// "Вид", "Значение", "Близост или отдалеченост".
+std::string_view GroupTitle(Group group);
+// The third option of proximity, after the report's two labels.
+inline constexpr std::string_view NeitherLabel = "неутрално";
+// The test's field for the pupil's name.
+inline constexpr std::string_view PupilLabel = "Име и клас:";
+
+// The buttons, each action's label.
+inline constexpr std::string_view StartButtonText = "Започни";
+inline constexpr std::string_view CheckButtonText = "Провери";
+inline constexpr std::string_view NextButtonText = "Следващ въпрос";
+inline constexpr std::string_view NewRoundButtonText = "Нов кръг";
+// The number is lexicon::RowCount's, checked in texts.cpp.
+inline constexpr std::string_view AllRowsButtonText = "Всички 37 наречия";
+inline constexpr std::string_view RepeatMissedButtonText = "Повтори сгрешените";
+// The ways a test's result is handed in: saved as a PDF, printed.
+inline constexpr std::string_view SaveResultText = "Запази като PDF…";
+inline constexpr std::string_view PrintResultText = "Печат";
+std::string_view ActionText(Action action);
+
+// What the desktop's save asks with: the dialog's caption and the kind of
+// file it saves.
+inline constexpr std::string_view SaveResultCaption = "Запазване на резултата";
+inline constexpr std::string_view PdfKind = "PDF";
+
+inline constexpr std::string_view RightVerdictText = "Вярно.";
+inline constexpr std::string_view WrongVerdictText = "Невярно.";
+// After a check, beside the right option and beside a different one chosen:
+// signs that need no colour.
+inline constexpr std::string_view RightMark = "✓";
+inline constexpr std::string_view ChosenMark = "✗";
+std::string_view SignText(Sign sign);
+
+// "Въпрос 3 от 10".
+std::string ProgressText(const Round& round);
+// Names every empty group, such as "Изберете отговор в група „Вид“."; empty
+// when the answer is complete.
+std::string MissingGroupsText(const Answer& answer);
+// An answer as the end lists it: "въпросително, за посока, за отдалеченост".
+std::string AnswerText(const Answer& answer);
+
+// A test's name refused: left empty, or holding `sign` (outside_text's
+// name of it, "управляващия знак U+0001").
+inline constexpr std::string_view NameMissingText = "Напишете името и класа си.";
+std::string UnfitNameText(std::string_view sign);
+
+// The end: its heading, the score of the round's first tries ("Край на
+// кръга. Верни от първия опит: 8 от 10."), and the session's rounds so
+// far, each as "Кръг 1: 8 от 10.".
+std::string RoundEndText(int right, int of);
+std::string TestEndText(int right, int of);
+std::string RoundText(int number, int right, int of);
+// A test's result names the lesson and the day: "Урок: …", "Дата: …".
+std::string LessonLine(std::string_view title);
+std::string DateLine(std::string_view date);
+// Above an exercise's mistakes.
+inline constexpr std::string_view MissedHeading = "Сгрешени:";
+// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
+// was given.
+std::string TryText(std::string_view adverb, const Answer& given, const Answer& right);
+
+// Asked before an exercise's round in progress is left at the pupil's wish.
+inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";
+inline constexpr std::string_view InterruptYes = "Да";
+inline constexpr std::string_view InterruptNo = "Не";
+// What Session::leavingQuestion asks: a round in progress left, as its mode
+// names it ("Да се прекъсне ли проверката?"), and a test's result not
+// handed in.
+std::string_view InterruptQuestionOf(Mode mode);
+std::string_view UnsavedResultQuestion();
+// "Резултатът е записан в „…“." for the file or place named.
+std::string ResultKeptText(std::string_view place);
+
+} // namespace practice
