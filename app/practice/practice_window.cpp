@@ -1,7 +1,6 @@
 #include "practice_window/practice_window.h"
 
 #include "lesson_files/pdf_sheets.h"
-#include "shell/quoted_text.h"
 #include "window_parts/output_box.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
