@@ -2,7 +2,6 @@
 #include "practice/practice.h"
 
 #include <algorithm>
-#include <numeric>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -38,18 +37,6 @@ Round::Round(std::vector<int> rows, bool repeatMistakes)
     : queue(CheckedRows(std::move(rows)))
     , repeating(repeatMistakes)
     , distinct(static_cast<int>(queue.size())) {}
-
-Round Round::Draw(int count, const RandomSource& random) {
-    if (count < 1 || count > static_cast<int>(lexicon::RowCount)) {
-        throw std::out_of_range("a round draws 1 to " + std::to_string(lexicon::RowCount) +
-                                " rows, not " + std::to_string(count));
-    }
-    std::vector<int> rows(lexicon::RowCount);
-    std::iota(rows.begin(), rows.end(), 0);
-    Shuffle(rows, random);
-    rows.resize(static_cast<std::size_t>(count));
-    return Round(std::move(rows));
-}
 
 Round Round::Shuffled(std::vector<int> rows, const RandomSource& random) {
     Shuffle(rows, random);

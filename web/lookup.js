@@ -57,6 +57,8 @@ function showLines(element, text) {
   // search, from the row after the current one; one letter typed again
   // moves on to the next adverb with it.
   const typingInterval = 400;
+  // Said on the list, for whoever waits for a new search.
+  list.dataset.typingInterval = String(typingInterval);
   let typed = '';
   let typedAt = -Infinity;
   function search(letter, now) {

@@ -73,6 +73,8 @@ private slots:
     void linkCarriesTheFileInBase64Url();
     void dataAddressesInPaddedBase64_data();
     void dataAddressesInPaddedBase64();
+    void linkEndingInPartOfAGroup_data();
+    void linkEndingInPartOfAGroup();
     void linkThatCarriesNoLesson_data();
     void linkThatCarriesNoLesson();
     void datesAsTheResultNamesThem();
@@ -355,6 +357,34 @@ void LessonTest::dataAddressesInPaddedBase64() {
     const std::string encoded =
         lesson::Base64(bytes.toStdString(), lesson::Base64Letters, lesson::Padding::ToFour);
     QCOMPARE(QByteArray::fromStdString(encoded), bytes.toBase64());
+}
+
+void LessonTest::linkEndingInPartOfAGroup_data() {
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<QByteArray>("bytes");
+    // The file as written ends in a line break, which a link's last letters
+    // carry whenever the length is not a multiple of three: without it,
+    // they carry the closing brace.
+    for (const char* title : {"Т", "Тт", "Ттт"}) {
+        const Lesson lesson{title, {row("сега")}, practice::Mode::Test, 1};
+        QByteArray bytes = QByteArray::fromStdString(lesson::Write(lesson));
+        bytes.chop(1);
+        if (bytes.size() % 3 != 0) {
+            QTest::addRow("%d letters past the groups", int(bytes.size() % 3 + 1))
+                << lesson << bytes;
+        }
+    }
+}
+
+void LessonTest::linkEndingInPartOfAGroup() {
+    QFETCH(Lesson, lesson);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(bytes.endsWith('}'));
+    const QByteArray encoded =
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const auto read = lesson::ReadLink(encoded.toStdString());
+    QCOMPARE(lineOf(read), QString());
+    QCOMPARE(std::get<Lesson>(read), lesson);
 }
 
 void LessonTest::linkThatCarriesNoLesson_data() {

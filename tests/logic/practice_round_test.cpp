@@ -1,5 +1,6 @@
 #include "fake_controls.h"
 #include "practice/practice.h"
+#include "practice/session.h"
 #include "seeded_source.h"
 
 #include <QList>
@@ -32,6 +33,13 @@ Answer wrongIn(Group group, int row) {
     int& option = answer.choice(group);
     option = (option + 1) % static_cast<int>(practice::OptionLabels(group).size());
     return answer;
+}
+
+// A round as a practice draws it: `count` rows of the whole lexicon.
+Round drawn(int count, const practice::RandomSource& random) {
+    practice::Setup setup;
+    setup.questionCount = count;
+    return practice::Session(setup, random).round();
 }
 
 // How many times each row is answered wrongly before it is answered right.
@@ -334,7 +342,7 @@ private slots:
 
     void repeatTheMissed() {
         const auto random = SeededSource(7);
-        Round first = Round::Draw(practice::DefaultRoundSize, random);
+        Round first = drawn(practice::DefaultRoundSize, random);
         WrongTimes wrongTimes;
         for (const int row : {first.currentRow(), 4, 11, 25}) {
             wrongTimes[row] = 1;
@@ -359,7 +367,7 @@ private slots:
     }
 
     void roundOfAllAsksEachOnce() {
-        Round round = Round::Draw(static_cast<int>(lexicon::RowCount), SeededSource(3));
+        Round round = drawn(static_cast<int>(lexicon::RowCount), SeededSource(3));
         QCOMPARE(round.questionCount(), 37);
         const Played played = playRound(round);
         QList<int> everyRow;
@@ -386,7 +394,7 @@ private slots:
         const auto random = SeededSource(seed);
         QList<QList<int>> draws;
         for (int draw = 0; draw < 3; ++draw) {
-            Round round = Round::Draw(count, random);
+            Round round = drawn(count, random);
             const Played played = playRound(round);
             QCOMPARE(played.asked.size(), qsizetype(count));
             QList<int> rows = sorted(played.asked);
@@ -414,9 +422,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Round({3, 8, 3}));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round({3, 37}));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round({-1}));
-        const auto random = SeededSource(1);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round::Draw(0, random));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Round::Draw(38, random));
     }
 
     // The end's score, its missed rows in the order missed, and each row's

@@ -1,3 +1,4 @@
+#include "channel_answers.h"
 #include "program_on_x.h"
 #include "program_run.h"
 #include "shell/command_line.h"
@@ -30,14 +31,6 @@ class CommandLineTest : public QObject {
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
         return environment;
     }
-    // The same, with the debug line that says the window is open: it
-    // listens for later starts.
-    QProcessEnvironment listening(bool offscreen) const {
-        QProcessEnvironment environment = this->environment(offscreen);
-        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        return environment;
-    }
-    static inline const QString ListeningLine = u"listening at"_s;
 
 private slots:
     void parse_data() {
@@ -482,10 +475,10 @@ private slots:
                      QFile::encodeName(runtimeDir.filePath(u"font-cache"_s)) +
                      "</cachedir></fontconfig>\n");
         config.close();
-        QProcessEnvironment environment = listening(true);
+        QProcessEnvironment environment = this->environment(true);
         environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
         ProgramRun program(environment);
-        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY(program.running());
         QVERIFY2(program.said().startsWith(u"bel-adverbs: няма шрифт с кирилица"_s),
                  qPrintable(program.said()));
@@ -499,20 +492,20 @@ private slots:
     void noRuntimeFolderWarning() {
         const QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
-        QProcessEnvironment environment = listening(true);
+        QProcessEnvironment environment = this->environment(true);
         environment.remove(u"XDG_RUNTIME_DIR"_s);
         environment.insert(u"TMPDIR"_s, temporary.path());
         ProgramRun program(environment);
-        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY2(!program.said().contains(u"QStandardPaths"_s), qPrintable(program.said()));
     }
 
     // With good options the window opens: the program gets as far as
     // waiting for later starts, says nothing else and keeps running.
     void goodOptionsOpenTheWindow() {
-        ProgramRun program(listening(false), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
-                                              u"fusion"_s, u"--zoom"_s, u"150"_s});
-        QVERIFY2(program.waitFor(ListeningLine), qPrintable(program.said()));
+        ProgramRun program(environment(false), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
+                                                u"fusion"_s, u"--zoom"_s, u"150"_s});
+        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         // None of the program's own lines: no mistake, no warning.
         QVERIFY2(program.ownLines().isEmpty(), qPrintable(program.said()));
         QVERIFY(program.running());

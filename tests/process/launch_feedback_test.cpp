@@ -4,7 +4,9 @@
 // read off the X server's root window, as a window manager and a launcher
 // would see it.
 
+#include "channel_answers.h"
 #include "program_on_x.h"
+#include "program_run.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -124,7 +126,6 @@ class LaunchFeedbackTest : public QObject {
         environment.remove(u"WAYLAND_DISPLAY"_s);
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
-        environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
         allowXKeyboardLibrary(environment);
         environment.remove(u"DESKTOP_STARTUP_ID"_s);
         if (!startupId.isEmpty()) {
@@ -153,15 +154,8 @@ private slots:
     void laterStartFromALauncher() {
         RootWatch root(display);
         QVERIFY(root.connected());
-        QProcess first;
-        first.setProcessEnvironment(environment({}));
-        first.setReadChannel(QProcess::StandardError);
-        first.start(QString::fromUtf8(PROGRAM_PATH));
-        QByteArray said;
-        while (!said.contains("listening at") && first.waitForReadyRead(30'000)) {
-            said += first.readAllStandardError();
-        }
-        QVERIFY2(said.contains("listening at"), said.constData());
+        ProgramRun first(environment({}));
+        QVERIFY2(channelAnswers(first.program, display), qPrintable(first.said()));
 
         // From a terminal: no launch to finish, nothing sent.
         QVERIFY(laterStart(environment({})));
@@ -179,9 +173,6 @@ private slots:
 
         QVERIFY(root.next(startupMessage, activation));
         QCOMPARE(startupMessage, "remove: ID=\"" + id + '"');
-
-        first.kill();
-        QVERIFY(first.waitForFinished());
     }
 };
 

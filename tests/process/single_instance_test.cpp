@@ -1,3 +1,4 @@
+#include "channel_answers.h"
 #include "program_run.h"
 #include "shell/single_instance.h"
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -61,32 +61,8 @@ struct Start : ProgramRun {
     }
 };
 
-const QString Listening = u"listening at"_s;
+const QString Offscreen = u"offscreen"_s;
 const QString Asked = u"a later start asked for the window:"_s;
-
-// Where the program's socket is in `session`, as the program finds it.
-QByteArray socketPath(const Session& session) {
-    QList<std::pair<const char*, std::optional<QByteArray>>> saved;
-    for (const auto& [name, value] : sessionVariables(session)) {
-        saved.append({name, qEnvironmentVariableIsSet(name)
-                                ? std::optional<QByteArray>(qgetenv(name))
-                                : std::nullopt});
-        if (value.isEmpty()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, QFile::encodeName(value));
-        }
-    }
-    const QByteArray path = channelPath(u"offscreen"_s);
-    for (const auto& [name, value] : saved) {
-        if (value) {
-            qputenv(name, *value);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    return path;
-}
 
 // Runs `command` in a shell as another user (nobody); the test needs root.
 QProcess* asAnotherUser(const QString& command, const QStringList& arguments = {}) {
@@ -198,14 +174,15 @@ private slots:
 
         if (firstCrashedBefore) {
             Start crashed(session);
-            QVERIFY(crashed.waitFor(Listening));
+            QVERIFY(channelAnswers(crashed.program, Offscreen));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
-            QVERIFY(QFileInfo::exists(QFile::decodeName(socketPath(session))));
+            QVERIFY(
+                QFileInfo::exists(QFile::decodeName(channelPathOf(crashed.program, Offscreen))));
         }
 
         Start first(session);
-        QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
+        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
 
         const QStringList arguments{u"--zoom"_s, u"150"_s};
         Start later(sameUser ? session : otherSession, arguments);
@@ -218,7 +195,7 @@ private slots:
                 qPrintable(first.errors));
         } else {
             // Its own window, which later starts of its own user reach.
-            QVERIFY2(later.waitFor(Listening), qPrintable(later.errors));
+            QVERIFY2(channelAnswers(later.program, Offscreen), qPrintable(later.said()));
             QVERIFY(later.running());
             QVERIFY(!first.errors.contains(Asked));
         }
@@ -263,7 +240,7 @@ private slots:
                 QCOMPARE(start->program.exitCode(), 0);
             }
         }
-        QVERIFY(window && window->waitFor(Listening));
+        QVERIFY(window && channelAnswers(window->program, Offscreen));
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
@@ -323,8 +300,8 @@ private slots:
                                                   : Session{shared.filePath(runtime), true,
                                                             cache.path(), shared.path()};
         Start first(session);
-        QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
-        const QByteArray path = socketPath(session);
+        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        const QByteArray path = channelPathOf(first.program, Offscreen);
         struct stat folder {};
         QVERIFY(::lstat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(),
                         &folder) == 0);
@@ -373,11 +350,11 @@ private slots:
         QVERIFY(folder.isValid());
         const Session session{folder.path(), true};
         Start first(session);
-        QVERIFY2(first.waitFor(Listening), qPrintable(first.errors));
+        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
         const qint64 processId = first.program.processId();
         const int before = openSockets(processId);
 
-        const Flood flood(socketPath(session), connections, sent, finished);
+        const Flood flood(channelPathOf(first.program, Offscreen), connections, sent, finished);
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);

@@ -5,6 +5,7 @@
 // line, in well under the five seconds a later start once waited; the
 // stalling display within the display's timeout.
 
+#include "channel_answers.h"
 #include "program_on_x.h"
 #include "program_run.h"
 #include "shell/later_start.h"
@@ -421,7 +422,8 @@ private slots:
             QVERIFY(starting->holding);
         } else if (before != Before::Nothing && before != Before::StallingDisplay) {
             first = std::make_unique<ProgramRun>(base);
-            QVERIFY2(first->waitFor(u"listening at"_s), qPrintable(first->said()));
+            QVERIFY2(channelAnswers(first->program, base.value(u"DISPLAY"_s)),
+                     qPrintable(first->said()));
             QVERIFY(waitForWindows(1));
         }
         if (before == Before::StoppedFirstCopy) {

@@ -32,7 +32,7 @@ const lineFor = (link) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECT
 const rowOf = (adverb) => expected.rows.findIndex((row) => row.adverb === adverb);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const storageKey = 'bel-adverbs-practice';
-const Action = { NewRound: 3, RepeatMissed: 5 };
+const Action = { Start: 0, Check: 1, Next: 2, NewRound: 3, AllRows: 4, RepeatMissed: 5 };
 // The inputs of a round of 10 whose first question is answered wrong once.
 const roundWithOneMistake = ['wrong', 'go', ...Array(10).fill(['right', 'go']).flat()];
 
@@ -261,7 +261,15 @@ test('typing letters goes to the first adverb that starts with them', async () =
     return -1;
   };
   const selected = () => page.$eval('#list [aria-selected="true"]', (option) => option.textContent);
-  const pause = () => new Promise((resolve) => setTimeout(resolve, 500));
+  // Until the page's clock is past its typing interval from now, and so
+  // from the last letter typed: the next letter starts a new search.
+  const typingInterval = Number(await page.$eval('#list', (list) => list.dataset.typingInterval));
+  assert.ok(typingInterval > 0);
+  const pause = async () => {
+    const from = await page.evaluate(() => performance.now());
+    await page.waitForFunction((since, interval) => performance.now() - since > interval, {},
+      from, typingInterval);
+  };
   await page.focus('#list');
   await page.keyboard.press('Home');
   // One letter: the next adverb with it, after the current one.
@@ -797,4 +805,93 @@ test('a link that carries no lesson shows the reader’s line and opens nothing'
     assert.deepEqual(refused, []);
     await page.close();
   }
+});
+
+// Enter on a focused button is that button's alone: the Session's own
+// Enter (the phase's Check or Next) does not come with it. Each button
+// against the one input of web_expected_reports that is its action.
+const actionButton = (action) => `#actions [data-action="${action}"]`;
+async function enterOn(page, selector) {
+  await page.focus(selector);
+  await page.keyboard.press('Enter');
+}
+const buttonsOfARound = [
+  { button: '"Провери"', before: [], choice: 'wrong', action: Action.Check, as: 'wrong' },
+  { button: '"Следващ въпрос"', before: ['wrong'], action: Action.Next, as: 'go' },
+  // A new round of all or of ten is drawn by each at random: its first
+  // adverb is the page's own.
+  ...[['"Нов кръг"', Action.NewRound, true], ['"Всички 37 наречия"', Action.AllRows, true],
+    ['"Повтори сгрешените"', Action.RepeatMissed, false]].map(([button, action, drawn]) => (
+    { button, before: roundWithOneMistake, action, as: `press:${action}`, drawn })),
+];
+const anyAdverb = (screen) => ({ ...screen, adverb: '', announcement: screen.announcement.replace(screen.adverb, '') });
+for (const { button, before, choice, action, as, drawn = false } of buttonsOfARound) {
+  test(`Enter on a focused ${button} button does what the button does, once`, async () => {
+    const { page, refused } = await openPage(browser);
+    await openPractice(page);
+    const screens = screensAfter(await saved(page), [...before, as]);
+    await play(page, screens, before);
+    if (choice) {
+      const right = expected.rows[rowOf(await page.$eval('#asked', (asked) => asked.textContent))].right;
+      await answerByKeys(page, [(right[0] + 1) % 6, right[1], right[2]]);
+    }
+    await enterOn(page, actionButton(action));
+    const after = drawn ? anyAdverb : (screen) => screen;
+    assert.deepEqual(after(await shown(page)), after(fromScreen(screens.at(-1))));
+    assert.deepEqual(refused, []);
+    await page.close();
+  });
+}
+
+test('Enter on a focused "Към списъка" leaves, or asks first, and the question stays as it was', async () => {
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  // Before an answer: straight to the list, the session forgotten.
+  await enterOn(page, '#back');
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+  assert.equal(await saved(page), null);
+  // After one: asked, the verdict as it was.
+  await openPractice(page);
+  const screens = screensAfter(await saved(page), ['wrong']);
+  await play(page, screens, ['wrong']);
+  await enterOn(page, '#back');
+  assert.equal(await page.evaluate(() => document.getElementById('leave').open), true);
+  const without = ({ focus, ...rest }) => rest;
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[1])));
+  await page.close();
+});
+
+test('Enter on a focused worksheet button prints the worksheet once and checks nothing', async () => {
+  const { page } = await openPage(browser, { hash: '#lesson=' + exercise.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const first = await shown(page);
+  await recordPrints(page);
+  await enterOn(page, '#print-sheet');
+  assert.deepEqual(await page.evaluate(() => window.printed), ['worksheet']);
+  const without = ({ focus, ...rest }) => rest;
+  assert.deepEqual(without(await shown(page)), without(first));
+  await page.close();
+});
+
+test('Enter on a focused test\'s "Начало" and "Печат" buttons does what each does, once', async () => {
+  const { page } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const name = 'Ива Петрова, 6 б';
+  const inputs = [`name:${name}`, 'wrong', ...Array(6).fill('right')];
+  const screens = lessonScreensAfter(await saved(page), inputs);
+  await page.$eval('#pupil', (field, value) => {
+    field.value = value;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  }, name);
+  await enterOn(page, actionButton(Action.Start));
+  assert.deepEqual(await shown(page), fromScreen(screens[1]), 'started');
+  await play(page, screens.slice(1), inputs.slice(1));
+  await recordPrints(page);
+  await enterOn(page, actionButton(expected.words.keepResult));
+  assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
+  // The button keeps the focus; nothing else changed.
+  const without = ({ focus, ...rest }) => rest;
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens.at(-1))), 'printed');
+  await page.close();
 });

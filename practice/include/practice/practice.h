@@ -94,9 +94,6 @@ public:
     // The rows in the order given: at least one, and no row twice
     // (std::invalid_argument), each a lexicon row (std::out_of_range).
     explicit Round(std::vector<int> rows, bool repeatMistakes = true);
-    // `count` distinct rows (1 <= count <= lexicon::RowCount, else
-    // std::out_of_range) in random order; lexicon::RowCount is a round of all.
-    static Round Draw(int count, const RandomSource& random);
     // The given rows in random order: the repeat of the missed ones.
     static Round Shuffled(std::vector<int> rows, const RandomSource& random);
 
