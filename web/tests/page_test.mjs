@@ -888,7 +888,7 @@ test('Enter on a focused test\'s "Начало" and "Печат" buttons does wh
   assert.deepEqual(await shown(page), fromScreen(screens[1]), 'started');
   await play(page, screens.slice(1), inputs.slice(1));
   await recordPrints(page);
-  await enterOn(page, actionButton(expected.words.keepResult));
+  await enterOn(page, actionButton(expected.words.printResult));
   assert.deepEqual(await page.evaluate(() => window.printed), ['result']);
   // The button keeps the focus; nothing else changed.
   const without = ({ focus, ...rest }) => rest;
