@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -120,6 +121,11 @@ struct Flood {
                     return false;
                 }
                 count = ::recv(socket, answer + received, size_t(2 - received), 0);
+                // Closed before it read all that was sent, the connection is
+                // reset rather than ended: dropped all the same.
+                if (count < 0 && errno == ECONNRESET) {
+                    count = 0;
+                }
                 if (count < 0) {
                     return false;
                 }
