@@ -1,4 +1,5 @@
 #include "channel_answers.h"
+#include "fontless_config.h"
 #include "program_on_x.h"
 #include "program_run.h"
 #include "shell/command_line.h"
@@ -468,15 +469,10 @@ private slots:
     // boxes: one line says so and names the package, and the window opens.
     // Fontconfig, which the test empties, is Linux's.
     void warnsWithoutCyrillicFont() {
-        QFile config(runtimeDir.filePath(u"no-fonts.conf"_s));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
-                     QFile::encodeName(runtimeDir.filePath(u"no-fonts"_s)) + "</dir><cachedir>" +
-                     QFile::encodeName(runtimeDir.filePath(u"font-cache"_s)) +
-                     "</cachedir></fontconfig>\n");
-        config.close();
+        const QString config = WriteFontlessConfig(runtimeDir.path());
+        QVERIFY(!config.isEmpty());
         QProcessEnvironment environment = this->environment(true);
-        environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+        environment.insert(u"FONTCONFIG_FILE"_s, config);
         ProgramRun program(environment);
         QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY(program.running());

@@ -9,6 +9,7 @@
 // that is no file or is the lesson itself) leaves every file as it was;
 // "--output -" is standard output, never a terminal.
 
+#include "fontless_config.h"
 #include "lesson/lesson.h"
 #include "written_file.h"
 
@@ -535,15 +536,10 @@ void WorksheetFileTest::lessonWithoutTheRightToReadIsSaidSo() {
 // nothing is written, and one line names the package, as the window's does.
 // Fontconfig, which the test empties, is Linux's.
 void WorksheetFileTest::refusedWithoutCyrillicFont() {
-    QFile config(folder.filePath(u"no-fonts.conf"_s));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
-                 QFile::encodeName(folder.filePath(u"no-fonts"_s)) + "</dir><cachedir>" +
-                 QFile::encodeName(folder.filePath(u"font-cache"_s)) +
-                 "</cachedir></fontconfig>\n");
-    config.close();
+    const QString config = WriteFontlessConfig(folder.path());
+    QVERIFY(!config.isEmpty());
     QProcessEnvironment noFonts;
-    noFonts.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+    noFonts.insert(u"FONTCONFIG_FILE"_s, config);
     const lesson::Lesson here{"Място", {lesson::RowOfWord("там")}, practice::Mode::Exercise, 1};
     const QString pdf = folder.filePath(u"празен.pdf"_s);
     const Run run = writeWorksheet(QByteArray::fromStdString(lesson::Write(here)), pdf, noFonts);
