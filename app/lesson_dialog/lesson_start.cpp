@@ -33,8 +33,6 @@ void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
             QString::fromUtf8(lesson::DialogTitle.data(), std::ssize(lesson::DialogTitle)),
             start.mistake, QMessageBox::Ok, &owner);
         message->setObjectName(u"lessonMistake"_s);
-        // The line names the file: text, never markup.
-        message->setTextFormat(Qt::PlainText);
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
         return;
