@@ -81,15 +81,6 @@ std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
     return rows;
 }
 
-// Every byte that does not continue a UTF-8 sequence starts a character.
-std::size_t characters(std::string_view text) {
-    std::size_t count = 0;
-    for (const char byte : text) {
-        count += (static_cast<unsigned char>(byte) & 0xc0u) != 0x80 ? 1 : 0;
-    }
-    return count;
-}
-
 } // namespace
 
 int RowOfWord(std::string_view word) {
@@ -109,7 +100,7 @@ std::string CheckTitle(std::string_view title) {
         return outside_text::IsControl(*sign) ? std::string(TitleOnOneLineText)
                                               : TitleSignText(outside_text::SignText(*sign));
     }
-    if (characters(title) > MaxTitleLength) {
+    if (outside_text::CharacterCount(title) > MaxTitleLength) {
         return TitleTooLongText(MaxTitleLength);
     }
     return {};

@@ -151,4 +151,12 @@ std::string SignText(char32_t sign) {
     return "управляващия знак " + code;
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xc0u) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace outside_text

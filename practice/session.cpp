@@ -128,6 +128,11 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
             show();
             return;
         }
+        if (outside_text::CharacterCount(name) > MaxNameLength) {
+            refuse(NameTooLongText(MaxNameLength), {});
+            show();
+            return;
+        }
         pupil = std::string(name);
         named = true;
         refuse({}, {});

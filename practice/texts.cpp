@@ -108,6 +108,10 @@ std::string UnfitNameText(std::string_view sign) {
     return "Името съдържа " + std::string(sign) + ".";
 }
 
+std::string NameTooLongText(std::size_t characters) {
+    return "Името е твърде дълго: до " + std::to_string(characters) + " знака.";
+}
+
 namespace {
 
 std::string Score(int right, int of) {

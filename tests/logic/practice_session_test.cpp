@@ -435,6 +435,14 @@ private slots:
         QTest::newRow("isolate")
             << std::string("\u2068Ива")
             << u"Името съдържа невидимия знак U+2068 (изолиране по първата буква)."_s;
+        // Counted in characters, not bytes: 61 Cyrillic letters are 122 bytes.
+        QTest::newRow("61 characters") << (std::string("Ива, 6 б ") + [] {
+            std::string letters;
+            for (int count = 0; count < 52; ++count) {
+                letters += "я";
+            }
+            return letters;
+        }()) << u"Името е твърде дълго: до 60 знака."_s;
     }
     void refusedNames() {
         QFETCH(std::string, name);
@@ -444,8 +452,8 @@ private slots:
         QCOMPARE(session.screen().phase, Phase::Naming);
         QCOMPARE(q(session.screen().body), line);
         QCOMPARE(session.screen().focus.target, Focus::Target::Name);
-        // Mended, the name is taken.
-        QVERIFY(session.enter({}, "Ива 🙂\u2028, 6 б"));
+        // Mended, the name is taken, 60 characters too.
+        QVERIFY(session.enter({}, "Ива 🙂\u2028, 6 б" + std::string(60 - 11, 'x')));
         QCOMPARE(session.screen().phase, Phase::Asking);
     }
 

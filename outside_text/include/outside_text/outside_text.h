@@ -6,6 +6,7 @@
 // the text around it; a title or a name that holds such a sign is refused,
 // with a line that names the sign. No Qt.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ std::string Quoted(std::string_view bytes);
 // The UTF-8 `bytes` with each byte that is no UTF-8 (an encoded surrogate
 // included) made U+FFFD, for a text that must be UTF-8 throughout, as JSON.
 std::string Mended(std::string_view bytes);
+
+// The characters (code points) of UTF-8 `text`: every byte that does not
+// continue a sequence starts one. The caps on a title or a name count these.
+std::size_t CharacterCount(std::string_view text);
 
 // C0, DEL and C1: the signs a title or a name never holds.
 bool IsControl(char32_t sign);

@@ -12,6 +12,7 @@
 #include "practice/texts.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,10 @@ enum class Face { Desktop, Page };
 // Exercise: a verdict after each answer, mistakes asked again. Test: each
 // adverb asked once, no verdict until the end, which names the pupil.
 enum class Mode { Exercise, Test };
+
+// A test's name and class, in characters: a line on the end screen, on
+// paper and in the result handed in. A longer one is refused.
+inline constexpr std::size_t MaxNameLength = 60;
 
 // What a session asks. The default is the program's own practice: rounds of
 // DefaultRoundSize adverbs drawn from all the lexicon.

@@ -6,6 +6,7 @@
 // them from here, so both say the same; neither holds a word of its own.
 // Defined in texts.cpp. No Qt.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,8 @@ std::string AnswerText(const Answer& answer);
 // name of it, "управляващия знак U+0001").
 inline constexpr std::string_view NameMissingText = "Напишете името и класа си.";
 std::string UnfitNameText(std::string_view sign);
+// A name beyond its cap, in characters.
+std::string NameTooLongText(std::size_t characters);
 
 // The end: its heading, the score of the round's first tries ("Край на
 // кръга. Верни от първия опит: 8 от 10."), and the session's rounds so
