@@ -1,4 +1,5 @@
 #include "lesson/base64.h"
+#include "lesson/identity.h"
 #include "lesson/lesson.h"
 #include "lesson/texts.h"
 #include "lexicon/lexicon.h"
@@ -271,6 +272,7 @@ practice::Setup ToSetup(const Lesson& lesson, std::string date) {
     setup.questionCount = lesson.questionCount;
     setup.mode = lesson.mode;
     setup.date = std::move(date);
+    setup.lessonIdentity = IdentityOf(lesson);
     return setup;
 }
 

@@ -49,7 +49,8 @@ bool IsRight(const Round::FirstTry& first) {
 // A way of handing in more (a code copied, a link shared) is one more
 // action in a face's list here, with its label in texts.cpp.
 std::span<const Action> HandInActions(Face face) {
-    static constexpr std::array<Action, 1> desktop{Action::SaveResult};
+    static constexpr std::array<Action, 3> desktop{Action::SaveResultFile, Action::SaveResult,
+                                                   Action::CopyCode};
     static constexpr std::array<Action, 1> page{Action::PrintResult};
     return face == Face::Page ? std::span<const Action>(page) : desktop;
 }
@@ -159,6 +160,10 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         return;
     case Action::SaveResult:
     case Action::PrintResult:
+    case Action::SaveResultFile:
+    case Action::CopyCode:
+    case Action::ShareCode:
+    case Action::DownloadResult:
         return;
     }
 }
@@ -196,6 +201,15 @@ void Session::resultKept(std::string_view place) {
     }
     handed = true;
     showKept(place.empty() ? std::string() : ResultKeptText(place), false);
+}
+
+void Session::codeHandedIn(Action way) {
+    if (shown.phase != Phase::Finished || asked.mode != Mode::Test ||
+        (way != Action::CopyCode && way != Action::ShareCode)) {
+        return;
+    }
+    handed = true;
+    showKept(std::string(way == Action::CopyCode ? CodeCopiedText : CodeSharedText), false);
 }
 
 void Session::resultNotKept(std::string_view mistake) {

@@ -36,6 +36,14 @@ std::string_view ActionText(Action action) {
         return RepeatMissedButtonText;
     case Action::SaveResult:
         return SaveResultText;
+    case Action::SaveResultFile:
+        return SaveResultFileText;
+    case Action::CopyCode:
+        return CopyCodeText;
+    case Action::ShareCode:
+        return ShareCodeText;
+    case Action::DownloadResult:
+        return DownloadResultText;
     case Action::PrintResult:
         break;
     }

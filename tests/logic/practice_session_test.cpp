@@ -310,7 +310,8 @@ private slots:
                  u"„показателно, за посока, за отдалеченост“\r\n"
                  u"✓ как: отговор „въпросително, за начин, неутрално“\r\n"_s);
         // The result is the front end's to keep; the session stays as it is.
-        QCOMPARE(actions(session), QList<Action>{Action::SaveResult});
+        QCOMPARE(actions(session),
+                 (QList<Action>{Action::SaveResultFile, Action::SaveResult, Action::CopyCode}));
         QCOMPARE(screen.focus.target, Focus::Target::Body);
         QVERIFY(session.leavingAsks());
         const practice::Screen end = screen;
@@ -323,35 +324,73 @@ private slots:
     // practice's texts; the session only offers it and waits to hear.
     void handInByFace_data() {
         QTest::addColumn<practice::Face>("face");
-        QTest::addColumn<Action>("handIn");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("desktop saves")
-            << practice::Face::Desktop << Action::SaveResult << u"Запази като PDF…"_s;
-        QTest::newRow("page prints") << practice::Face::Page << Action::PrintResult << u"Печат"_s;
+        QTest::addColumn<QList<Action>>("handIn");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("desktop saves or copies")
+            << practice::Face::Desktop
+            << QList<Action>{Action::SaveResultFile, Action::SaveResult, Action::CopyCode}
+            << QStringList{u"Запази резултата…"_s, u"Запази като PDF…"_s, u"Копирай кода"_s};
+        QTest::newRow("page prints") << practice::Face::Page << QList<Action>{Action::PrintResult}
+                                     << QStringList{u"Печат"_s};
     }
     void handInByFace() {
         QFETCH(practice::Face, face);
-        QFETCH(Action, handIn);
-        QFETCH(QString, label);
+        QFETCH(QList<Action>, handIn);
+        QFETCH(QStringList, labels);
         Setup setup = lesson({Natam}, Mode::Test);
         setup.face = face;
-        Session session(setup);
-        QVERIFY(session.enter({}, "Ива, 6 б"));
-        QVERIFY(!actions(session).contains(handIn));
-        QVERIFY(session.enter(right(Natam)));
-        QCOMPARE(actions(session), QList<Action>{handIn});
-        QCOMPARE(q(practice::ActionText(handIn)), label);
-        QVERIFY(practice::HandsIn(handIn));
-        // Enter on it names it for the front end to perform; the session
-        // itself keeps the result as it is until told what came of it.
-        QCOMPARE(session.enterPresses(handIn), std::optional<Action>(handIn));
-        const practice::Screen end = session.screen();
-        QVERIFY(!session.enter({}, {}, handIn));
-        session.press(handIn);
-        QCOMPARE(session.screen(), end);
+        for (qsizetype index = 0; index < handIn.size(); ++index) {
+            const Action way = handIn[index];
+            Session session(setup);
+            QVERIFY(session.enter({}, "Ива, 6 б"));
+            QVERIFY(!actions(session).contains(way));
+            QVERIFY(session.enter(right(Natam)));
+            QCOMPARE(actions(session), handIn);
+            QCOMPARE(q(practice::ActionText(way)), labels[index]);
+            QVERIFY(practice::HandsIn(way));
+            // Enter on it names it for the front end to perform; the session
+            // itself keeps the result as it is until told what came of it.
+            QCOMPARE(session.enterPresses(way), std::optional<Action>(way));
+            const practice::Screen end = session.screen();
+            QVERIFY(!session.enter({}, {}, way));
+            session.press(way);
+            QCOMPARE(session.screen(), end);
+            QVERIFY(!session.handedIn());
+            session.resultKept({});
+            QVERIFY(session.handedIn());
+        }
+    }
+
+    // A code copied or shared hands the result in and says so; one that
+    // could not be says why and leaves it not handed in.
+    void codeHandedIn_data() {
+        QTest::addColumn<Action>("way");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("copied")
+            << Action::CopyCode
+            << u"Кодът на резултата е копиран: поставете го в съобщение до учителя."_s;
+        QTest::newRow("shared") << Action::ShareCode << u"Кодът на резултата е изпратен."_s;
+    }
+    void codeHandedIn() {
+        QFETCH(Action, way);
+        QFETCH(QString, line);
+        Session session(lesson({Natam}, Mode::Test));
+        session.press(Action::Start, {}, "Ива, 6 б");
+        session.codeHandedIn(way);
         QVERIFY(!session.handedIn());
-        session.resultKept({});
+        answer(session, right(Natam));
+        session.resultNotKept(std::string(practice::CodeNotCopiedText));
+        QVERIFY(!session.handedIn());
+        QCOMPARE(session.screen().keptTone, practice::Tone::Wrong);
+        // Only a code's ways: a file's needs its place.
+        session.codeHandedIn(Action::SaveResultFile);
+        QVERIFY(!session.handedIn());
+        session.codeHandedIn(way);
         QVERIFY(session.handedIn());
+        QCOMPARE(q(session.screen().kept), line);
+        QCOMPARE(session.screen().keptTone, practice::Tone::None);
+        QCOMPARE(q(session.screen().announcement), line);
+        QVERIFY(!session.leavingAsks());
     }
 
     // At the end no button is the phase's own: Enter presses the focused

@@ -3,6 +3,7 @@
 #include "lexicon/lexicon.h"
 #include "results/class_table.h"
 #include "results/code.h"
+#include "results/handing_in.h"
 #include "results/result.h"
 #include "results/score.h"
 
@@ -116,6 +117,46 @@ private slots:
         const auto fromCode = results::Read(results::WriteCode(result));
         QCOMPARE(lineOf(fromCode), QString());
         QVERIFY(std::get<Result>(fromCode) == result);
+    }
+
+    // The session's end makes the result: the lesson's identity, the name
+    // as written and each answer in the order asked; read back from either
+    // form, it scores as the session did.
+    void madeBySession() {
+        lesson::Lesson taken = Directions;
+        taken.questionCount = 3;
+        practice::Session session(lesson::ToSetup(taken, "08.01.2027"),
+                                  [](std::size_t) { return std::size_t{0}; });
+        session.press(practice::Action::Start, {}, "<i>Ива</i> & Ко, 6 б");
+        std::vector<int> asked;
+        while (session.screen().phase == practice::Phase::Asking) {
+            const int now = session.round().currentRow();
+            asked.push_back(now);
+            practice::Answer answer = practice::RightAnswer(now);
+            if (asked.size() == 2) {
+                answer.meaning = (answer.meaning + 1) % 6;
+            }
+            session.press(practice::Action::Next, answer);
+        }
+        QCOMPARE(session.screen().phase, practice::Phase::Finished);
+        const results::Moment ended{2027, 1, 8, 10, 15};
+        const Result result = results::ResultOf(session, ended, "1.00");
+        QCOMPARE(result.lesson, lesson::IdentityOf(taken));
+        QCOMPARE(result.pupil, std::string("<i>Ива</i> & Ко, 6 б"));
+        QCOMPARE(result.questions.size(), std::size_t{3});
+        for (std::size_t index = 0; index < asked.size(); ++index) {
+            QCOMPARE(result.questions[index].row, asked[index]);
+        }
+        QCOMPARE(QString::fromStdString(results::HandInName(session, ended)),
+                 u"<i>Ива</i> & Ко, 6 б - Наречия за посока - 2027-01-08 10-15"_s);
+        for (const std::string& form : {results::WriteFile(result), results::WriteCode(result)}) {
+            const results::HandedIn handed[]{{"ива", form}};
+            const auto table = results::MakeTable(taken, handed);
+            QCOMPARE(table.apart.size(), std::size_t{0});
+            QCOMPARE(table.rows.size(), std::size_t{1});
+            QCOMPARE(table.rows[0].score.right, session.round().firstTryRight());
+            QCOMPARE(table.rows[0].score.right, 2);
+        }
     }
 
     // A code is letters and digits only, and short enough for a chat.

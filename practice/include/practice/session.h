@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,9 @@ struct Setup {
     std::string date;
     // The face shown on, whose own way the end offers to hand the result in.
     Face face = Face::Desktop;
+    // The lesson's identity (lesson::IdentityOf), which the result handed
+    // in names; 0 for the program's own practice.
+    std::uint64_t lessonIdentity = 0;
 };
 
 enum class Phase {
@@ -59,13 +63,30 @@ enum class Phase {
 };
 
 // The buttons, as the front end shows them, each labelled by ActionText.
-// SaveResult and PrintResult hand a test's result in: the front end
-// performs them and tells the session what came of it (resultKept,
+// The last six hand a test's result in: the front end performs them and
+// tells the session what came of it (resultKept, codeHandedIn,
 // resultNotKept); the session only offers them, each on its face.
-enum class Action { Start, Check, Next, NewRound, AllRows, RepeatMissed, SaveResult, PrintResult };
+// SaveResultFile saves the result's file, SaveResult its PDF, PrintResult
+// prints it; CopyCode puts its code on the clipboard, ShareCode hands the
+// code to the system's sharing, DownloadResult downloads the file.
+enum class Action {
+    Start,
+    Check,
+    Next,
+    NewRound,
+    AllRows,
+    RepeatMissed,
+    SaveResult,
+    PrintResult,
+    SaveResultFile,
+    CopyCode,
+    ShareCode,
+    DownloadResult
+};
 // The action hands the result in, which the front end does.
 bool HandsIn(Action action);
-// How a face hands the result in: the desktop saves a PDF, the page prints.
+// How a face hands the result in: the desktop saves the result's file or
+// its PDF or copies its code; the page prints.
 std::span<const Action> HandInActions(Face face);
 
 // After a check, beside an option: the right one, a different one chosen.
@@ -140,6 +161,8 @@ public:
     const Screen& screen() const { return shown; }
     const Setup& setup() const { return asked; }
     const Round& round() const { return current; }
+    // The pupil's name and class as written; empty until a test starts.
+    const std::string& pupilName() const { return pupil; }
 
     // A button, with the choices as they stand (for Check and, in a test,
     // Next) and the pupil's name (for Start). A button not on the screen
@@ -159,6 +182,8 @@ public:
     // printing), which hands it in; or not kept, for `mistake`. Shown and
     // said on the end's `kept` line; nothing before a test's end.
     void resultKept(std::string_view place);
+    // The code copied (CopyCode) or shared (ShareCode), which hands it in.
+    void codeHandedIn(Action way);
     void resultNotKept(std::string_view mistake);
     // The test's result has been handed in.
     bool handedIn() const { return handed; }

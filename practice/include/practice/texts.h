@@ -41,12 +41,25 @@ inline constexpr std::string_view RepeatMissedButtonText = "Повтори сг�
 // The ways a test's result is handed in: saved as a PDF, printed.
 inline constexpr std::string_view SaveResultText = "Запази като PDF…";
 inline constexpr std::string_view PrintResultText = "Печат";
+// The result's own file, its code copied or shared, its file downloaded.
+inline constexpr std::string_view SaveResultFileText = "Запази резултата…";
+inline constexpr std::string_view CopyCodeText = "Копирай кода";
+inline constexpr std::string_view ShareCodeText = "Сподели";
+inline constexpr std::string_view DownloadResultText = "Изтегли";
 std::string_view ActionText(Action action);
 
 // What the desktop's save asks with: the dialog's caption and the kind of
 // file it saves.
 inline constexpr std::string_view SaveResultCaption = "Запазване на резултата";
 inline constexpr std::string_view PdfKind = "PDF";
+inline constexpr std::string_view ResultFileKind = "Резултат";
+// The code handed in, and why it could not be.
+inline constexpr std::string_view CodeCopiedText =
+    "Кодът на резултата е копиран: поставете го в съобщение до учителя.";
+inline constexpr std::string_view CodeSharedText = "Кодът на резултата е изпратен.";
+inline constexpr std::string_view CodeNotCopiedText = "Кодът не можа да се копира.";
+inline constexpr std::string_view CodeNotSharedText =
+    "Кодът не можа да се сподели: копирайте го и го изпратете сами.";
 
 inline constexpr std::string_view RightVerdictText = "Вярно.";
 inline constexpr std::string_view WrongVerdictText = "Невярно.";
