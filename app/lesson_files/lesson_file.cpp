@@ -81,8 +81,5 @@ QString WriteLessonFile(const lesson::Lesson& lesson, const QString& path) {
     if (const std::string mistake = lesson::Check(lesson); !mistake.empty()) {
         return QString::fromStdString(mistake);
     }
-    const std::string bytes = lesson::Write(lesson);
-    return SaveFile(path, [&bytes](QIODevice& device) {
-        return device.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
-    });
+    return SaveBytes(path, lesson::Write(lesson));
 }

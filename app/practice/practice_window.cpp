@@ -1,6 +1,8 @@
 #include "practice_window/practice_window.h"
 
 #include "lesson_files/pdf_sheets.h"
+#include "results/code.h"
+#include "results/handing_in.h"
 #include "window_parts/output_box.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
@@ -10,10 +12,13 @@
 #include "zoom/zoom.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,13 +37,15 @@ struct ButtonOf {
     Action action;
     const char16_t* name;
 };
-constexpr std::array<ButtonOf, 7> Buttons{{{Action::Start, u"startButton"},
+constexpr std::array<ButtonOf, 9> Buttons{{{Action::Start, u"startButton"},
                                            {Action::Check, u"checkButton"},
                                            {Action::Next, u"nextButton"},
                                            {Action::NewRound, u"newRoundButton"},
                                            {Action::AllRows, u"allRowsButton"},
                                            {Action::RepeatMissed, u"repeatButton"},
-                                           {Action::SaveResult, u"saveResultButton"}}};
+                                           {Action::SaveResultFile, u"saveResultFileButton"},
+                                           {Action::SaveResult, u"saveResultButton"},
+                                           {Action::CopyCode, u"copyCodeButton"}}};
 
 QString LineBreaks(const std::string& lines) {
     return FromUtf8(lines).replace(FromUtf8(report::LineBreak), u"\n"_s);
@@ -82,6 +89,12 @@ QFont Weight(bool bold) {
         font.setWeight(QFont::Bold);
     }
     return font;
+}
+
+results::Moment Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+            now.time().minute()};
 }
 
 bool IsInput(const QEvent* event) {
@@ -253,9 +266,18 @@ QString PracticeWindow::feedbackText() const {
 
 // The window performs what hands the result in; the rest is the session's.
 void PracticeWindow::act(Action action) {
-    if (action == Action::SaveResult) {
+    switch (action) {
+    case Action::SaveResult:
         saveResult();
         return;
+    case Action::SaveResultFile:
+        saveResultFile();
+        return;
+    case Action::CopyCode:
+        copyCode();
+        return;
+    default:
+        break;
     }
     flow.press(action, chosen(), pupilName->text().toStdString());
     present();
@@ -339,6 +361,10 @@ practice::Answer PracticeWindow::chosen() const {
 // on by itself, and a screen reader would speak that.
 void PracticeWindow::present() {
     const practice::Screen& screen = flow.screen();
+    // The minute the test ended names its result, however often handed in.
+    if (screen.phase == practice::Phase::Finished && shown.phase != practice::Phase::Finished) {
+        ended = Now();
+    }
     // Nothing is shown yet before the first screen, which has a title.
     const bool first = shown.title.empty();
     const auto changed = [&](auto member) {
@@ -480,10 +506,42 @@ void PracticeWindow::setSavePathAsker(SavePathAsker next) {
     asker = std::move(next);
 }
 
+results::Result PracticeWindow::result() const {
+    return results::ResultOf(flow, ended, BEL_ADVERBS_VERSION);
+}
+
+void PracticeWindow::saveResultFile() {
+    const QString path = AskSavePath(
+        asker, FromUtf8(practice::SaveResultCaption), FromUtf8(results::HandInName(flow, ended)),
+        FromUtf8(practice::ResultFileKind), FromUtf8(results::FileSuffix));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString mistake = SaveBytes(path, results::WriteFile(result()));
+    if (!mistake.isEmpty()) {
+        flow.resultNotKept(mistake.toStdString());
+    } else {
+        flow.resultKept(QDir::toNativeSeparators(path).toStdString());
+    }
+    present();
+}
+
+void PracticeWindow::copyCode() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString code = FromUtf8(results::WriteCode(result()));
+    clipboard->setText(code);
+    if (clipboard->text() == code) {
+        flow.codeHandedIn(Action::CopyCode);
+    } else {
+        flow.resultNotKept(practice::CodeNotCopiedText);
+    }
+    present();
+}
+
 void PracticeWindow::saveResult() {
-    const QString path =
-        AskSavePath(asker, FromUtf8(practice::SaveResultCaption), FromUtf8(flow.setup().title),
-                    FromUtf8(practice::PdfKind), u".pdf"_s);
+    const QString path = AskSavePath(asker, FromUtf8(practice::SaveResultCaption),
+                                     FromUtf8(results::HandInName(flow, ended)),
+                                     FromUtf8(practice::PdfKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }

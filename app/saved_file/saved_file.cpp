@@ -1,8 +1,7 @@
 #include "saved_file/saved_file.h"
 
-#include "system_file.h"
-
 #include "outside_text/outside_text.h"
+#include "system_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +175,12 @@ std::optional<Reason> saved(const QString& path, const FileContents& contents,
 QString SaveFile(const QString& path, const FileContents& contents, const QString& source) {
     const std::optional<Reason> failure = saved(path, contents, source);
     return failure ? line(path, *failure) : QString();
+}
+
+QString SaveBytes(const QString& path, std::string_view bytes) {
+    return SaveFile(path, [bytes](QIODevice& device) {
+        return device.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+    });
 }
 
 QString WriteStandardOutput(const FileContents& contents) {

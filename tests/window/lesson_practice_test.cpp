@@ -5,13 +5,16 @@
 #include "lesson/lesson.h"
 #include "lesson_dialog/lesson_start.h"
 #include "practice_fixture.h"
+#include "results/class_table.h"
 #include "window_fixture.h"
 #include "written_file.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -53,6 +56,7 @@ class LessonPracticeTest : public QObject {
 
 private slots:
     void testNamesThePupilAndSavesTheResult();
+    void resultFileAndCodeHandedIn();
     void lessonHandedToAnOpenPracticeAsksFirst();
     void lessonFileOpensItsPracticeOrSaysWhyNot_data();
     void lessonFileOpensItsPracticeOrSaysWhyNot();
@@ -96,7 +100,10 @@ void LessonPracticeTest::testNamesThePupilAndSavesTheResult() {
         return path;
     });
     QTest::mouseClick(save, Qt::LeftButton);
-    QVERIFY2(offered.endsWith(u"/Посока.pdf"_s), qPrintable(offered));
+    // The pupil, the lesson and the minute: two pupils never share a name.
+    const QRegularExpression handInName(
+        u"/Мария, 6 а - Посока - 20\\d\\d-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.pdf$"_s);
+    QVERIFY2(handInName.match(offered).hasMatch(), qPrintable(offered));
     QCOMPARE(written.size(), 1);
     QCOMPARE(written.first().first().toString(), path);
     auto* box = open.control<QWidget>(u"feedback"_s);
@@ -107,6 +114,57 @@ void LessonPracticeTest::testNamesThePupilAndSavesTheResult() {
                                 u"Урок: Посока"_s, u"18.12.2026"_s, u"✓ накъде"_s, u"✗ насам"_s}) {
         QVERIFY2(result.contains(part), qPrintable(part + u" in "_s + result));
     }
+}
+
+// The result's file and its code, both read back as the teacher's table
+// reads them: the lesson's, the pupil's name, the answers as given.
+void LessonPracticeTest::resultFileAndCodeHandedIn() {
+    OpenPracticeWindow open(directionTest());
+    QVERIFY(open.open());
+    type(open.control<QLineEdit>(u"pupilName"_s), u"Ива, 6 б"_s);
+    OpenPracticeWindow::press(Qt::Key_Return);
+    while (open.window->session().screen().phase != practice::Phase::Finished) {
+        const int row = open.window->round().currentRow();
+        OpenPracticeWindow::chooseWithKeys(row == lesson::RowOfWord("насам")
+                                               ? practice::Answer{0, 0, 0}
+                                               : practice::RightAnswer(row));
+        OpenPracticeWindow::press(Qt::Key_Return);
+    }
+    const lesson::Lesson direction{"Посока",
+                                   {lesson::RowOfWord("насам"), lesson::RowOfWord("накъде")},
+                                   practice::Mode::Test,
+                                   2};
+    const auto scoreOf = [&](const std::string& text) {
+        const results::HandedIn handed[]{{"ива", text}};
+        const results::ClassTable table = results::MakeTable(direction, handed);
+        return table.rows.size() == 1 && table.rows[0].pupil == "Ива, 6 б"
+                   ? table.rows[0].score.right
+                   : -1;
+    };
+
+    QString offered;
+    const QString path = folder.filePath(u"ива.bel-result"_s);
+    open.window->setSavePathAsker([&](const QString&, const QString& suggested, const QString&) {
+        offered = suggested;
+        return path;
+    });
+    QTest::mouseClick(open.button("saveResultFileButton"), Qt::LeftButton);
+    QVERIFY2(offered.contains(u"/Ива, 6 б - Посока - 20"_s) && offered.endsWith(u".bel-result"_s),
+             qPrintable(offered));
+    QCOMPARE(open.control<QWidget>(u"feedback"_s)->accessibleDescription(),
+             u"Резултатът е записан в „%1“."_s.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(open.window->session().handedIn());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(scoreOf(saved.readAll().toStdString()), 1);
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(open.button("copyCodeButton"), Qt::LeftButton);
+    const QString code = QApplication::clipboard()->text();
+    QVERIFY2(code.startsWith(u"BELR"_s), qPrintable(code));
+    QCOMPARE(scoreOf(code.toStdString()), 1);
+    QCOMPARE(open.control<QWidget>(u"feedback"_s)->accessibleDescription(),
+             u"Кодът на резултата е копиран: поставете го в съобщение до учителя."_s);
 }
 
 void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {

@@ -8,9 +8,11 @@
 // where the focus goes and what a screen reader hears. Its palette, font,
 // zoom keys and focus ring are the window parts' (window_parts).
 //
-// At the end of a test, "Запази като PDF…" writes the result (the end's
-// heading and body) to a file the pupil chooses, to hand in or print; the
-// line above the buttons says where it went, or in red why it did not.
+// At the end of a test, "Запази резултата…" saves the result's file for the
+// teacher's table, "Запази като PDF…" writes the end's heading and body to
+// a PDF to hand in or print, and "Копирай кода" puts the result's code on
+// the clipboard for a chat message; the line above the buttons says what
+// became of it, or in red why it failed.
 // Until it went, leaving the end (Esc, the close button, another lesson,
 // the main window closed) asks first.
 //
@@ -20,6 +22,7 @@
 
 #include "lesson_files/save_path.h"
 #include "practice/session.h"
+#include "results/result.h"
 
 #include <QWidget>
 
@@ -82,6 +85,9 @@ private:
     // after the window closed on a yes.
     void askBeforeLeaving(std::string_view text, std::function<void()> next = {});
     void saveResult();
+    void saveResultFile();
+    void copyCode();
+    results::Result result() const;
     practice::Answer chosen() const;
     void present();
     void presentOptions(const practice::Screen& screen);
@@ -103,10 +109,12 @@ private:
     // What became of the result kept: where it went, or in red why not.
     QLabel* kept;
     // One per action a desktop session offers, in the order shown.
-    std::array<QPushButton*, 7> buttons;
+    std::array<QPushButton*, 9> buttons;
     SavePathAsker asker;
     // What is shown, so that only what changes is drawn again.
     practice::Screen shown;
+    // When the test shown ended.
+    results::Moment ended;
     int zoomStep = 0;
     bool shownOnce = false;
     // The pupil said yes to leaving what the session asked about.

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class QIODevice;
 
@@ -23,6 +24,9 @@ using FileContents = std::function<bool(QIODevice& device)>;
 // not. `source`, when given, is the file the contents are made from: a path
 // that is that very file, by any name, is refused.
 QString SaveFile(const QString& path, const FileContents& contents, const QString& source = {});
+
+// The bytes made in memory, as a file.
+QString SaveBytes(const QString& path, std::string_view bytes);
 
 // The contents on standard output instead ("--output -"), refused on a
 // terminal, which binary data would garble. Empty once written whole.
