@@ -5,6 +5,7 @@
 #include "lesson_files/worksheet_file.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
+#include "result_files/results_command.h"
 #include "shell/command_line.h"
 #include "shell/console_output.h"
 #include "shell/font_check.h"
@@ -82,7 +83,8 @@ void answerLaterStart(MainWindow& window, const LaterStart& start) {
 int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
     openClosedStandardDescriptors();
     // The whole command line is judged before anything needs a display:
-    // help, the version, a worksheet and a mistake are answered without one.
+    // help, the version, a worksheet, a class's table and a mistake are
+    // answered without one.
     const QStringList arguments = StartArguments(argc, argv);
     const CommandLine command = ParseCommandLine(arguments);
     switch (command.request) {
@@ -92,6 +94,9 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
         return writeOutput(stdout, VersionLine() + u'\n') ? 0 : cannotPrint();
     case CommandLine::Request::WriteWorksheet:
         return WriteWorksheetFile(command.worksheetLesson, command.outputPath);
+    case CommandLine::Request::WriteResults:
+        return result_files::WriteClassSpreadsheet(command.resultsLesson, command.resultPaths,
+                                                   command.outputPath);
     case CommandLine::Request::Mistake:
         writeOutput(stderr, command.mistake + u'\n' + Usage());
         return 2;

@@ -126,6 +126,7 @@ QString missingValue(const QString& option) {
     const QStringView name = bareName(option);
     const QString missing = name == u"zoom"        ? u"процентът"_s
                             : name == u"worksheet" ? u"урокът"_s
+                            : name == u"results"   ? u"урокът"_s
                             : name == u"output"    ? u"файлът"_s
                                                    : u"стойността"_s;
     return u"след „%1“ липсва %2"_s.arg(option, missing);
@@ -133,6 +134,10 @@ QString missingValue(const QString& option) {
 
 bool isLesson(const QString& path) {
     return path.endsWith(u".bel-lesson"_s, Qt::CaseInsensitive);
+}
+
+bool isResult(const QString& path) {
+    return path.endsWith(u".bel-result"_s, Qt::CaseInsensitive);
 }
 
 bool tooLong(const QStringList& arguments) {
@@ -189,8 +194,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
     const QCommandLineOption zoomOption(u"zoom"_s, QString(), u"ПРОЦЕНТ"_s);
     const QCommandLineOption practiceOption(u"practice"_s);
     const QCommandLineOption worksheetOption(u"worksheet"_s, QString(), u"УРОК"_s);
+    const QCommandLineOption resultsOption(u"results"_s, QString(), u"УРОК"_s);
     const QCommandLineOption outputOption(u"output"_s, QString(), u"ФАЙЛ"_s);
-    parser.addOptions({help, version, zoomOption, practiceOption, worksheetOption, outputOption});
+    parser.addOptions(
+        {help, version, zoomOption, practiceOption, worksheetOption, resultsOption, outputOption});
     const bool parsed = parser.parse(arguments);
 
     if (parser.isSet(help)) {
@@ -227,6 +234,35 @@ CommandLine ParseCommandLine(const QStringList& given) {
         return mistake(u"„%1“ е дадена повече от веднъж"_s.arg(asTyped(twice, arguments)));
     }
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(resultsOption)) {
+        CommandLine command = answer(CommandLine::Request::WriteResults);
+        command.resultsLesson = parser.value(resultsOption);
+        command.resultPaths = positional;
+        command.outputPath = parser.value(outputOption);
+        if (!isLesson(command.resultsLesson)) {
+            return mistake(
+                u"--results иска урок, файл .bel-lesson, а не „%1“"_s.arg(command.resultsLesson));
+        }
+        if (command.resultPaths.isEmpty()) {
+            return mistake(u"--results иска поне един резултат, файл .bel-result"_s);
+        }
+        for (const QString& path : command.resultPaths) {
+            if (!isResult(path)) {
+                return mistake(
+                    u"--results чете резултати, файлове .bel-result, а не „%1“"_s.arg(path));
+            }
+        }
+        if (!command.outputPath.endsWith(u".xlsx"_s, Qt::CaseInsensitive)) {
+            return mistake(u"--results иска и „--output“ с името на таблицата, файл .xlsx"_s);
+        }
+        for (const QCommandLineOption* option : {&zoomOption, &practiceOption, &worksheetOption}) {
+            if (parser.isSet(*option)) {
+                return mistake(u"--results не отваря прозорец и не приема „%1“"_s.arg(
+                    asTyped(option->names().constFirst(), arguments)));
+            }
+        }
+        return command;
+    }
     if (parser.isSet(worksheetOption) || parser.isSet(outputOption)) {
         CommandLine command = answer(CommandLine::Request::WriteWorksheet);
         command.worksheetLesson = parser.value(worksheetOption);
@@ -293,6 +329,10 @@ QString Usage() {
            u"                   записва работния лист на урока УРОК (файл .bel-lesson)\n"
            u"                   във ФАЙЛ, без да отваря прозорец\n"
            u"                   (с --output - го пише на стандартния изход)\n"
+           u"  --results УРОК РЕЗУЛТАТ… --output ФАЙЛ\n"
+           u"                   записва таблицата на класа по урока УРОК (файл\n"
+           u"                   .bel-lesson) от резултатите (файлове .bel-result)\n"
+           u"                   във ФАЙЛ (.xlsx), без да отваря прозорец\n"
            u"\n"
            u"Приемат се и опциите на Qt, например -platform и -style.\n"
            u"В прозореца Ctrl и плюс или Ctrl и колелцето на мишката увеличават\n"

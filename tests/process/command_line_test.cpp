@@ -193,6 +193,54 @@ private slots:
         }
     }
 
+    // --results takes the lesson, then the results, then the table's file.
+    void classResults_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("mistake"); // empty: a table to write
+        QTest::newRow("two results")
+            << QStringList{u"--results"_s,      u"урок.bel-lesson"_s,
+                           u"ива.bel-result"_s, u"../6б/ПЕТЪР.BEL-RESULT"_s,
+                           u"--output"_s,       u"6б.xlsx"_s}
+            << QStringList{u"ива.bel-result"_s, u"../6б/ПЕТЪР.BEL-RESULT"_s} << QString();
+        QTest::newRow("no results")
+            << QStringList{u"--results"_s, u"урок.bel-lesson"_s, u"--output"_s, u"6б.xlsx"_s}
+            << QStringList{} << u"--results иска поне един резултат, файл .bel-result"_s;
+        QTest::newRow("no output")
+            << QStringList{u"--results"_s, u"урок.bel-lesson"_s, u"ива.bel-result"_s}
+            << QStringList{} << u"--results иска и „--output“ с името на таблицата, файл .xlsx"_s;
+        QTest::newRow("output no spreadsheet")
+            << QStringList{u"--results"_s, u"урок.bel-lesson"_s, u"ива.bel-result"_s, u"--output"_s,
+                           u"6б.pdf"_s}
+            << QStringList{} << u"--results иска и „--output“ с името на таблицата, файл .xlsx"_s;
+        QTest::newRow("not a lesson")
+            << QStringList{u"--results"_s, u"ива.bel-result"_s, u"--output"_s, u"6б.xlsx"_s}
+            << QStringList{} << u"--results иска урок, файл .bel-lesson, а не „ива.bel-result“"_s;
+        QTest::newRow("not a result")
+            << QStringList{u"--results"_s, u"урок.bel-lesson"_s, u"снимка.png"_s, u"--output"_s,
+                           u"6б.xlsx"_s}
+            << QStringList{}
+            << u"--results чете резултати, файлове .bel-result, а не „снимка.png“"_s;
+        QTest::newRow("with --practice")
+            << QStringList{u"--results"_s, u"урок.bel-lesson"_s, u"ива.bel-result"_s,
+                           u"--output"_s,  u"6б.xlsx"_s,         u"--practice"_s}
+            << QStringList{} << u"--results не отваря прозорец и не приема „--practice“"_s;
+    }
+    void classResults() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, results);
+        QFETCH(QString, mistake);
+        const CommandLine command = ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
+        QCOMPARE(command.mistake, mistake.isEmpty() ? mistake : u"bel-adverbs: "_s + mistake);
+        QCOMPARE(command.request, mistake.isEmpty() ? Request::WriteResults : Request::Mistake);
+        QVERIFY(Usage().contains(u"\n  --results УРОК РЕЗУЛТАТ… --output ФАЙЛ\n"_s));
+        if (mistake.isEmpty()) {
+            QCOMPARE(command.resultsLesson, u"урок.bel-lesson"_s);
+            QCOMPARE(command.resultPaths, results);
+            QCOMPARE(command.outputPath, u"6б.xlsx"_s);
+        }
+    }
+
     // A lesson's file is kept as it was given, and --worksheet with
     // --output asks for no window.
     void lessonsAndWorksheets_data() {

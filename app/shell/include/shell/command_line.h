@@ -7,7 +7,7 @@
 #include <QStringList>
 
 struct CommandLine {
-    enum class Request { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, Mistake };
+    enum class Request { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, WriteResults, Mistake };
 
     Request request = Request::OpenWindow;
     // The zoom step to open at: --zoom snapped down to a step.
@@ -22,6 +22,10 @@ struct CommandLine {
     // --worksheet LESSON --output FILE: the lesson's worksheet written to
     // FILE, without a window.
     QString worksheetLesson;
+    // --results LESSON R1 R2 … --output FILE.xlsx: the class's spreadsheet
+    // written to FILE, without a window.
+    QString resultsLesson;
+    QStringList resultPaths;
     QString outputPath;
     // For a mistake: one line that names it.
     QString mistake;
