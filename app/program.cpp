@@ -6,6 +6,7 @@
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "result_files/results_command.h"
+#include "results_window/results_window.h"
 #include "shell/command_line.h"
 #include "shell/console_output.h"
 #include "shell/font_check.h"
@@ -56,6 +57,16 @@ QStringList handedOver(QStringList arguments, const QString& lessonPath) {
 // practice over it and with a lesson the practice on the lesson (asking
 // first when a round is under way or a test's result is not saved); the
 // launcher's token goes to the one in front.
+// Result files open the teacher's results window, a lesson beside them as
+// its lesson.
+QStringList resultsAndLesson(const CommandLine& command) {
+    QStringList paths = command.resultFiles;
+    if (!command.lessonPath.isEmpty()) {
+        paths.prepend(command.lessonPath);
+    }
+    return paths;
+}
+
 void answerLaterStart(MainWindow& window, const LaterStart& start) {
     const CommandLine later = ParseCommandLine(start.arguments);
     if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
@@ -66,7 +77,9 @@ void answerLaterStart(MainWindow& window, const LaterStart& start) {
     window.raise();
     window.activateWindow();
     QWidget* front = &window;
-    if (later.request == CommandLine::Request::OpenWindow && !later.lessonPath.isEmpty()) {
+    if (later.request == CommandLine::Request::OpenWindow && !later.resultFiles.isEmpty()) {
+        front = results_window::OpenResults(window, resultsAndLesson(later));
+    } else if (later.request == CommandLine::Request::OpenWindow && !later.lessonPath.isEmpty()) {
         PractiseLessonFile(window, window.zoom(), later.lessonPath);
         if (auto* practice = window.findChild<PracticeWindow*>();
             practice && practice->isVisible()) {
@@ -105,7 +118,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     }
     // A lesson that cannot be read opens nothing, here or in an open window.
     LessonStart lesson;
-    if (!command.lessonPath.isEmpty()) {
+    if (!command.lessonPath.isEmpty() && command.resultFiles.isEmpty()) {
         lesson = ReadLessonStart(command.lessonPath);
         if (!lesson.setup) {
             writeOutput(stderr, u"bel-adverbs: "_s + lesson.mistake + u'\n');
@@ -152,12 +165,16 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
                      [&window] { OpenPractice(window, window.zoom()); });
     QObject::connect(&window, &MainWindow::lessonRequested, &window,
                      [&window] { OpenLessonDialog(window, window.zoom()); });
+    QObject::connect(&window, &MainWindow::resultsRequested, &window,
+                     [&window] { results_window::OpenResults(window); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
-    if (lesson.setup) {
+    if (!command.resultFiles.isEmpty()) {
+        results_window::OpenResults(window, resultsAndLesson(command));
+    } else if (lesson.setup) {
         OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
     } else if (command.practice) {
         OpenPractice(window, window.zoom());

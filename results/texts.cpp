@@ -31,8 +31,29 @@ std::string AnswerText(bool right, std::string_view answers) {
            std::string(answers);
 }
 
-std::string MissedText(int pupils, int of) {
-    return "Пропуснали: " + std::to_string(pupils) + " от " + std::to_string(of);
+std::string LessonLineText(std::string_view title) {
+    return "Урок: „" + outside_text::Quoted(title) + "“.";
+}
+
+std::string CountsText(std::size_t rows, std::size_t apart) {
+    return "Резултати: " + std::to_string(rows) + ", отделени: " + std::to_string(apart) + ".";
+}
+
+std::string TableSavedText(std::string_view place) {
+    return "Таблицата е записана в „" + outside_text::Quoted(place) + "“.";
+}
+
+std::string CodeSourceText(std::size_t number) {
+    return "код " + std::to_string(number);
+}
+
+std::string MissLineText(std::string_view label, int pupils, std::size_t of) {
+    return std::string(label) + ": пропуснали " + std::to_string(pupils) + " от " +
+           std::to_string(of);
+}
+
+std::string ApartLineText(std::string_view source, std::string_view line) {
+    return outside_text::Quoted(source) + ": " + std::string(line);
 }
 
 } // namespace results

@@ -291,9 +291,13 @@ CommandLine ParseCommandLine(const QStringList& given) {
     }
     CommandLine command;
     for (const QString& argument : positional) {
+        if (isResult(argument)) {
+            command.resultFiles.append(argument);
+            continue;
+        }
         if (!isLesson(argument)) {
-            return mistake(
-                u"програмата отваря само уроци, файлове .bel-lesson, а не „%1“"_s.arg(argument));
+            return mistake(u"програмата отваря само уроци и резултати, файлове .bel-lesson и "
+                           u".bel-result, а не „%1“"_s.arg(argument));
         }
         if (!command.lessonPath.isEmpty()) {
             return mistake(u"програмата отваря по един урок, „%1“ е в повече"_s.arg(argument));

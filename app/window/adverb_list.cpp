@@ -4,6 +4,7 @@
 #include "lesson/dialog.h"
 #include "main_window/qt_controls.h"
 #include "practice/practice.h"
+#include "results/texts.h"
 #include "window_parts/focus_ring.h"
 #include "window_parts/quiet_scroll_bar.h"
 
@@ -104,6 +105,10 @@ void AdverbList::contextMenuEvent(QContextMenuEvent* event) {
     lesson->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     lesson->setShortcutVisibleInContextMenu(true);
     connect(lesson, &QAction::triggered, this, &AdverbList::lessonRequested);
+    QAction* results = menu->addAction(FromUtf8(results::EntryText));
+    results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    results->setShortcutVisibleInContextMenu(true);
+    connect(results, &QAction::triggered, this, &AdverbList::resultsRequested);
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -15,7 +15,7 @@ class AdverbRowDelegate;
 // high enough that a whole number of them fills the list, whatever its
 // height and font. With the focus, the list and its current row are framed.
 // Its context menu offers the practice ("Упражнение", F5) and the lesson's
-// dialog ("Урок…", Ctrl+L).
+// dialog ("Урок…", Ctrl+L) and the class's results ("Резултати…", Ctrl+R).
 class AdverbList final : public QListWidget {
     Q_OBJECT
 
@@ -29,6 +29,7 @@ public:
 signals:
     void practiceRequested();
     void lessonRequested();
+    void resultsRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -160,6 +160,9 @@ MainWindow::MainWindow(QWidget* parent)
     auto* lesson = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(lesson, &QShortcut::activated, this, &MainWindow::lessonRequested);
     connect(adverbList, &AdverbList::lessonRequested, this, &MainWindow::lessonRequested);
+    auto* results = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(results, &QShortcut::activated, this, &MainWindow::resultsRequested);
+    connect(adverbList, &AdverbList::resultsRequested, this, &MainWindow::resultsRequested);
 }
 
 QString MainWindow::outputText() const {

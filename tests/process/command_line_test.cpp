@@ -395,7 +395,7 @@ private slots:
             << u"bel-adverbs: непозната опция „--bogus“"_s << Into::Files;
         QTest::newRow("a file name")
             << QStringList{u"notes.txt"_s} << true << 2 << QString()
-            << u"bel-adverbs: програмата отваря само уроци, файлове .bel-lesson, а не „notes.txt“"_s
+            << u"bel-adverbs: програмата отваря само уроци и резултати, файлове .bel-lesson и .bel-result, а не „notes.txt“"_s
             << Into::Pipes;
         // Judged before anything needs a display.
         QTest::newRow("unknown option without a display")
@@ -406,7 +406,7 @@ private slots:
             << u"bel-adverbs: след „--zoom“ липсва процентът"_s << Into::Pipes;
         QTest::newRow("a file name without a display")
             << QStringList{u"notes.txt"_s} << false << 2 << QString()
-            << u"bel-adverbs: програмата отваря само уроци, файлове .bel-lesson, а не „notes.txt“"_s
+            << u"bel-adverbs: програмата отваря само уроци и резултати, файлове .bel-lesson и .bel-result, а не „notes.txt“"_s
             << Into::Pipes;
         QTest::newRow("an option given twice")
             << QStringList{u"--worksheet"_s,  u"a.bel-lesson"_s, u"--worksheet"_s,

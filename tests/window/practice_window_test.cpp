@@ -438,8 +438,8 @@ private slots:
 
         QMenu* menu = main.openListMenu();
         QVERIFY(menu);
-        // The practice first, then the lesson's dialog.
-        QCOMPARE(menu->actions().size(), 2);
+        // The practice first, then the lesson's dialog and the class's results.
+        QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions().first()->text(), u"Упражнение"_s);
         QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(Qt::Key_F5));
         QTest::keyClick(menu, Qt::Key_Down);

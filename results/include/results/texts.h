@@ -43,7 +43,42 @@ inline constexpr std::string_view NotAskedText = "не е питано";
 inline constexpr std::string_view NoAnswerText = "без отговор";
 // A cell's description: "✓ вид: показателно; значение: посока; …".
 std::string AnswerText(bool right, std::string_view answers);
-// "Пропуснали: 5 от 26".
-std::string MissedText(int pupils, int of);
+
+// The teacher's window of the class's results.
+inline constexpr std::string_view WindowTitle = "Резултати на класа";
+inline constexpr std::string_view EntryText = "Резултати…";
+inline constexpr std::string_view OpenLessonText = "Отвори урок…";
+inline constexpr std::string_view AddFilesText = "Добави файлове…";
+inline constexpr std::string_view AddFolderText = "Добави папка…";
+inline constexpr std::string_view CodesLabel = "Кодове от чата (поставете целия текст):";
+inline constexpr std::string_view AddCodesText = "Добави кодовете";
+inline constexpr std::string_view SortLabel = "Подреди по:";
+inline constexpr std::string_view SortNameText = "име";
+inline constexpr std::string_view SortScoreText = "точки";
+inline constexpr std::string_view SortTimeText = "време";
+inline constexpr std::string_view TableLabel = "Таблица на класа";
+inline constexpr std::string_view CopyTableText = "Копирай таблицата";
+inline constexpr std::string_view SaveTableText = "Запази таблицата…";
+inline constexpr std::string_view MissesHeading = "Пропуснато от класа, най-често първо:";
+inline constexpr std::string_view ApartHeading = "Отделени резултати:";
+inline constexpr std::string_view NoLessonYetText =
+    "Отворете урока, за да видите таблицата на класа.";
+inline constexpr std::string_view LessonKind = "Урок";
+inline constexpr std::string_view ResultKind = "Резултат";
+inline constexpr std::string_view SpreadsheetKind = "Таблица";
+inline constexpr std::string_view SaveTableCaption = "Запазване на таблицата на класа";
+inline constexpr std::string_view TableCopiedText =
+    "Таблицата е копирана: поставете я в електронна таблица или в дневника.";
+inline constexpr std::string_view NoCodesText = "В текста няма кодове на резултати.";
+// "Урок: „Посока“."
+std::string LessonLineText(std::string_view title);
+// "Резултати: 26, отделени: 3."
+std::string CountsText(std::size_t rows, std::size_t apart);
+std::string TableSavedText(std::string_view place);
+// "код 3": where a pasted code came from, counted over the window's codes.
+std::string CodeSourceText(std::size_t number);
+// "насам: пропуснали 10 от 26", "ива.bel-result: Резултатът е от друг урок."
+std::string MissLineText(std::string_view label, int pupils, std::size_t of);
+std::string ApartLineText(std::string_view source, std::string_view line);
 
 } // namespace results

@@ -19,6 +19,9 @@ struct CommandLine {
     bool practice = false;
     // A lesson file named on the command line, as it was given.
     QString lessonPath;
+    // Result files named on it (a double-click on one), for the teacher's
+    // results window, with the lesson, if one is named, as its lesson.
+    QStringList resultFiles;
     // --worksheet LESSON --output FILE: the lesson's worksheet written to
     // FILE, without a window.
     QString worksheetLesson;

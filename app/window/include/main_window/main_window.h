@@ -15,7 +15,8 @@
 // F5, or "Упражнение" in the adverb list's context menu, asks for the
 // practice: the window only tells (practiceRequested); the program opens it.
 // Ctrl+L, or "Урок…" in the same menu, asks for the lesson's dialog in the
-// same way (lessonRequested).
+// same way (lessonRequested), and Ctrl+R, or "Резултати…", the teacher's
+// window of the class's results (resultsRequested).
 
 #include "main_window/qt_controls.h"
 #include "report/code_list.h"
@@ -47,6 +48,7 @@ public:
 signals:
     void practiceRequested();
     void lessonRequested();
+    void resultsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
