@@ -15,7 +15,7 @@
 #include "shell/standard_descriptors.h"
 #include "shell/start_arguments.h"
 #include "shell/startup_guard.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
@@ -125,9 +125,9 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // The window's font as everyone's default, so no widget lays out its
     // text in another face first; the style's sizes follow each window's
     // zoom, set before any widget takes them.
-    QApplication::setFont(definition::Font());
+    QApplication::setFont(window_parts::qt_definition::Font());
     zoom_style::Install();
-    warnWithoutCyrillicFont(definition::Font());
+    warnWithoutCyrillicFont(window_parts::qt_definition::Font());
 
     SingleInstance instance(DisplayArgument(arguments));
     switch (instance.handOver(thisStart)) {

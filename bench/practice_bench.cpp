@@ -17,7 +17,7 @@
 #include "practice/practice.h"
 #include "practice_window/practice_window.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/zoom_style.h"
 
 #include <QBoxLayout>
@@ -77,11 +77,11 @@ class FloorWindow final : public QWidget {
 public:
     FloorWindow()
         : verdict(new QLabel(this)) {
-        setFixedSize(definition::PracticeClientSize);
-        setFont(definition::Font());
-        setPalette(definition::Palette());
+        setFixedSize(window_parts::qt_definition::PracticeClientSize);
+        setFont(window_parts::qt_definition::Font());
+        setPalette(window_parts::qt_definition::Palette());
         QFont large = font();
-        large.setPointSizeF(large.pointSizeF() * definition::VerdictScale);
+        large.setPointSizeF(large.pointSizeF() * window_parts::qt_definition::VerdictScale);
         large.setBold(true);
         verdict->setFont(large);
         auto* groupRow = new QHBoxLayout;
@@ -124,7 +124,7 @@ private:
         const practice::Answer right = practice::RightAnswer(row);
         const practice::Answer chosen = wrongAnswer(row);
         verdict->setText(u"✗ Невярно."_s);
-        colour(verdict, definition::WrongColour);
+        colour(verdict, window_definition::WrongColour);
         for (const Group group : practice::Groups) {
             const QList<QRadioButton*> options = optionsOf(this, group);
             QRadioButton* rightOne = options.at(right.choice(group));
@@ -132,11 +132,11 @@ private:
             QFont bold;
             bold.setBold(true);
             rightOne->setFont(bold);
-            colour(rightOne, definition::RightColour);
+            colour(rightOne, window_definition::RightColour);
             if (chosen.choice(group) != right.choice(group)) {
                 QRadioButton* chosenOne = options.at(chosen.choice(group));
                 chosenOne->setText(chosenOne->text() + u" ✗"_s);
-                colour(chosenOne, definition::WrongColour);
+                colour(chosenOne, window_definition::WrongColour);
             }
         }
         locked = true;

@@ -106,7 +106,7 @@ EMSCRIPTEN_KEEPALIVE void bel_end() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_screen() {
-    return Hand(web::ScreenJson(session->screen()));
+    return Hand(page_screen::ScreenJson(session->screen()));
 }
 
 // The pupil's name is the text given (bel_given), whole: a C string would
@@ -142,16 +142,16 @@ EMSCRIPTEN_KEEPALIVE const char* bel_save() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_groups() {
-    return Hand(web::GroupsJson());
+    return Hand(page_screen::GroupsJson());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_words() {
-    return Hand(web::WordsJson());
+    return Hand(page_screen::WordsJson());
 }
 
 // The worksheet of the lesson last read.
 EMSCRIPTEN_KEEPALIVE const char* bel_worksheet() {
-    return Hand(web::WorksheetJson(*opened));
+    return Hand(page_screen::WorksheetJson(*opened));
 }
 
 } // extern "C"

@@ -10,7 +10,7 @@
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/window_zoom.h"
 
 #include <QApplication>
@@ -119,7 +119,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , step(zoomStep)
     , asker(FileDialogAsker(this)) {
     setWindowTitle(FromUtf8(lesson::DialogTitle));
-    setPalette(definition::Palette());
+    setPalette(window_parts::qt_definition::Palette());
     setFont(window_zoom::ScaledFont(step));
 
     title->setObjectName(u"title"_s);

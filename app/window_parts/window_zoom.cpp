@@ -1,6 +1,6 @@
 #include "window_parts/window_zoom.h"
 
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "zoom/zoom.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ int FittingStep(const QWidget* window, QSize client, int percent) {
 }
 
 QFont ScaledFont(int step) {
-    QFont font = definition::Font();
+    QFont font = window_parts::qt_definition::Font();
     font.setPointSizeF(font.pointSizeF() * step / 100);
     return font;
 }

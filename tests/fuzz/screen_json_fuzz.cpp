@@ -39,7 +39,7 @@ void Same(const json& parsed, const char* name, const std::string& text) {
 }
 
 void CheckScreen(const practice::Screen& screen) {
-    const json parsed = Parsed(web::ScreenJson(screen));
+    const json parsed = Parsed(page_screen::ScreenJson(screen));
     Same(parsed, "title", screen.title);
     Same(parsed, "progress", screen.progress);
     Same(parsed, "adverb", screen.adverb);
@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     static const bool fixedOnes = [] {
-        Parsed(web::GroupsJson());
-        Parsed(web::WordsJson());
+        Parsed(page_screen::GroupsJson());
+        Parsed(page_screen::WordsJson());
         return true;
     }();
     static_cast<void>(fixedOnes);
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     practice::Setup setup;
     const auto read = lesson::Read(file);
     if (const auto* lesson = std::get_if<lesson::Lesson>(&read)) {
-        const json sheet = Parsed(web::WorksheetJson(*lesson));
+        const json sheet = Parsed(page_screen::WorksheetJson(*lesson));
         Same(sheet, "title", lesson->title);
         setup = lesson::ToSetup(*lesson, "02.01.2027");
     }

@@ -8,7 +8,7 @@
 #include "lesson_dialog/lesson_start.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "written_file.h"
 
 #include <QDir>
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(line->isVisible());
         QVERIFY(!line->text().isEmpty());
         QCOMPARE(line->palette().color(QPalette::WindowText),
-                 QColor::fromRgba(definition::WrongColour));
+                 QColor::fromRgba(window_definition::WrongColour));
         auto* box = practice->findChild<QWidget*>(u"feedback"_s);
         QCOMPARE(box->accessibleDescription(), line->text());
         QCOMPARE(QApplication::focusWidget(), box);
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(line->text(),
                  u"Резултатът е записан в „%1“."_s.arg(QDir::toNativeSeparators(good)));
         QVERIFY(line->palette().color(QPalette::WindowText) !=
-                QColor::fromRgba(definition::WrongColour));
+                QColor::fromRgba(window_definition::WrongColour));
         QCOMPARE(box->accessibleDescription(), line->text());
         QVERIFY(practice->session().handedIn());
     }

@@ -3,7 +3,7 @@
 #include "main_with_practice.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +56,7 @@ class PracticeWindowTest : public QObject {
         auto* verdict = open->control<QLabel>(u"verdict"_s);
         QCOMPARE(verdict->text(), right ? u"✓ Вярно."_s : u"✗ Невярно."_s);
         QCOMPARE(verdict->palette().color(QPalette::WindowText),
-                 QColor::fromRgba(right ? definition::RightColour : definition::WrongColour));
+                 QColor::fromRgba(right ? window_definition::RightColour : window_definition::WrongColour));
         QVERIFY(verdict->font().bold());
         QVERIFY(verdict->font().pointSizeF() >= 1.5 * open->window->font().pointSizeF());
         QCOMPARE(open->window->feedbackText(), text(practice::RightReport(asked)));
@@ -74,10 +74,10 @@ class PracticeWindowTest : public QObject {
                 if (index == check.right) {
                     QVERIFY(option->text().endsWith(u" ✓"_s));
                     QVERIFY(option->font().bold());
-                    QCOMPARE(colour, QColor::fromRgba(definition::RightColour));
+                    QCOMPARE(colour, QColor::fromRgba(window_definition::RightColour));
                 } else if (index == check.chosen) {
                     QVERIFY(option->text().endsWith(u" ✗"_s));
-                    QCOMPARE(colour, QColor::fromRgba(definition::WrongColour));
+                    QCOMPARE(colour, QColor::fromRgba(window_definition::WrongColour));
                 } else {
                     QVERIFY(!marked);
                     QVERIFY(!option->font().bold());
@@ -125,9 +125,9 @@ private slots:
 
     void looksLikeTheMainWindow() {
         QCOMPARE(open->window->windowTitle(), text(practice::WindowTitle));
-        QCOMPARE(open->window->font().family(), definition::Font().family());
+        QCOMPARE(open->window->font().family(), window_parts::qt_definition::Font().family());
         QCOMPARE(open->window->palette().color(QPalette::Window),
-                 definition::Palette().color(QPalette::Window));
+                 window_parts::qt_definition::Palette().color(QPalette::Window));
         QCOMPARE(open->window->minimumSize(), open->window->maximumSize());
         // Everything has room at its fixed size.
         const QSize needed = open->window->layout()->minimumSize();
@@ -371,15 +371,15 @@ private slots:
         QCOMPARE(open->window->zoom(), 100);
         for (const Group group : practice::Groups) {
             for (int index = 0; index < open->options(group).size(); ++index) {
-                QCOMPARE(fontOf(group, index), definition::Font().pointSizeF());
+                QCOMPARE(fontOf(group, index), window_parts::qt_definition::Font().pointSizeF());
             }
         }
     }
 
     // The verdict's colours read on the window's own background.
     void verdictColoursContrast() {
-        const QColor background = QColor::fromRgba(definition::WindowBackground);
-        for (const auto colour : {definition::RightColour, definition::WrongColour}) {
+        const QColor background = QColor::fromRgba(window_definition::WindowBackground);
+        for (const auto colour : {window_definition::RightColour, window_definition::WrongColour}) {
             QVERIFY(contrast(QColor::fromRgba(colour), background) >= 4.5);
         }
     }

@@ -1,5 +1,5 @@
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "zoom/zoom.h"
 
 #include <QApplication>
@@ -246,11 +246,11 @@ private slots:
         const StyleSizes at100 = styleSizes();
         open->window->setZoom(200);
         QTest::keyClick(open->outputBox(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(open->window->size(), definition::ClientSize);
-        QCOMPARE(open->window->font(), definition::Font());
-        QCOMPARE(title()->geometry(), definition::Label1Place);
-        QCOMPARE(open->adverbList()->geometry(), definition::List1Place);
-        QCOMPARE(open->outputBox()->geometry(), definition::Text1Place);
+        QCOMPARE(open->window->size(), window_parts::qt_definition::ClientSize);
+        QCOMPARE(open->window->font(), window_parts::qt_definition::Font());
+        QCOMPARE(title()->geometry(), window_parts::qt_definition::Label1Place);
+        QCOMPARE(open->adverbList()->geometry(), window_parts::qt_definition::List1Place);
+        QCOMPARE(open->outputBox()->geometry(), window_parts::qt_definition::Text1Place);
         QVERIFY(styleSizes() == at100);
         checkCentred();
     }

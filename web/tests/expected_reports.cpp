@@ -28,10 +28,10 @@
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
 #include "page_screen/screen_json.h"
-#include "page_texts.h"
+#include "page_texts/page_texts.h"
 #include "practice/session.h"
 #include "report/spoken.h"
-#include "window_texts/window_texts.h"
+#include "window_definition/window_definition.h"
 
 #include <algorithm>
 #include <ctime>
@@ -43,17 +43,17 @@
 
 namespace {
 
-using web::JsonString;
+using page_screen::JsonString;
 
 void WriteRows() {
-    std::cout << "{\"topic\":" << JsonString(definition::Topic)
-              << ",\"initial\":" << JsonString(definition::InitialText())
-              << ",\"back\":" << JsonString(web::BackButtonText)
-              << ",\"noscript\":" << JsonString(web::NoScriptText)
+    std::cout << "{\"topic\":" << JsonString(window_definition::Topic)
+              << ",\"initial\":" << JsonString(window_definition::InitialText())
+              << ",\"back\":" << JsonString(page_texts::BackButtonText)
+              << ",\"noscript\":" << JsonString(page_texts::NoScriptText)
               << ",\"entry\":" << JsonString(practice::EntryText)
-              << ",\"openLesson\":" << JsonString(web::OpenLessonText)
-              << ",\"printSheet\":" << JsonString(web::PrintWorksheetText)
-              << ",\"words\":" << web::WordsJson() << ",\"leaving\":{\"exercise\":"
+              << ",\"openLesson\":" << JsonString(page_texts::OpenLessonText)
+              << ",\"printSheet\":" << JsonString(page_texts::PrintWorksheetText)
+              << ",\"words\":" << page_screen::WordsJson() << ",\"leaving\":{\"exercise\":"
               << JsonString(practice::InterruptQuestionOf(practice::Mode::Exercise))
               << ",\"test\":" << JsonString(practice::InterruptQuestionOf(practice::Mode::Test))
               << ",\"result\":" << JsonString(practice::UnsavedResultQuestion()) << "},\"rows\":[";
@@ -110,13 +110,13 @@ int WriteSession(practice::Setup setup, std::string_view saved, char** inputs, i
         std::cerr << "web_expected_reports: not a saved session\n";
         return 1;
     }
-    std::cout << "[" << web::ScreenJson(session->screen());
+    std::cout << "[" << page_screen::ScreenJson(session->screen());
     for (int index = 0; index < count; ++index) {
         if (!Take(*session, inputs[index])) {
             std::cerr << "web_expected_reports: no such input: " << inputs[index] << "\n";
             return 1;
         }
-        std::cout << "," << web::ScreenJson(session->screen());
+        std::cout << "," << page_screen::ScreenJson(session->screen());
     }
     std::cout << "]\n";
     return 0;
@@ -146,7 +146,7 @@ int WriteLesson(const char* path, practice::Mode mode) {
     const std::string link = lesson::Link({}, made);
     std::cout << "{\"title\":" << JsonString(made.title)
               << ",\"link\":" << JsonString(link.substr(lesson::LinkFragment.size()))
-              << ",\"worksheet\":" << web::WorksheetJson(made) << "}\n";
+              << ",\"worksheet\":" << page_screen::WorksheetJson(made) << "}\n";
     return 0;
 }
 

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace web {
+namespace page_texts {
 
 inline constexpr std::string_view BackButtonText = "Към списъка";
 inline constexpr std::string_view NoScriptText =
@@ -17,4 +17,4 @@ inline constexpr std::string_view NoScriptText =
 inline constexpr std::string_view OpenLessonText = "Отвори урок…";
 inline constexpr std::string_view PrintWorksheetText = "Печат на работния лист";
 
-} // namespace web
+} // namespace page_texts

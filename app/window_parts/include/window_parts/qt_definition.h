@@ -2,16 +2,16 @@
 
 // How the window looks and what it holds when it opens: the places of its
 // controls, its palette and its font here, its texts and its own colours in
-// window_texts.h. Nothing at run time changes any of these.
+// window_definition.h. Nothing at run time changes any of these.
 
-#include "window_texts/window_texts.h"
+#include "window_definition/window_definition.h"
 
 #include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QString>
 
-namespace definition {
+namespace window_parts::qt_definition {
 
 // In logical pixels at 96 dots per inch (15 twips to the pixel); Qt scales
 // them on screens of other densities.
@@ -39,4 +39,4 @@ QFont Font();
 // colours with dark text for everything else, whatever the desktop theme.
 QPalette Palette();
 
-} // namespace definition
+} // namespace window_parts::qt_definition

@@ -1,10 +1,10 @@
-#include "window_texts/window_texts.h"
+#include "window_definition/window_definition.h"
 
 #include "lexicon/lexicon.h"
 
 #include <array>
 
-namespace definition {
+namespace window_definition {
 
 std::string InitialText() {
     static constexpr std::array<std::string_view, 12> lines{
@@ -40,4 +40,4 @@ std::string InitialText() {
     return text;
 }
 
-} // namespace definition
+} // namespace window_definition

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace web {
+namespace page_screen {
 namespace {
 
 // Members of one JSON object, in the order added.
@@ -132,4 +132,4 @@ std::string WorksheetJson(const lesson::Lesson& lesson) {
         .object();
 }
 
-} // namespace web
+} // namespace page_screen

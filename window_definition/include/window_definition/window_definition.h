@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace definition {
+namespace window_definition {
 
 // 0xAARRGGBB, as Qt's QRgb.
 inline constexpr std::uint32_t WindowBackground = 0xffc0c0ff;
@@ -30,4 +30,4 @@ inline constexpr std::string_view BoxAccessibleName = "Вид на наречи�
 // selection: 13 lines, each ended by CR LF.
 std::string InitialText();
 
-} // namespace definition
+} // namespace window_definition

@@ -5,7 +5,7 @@
 #include "report/spoken.h"
 #include "window_accessibility.h"
 #include "window_parts/output_box.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/window_zoom.h"
 #include "window_parts/zoom_style.h"
 #include "zoom/zoom.h"
@@ -98,14 +98,14 @@ MainWindow::MainWindow(QWidget* parent)
     , report({adverbs, codeLists[0], codeLists[1], codeLists[2]}, {outputBox}) {
     initResources();
     installWindowAccessibility();
-    setWindowTitle(definition::Caption());
+    setWindowTitle(window_parts::qt_definition::Caption());
     setWindowIcon(programIcon());
-    setPalette(definition::Palette());
+    setPalette(window_parts::qt_definition::Palette());
 
     // The label draws its caption's closing line break as an empty second
     // line; it shows the caption's one line.
     const QString title =
-        QString::fromUtf8(definition::Label1Caption.data(), std::ssize(definition::Label1Caption))
+        QString::fromUtf8(window_definition::Label1Caption.data(), std::ssize(window_definition::Label1Caption))
             .trimmed();
     Label1->setObjectName(u"Label1"_s);
     // The maker's address is set at build time, and still only text.
@@ -115,7 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
     QPalette titlePalette = Label1->palette();
-    titlePalette.setColor(QPalette::Window, QColor(definition::Label1Background));
+    titlePalette.setColor(QPalette::Window, QColor(window_definition::Label1Background));
     Label1->setPalette(titlePalette);
 
     adverbList->setObjectName(u"List1_0"_s);
@@ -123,14 +123,14 @@ MainWindow::MainWindow(QWidget* parent)
     adverbList->setSortingEnabled(false);
     adverbList->setUniformItemSizes(true);
     adverbList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    adverbList->setAccessibleName(FromUtf8(definition::ListAccessibleName));
+    adverbList->setAccessibleName(FromUtf8(window_definition::ListAccessibleName));
     adverbList->addItems(adverbTexts());
     // Only the adverb list can raise a click: the code lists are never shown.
     connect(adverbList, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(0); });
 
     QPlainTextEdit* output = Text1[0];
     output->setObjectName(u"Text1_0"_s);
-    output->setAccessibleName(FromUtf8(definition::BoxAccessibleName));
+    output->setAccessibleName(FromUtf8(window_definition::BoxAccessibleName));
     // Read-only, yet with a caret, selection and copying from the keyboard.
     output->setReadOnly(true);
     output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -142,7 +142,7 @@ MainWindow::MainWindow(QWidget* parent)
     output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Shown on the first show, once the box has its final width, so its text
     // is laid out once.
-    outputBox.SetText(definition::InitialText());
+    outputBox.SetText(window_definition::InitialText());
 
     scaleTo(zoom::Steps.front());
 
@@ -174,7 +174,7 @@ void MainWindow::List1_Click(std::int16_t Index) {
 }
 
 void MainWindow::setZoom(int percent) {
-    const int step = window_zoom::FittingStep(this, definition::ClientSize, percent);
+    const int step = window_zoom::FittingStep(this, window_parts::qt_definition::ClientSize, percent);
     if (step != zoomStep) {
         scaleTo(step);
         if (shownOnce) {
@@ -196,17 +196,17 @@ void MainWindow::scaleTo(int step) {
     }
     zoomStep = step;
     zoom_style::SetStep(this, step);
-    setFixedSize(zoom::Scaled(definition::ClientSize, step));
+    setFixedSize(zoom::Scaled(window_parts::qt_definition::ClientSize, step));
     const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
-    Label1->setGeometry(zoom::Scaled(definition::Label1Place, step));
-    adverbList->setGeometry(zoom::Scaled(definition::List1Place, step));
-    output->setGeometry(zoom::Scaled(definition::Text1Place, step));
+    Label1->setGeometry(zoom::Scaled(window_parts::qt_definition::Label1Place, step));
+    adverbList->setGeometry(zoom::Scaled(window_parts::qt_definition::List1Place, step));
+    output->setGeometry(zoom::Scaled(window_parts::qt_definition::Text1Place, step));
     boxTop.line = scrollToTop(output, boxTop.character);
 }
 
 void MainWindow::centreOnScreen() {
-    window_zoom::CentreOnScreen(this, zoom::Scaled(definition::ClientSize, zoomStep));
+    window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::ClientSize, zoomStep));
 }
 
 // By the first show the native window exists, so the frame's size is known

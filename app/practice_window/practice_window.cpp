@@ -4,7 +4,7 @@
 #include "window_parts/output_box.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/window_zoom.h"
 #include "window_parts/zoom_style.h"
 #include "zoom/zoom.h"
@@ -47,13 +47,13 @@ QString LineBreaks(const std::string& lines) {
 QColor ToneColour(practice::Tone tone) {
     switch (tone) {
     case practice::Tone::Right:
-        return QColor::fromRgba(definition::RightColour);
+        return QColor::fromRgba(window_definition::RightColour);
     case practice::Tone::Wrong:
-        return QColor::fromRgba(definition::WrongColour);
+        return QColor::fromRgba(window_definition::WrongColour);
     case practice::Tone::None:
         break;
     }
-    return definition::Palette().color(QPalette::WindowText);
+    return window_parts::qt_definition::Palette().color(QPalette::WindowText);
 }
 
 practice::Tone SignTone(practice::Sign sign) {
@@ -116,7 +116,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     , rounds(new QLabel(this))
     , kept(new QLabel(this))
     , asker(FileDialogAsker(this)) {
-    setPalette(definition::Palette());
+    setPalette(window_parts::qt_definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
         // The practice goes with the window it was opened from.
@@ -243,7 +243,7 @@ void PracticeWindow::restart(int initialStep, practice::Setup setup) {
     leaving = false;
     pupilName->clear();
     setZoom(initialStep);
-    window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, zoomStep));
+    window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, zoomStep));
     present();
 }
 
@@ -500,11 +500,11 @@ void PracticeWindow::saveResult() {
 }
 
 void PracticeWindow::setZoom(int percent) {
-    const int step = window_zoom::FittingStep(this, definition::PracticeClientSize, percent);
+    const int step = window_zoom::FittingStep(this, window_parts::qt_definition::PracticeClientSize, percent);
     if (step != zoomStep) {
         scaleTo(step);
         if (shownOnce) {
-            window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, step));
+            window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
         }
     }
 }
@@ -516,7 +516,7 @@ int PracticeWindow::zoom() const {
 void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
     zoom_style::SetStep(this, step);
-    setFixedSize(zoom::Scaled(definition::PracticeClientSize, step));
+    setFixedSize(zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
     const QFont font = window_zoom::ScaledFont(step);
     setFont(font);
     const auto large = [&font](double scale) {
@@ -525,9 +525,9 @@ void PracticeWindow::scaleTo(int step) {
         scaled.setBold(true);
         return scaled;
     };
-    adverb->setFont(large(definition::AskedAdverbScale));
-    verdict->setFont(large(definition::VerdictScale));
-    const int margin = zoom::Scaled(definition::PracticeMargin, step);
+    adverb->setFont(large(window_parts::qt_definition::AskedAdverbScale));
+    verdict->setFont(large(window_parts::qt_definition::VerdictScale));
+    const int margin = zoom::Scaled(window_parts::qt_definition::PracticeMargin, step);
     layout()->setContentsMargins(margin, margin, margin, margin);
     layout()->setSpacing(margin);
 }
@@ -580,7 +580,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
 void PracticeWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
         setZoom(zoomStep);
-        window_zoom::CentreOnScreen(this, zoom::Scaled(definition::PracticeClientSize, zoomStep));
+        window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, zoomStep));
         shownOnce = true;
         // The focus frame shows from the start, not only after the first
         // Tab: the pupil answers with the keyboard from here.

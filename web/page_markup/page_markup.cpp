@@ -11,10 +11,10 @@
 #include "lesson/base64.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
-#include "page_texts.h"
+#include "page_texts/page_texts.h"
 #include "practice/practice.h"
 #include "report/spoken.h"
-#include "window_texts/window_texts.h"
+#include "window_definition/window_definition.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -83,7 +83,7 @@ std::string Rows() {
 std::string Reports() {
     std::string reports = "[";
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
-        reports += (row ? ",\n" : "") + web::JsonString(practice::RightReport(row));
+        reports += (row ? ",\n" : "") + page_screen::JsonString(practice::RightReport(row));
     }
     return reports + "]";
 }
@@ -94,7 +94,7 @@ std::string SpokenTexts() {
     std::string texts = "[";
     for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
         const lexicon::AdverbEntry& entry = lexicon::Adverbs[row];
-        texts += (row ? ",\n" : "") + web::JsonString(report::SpokenKindAndMeaning(
+        texts += (row ? ",\n" : "") + page_screen::JsonString(report::SpokenKindAndMeaning(
                                           entry.kindCode, entry.meaningCode, entry.proximityCode));
     }
     return texts + "]";
@@ -116,23 +116,23 @@ std::optional<std::string> FileText(const char* path) {
 
 std::map<std::string, std::string, std::less<>> Fragments() {
     return {
-        {"title", Escaped(definition::Topic)},
-        {"colours", "--window:" + CssColour(definition::WindowBackground) +
-                        ";--strip:" + CssColour(definition::Label1Background) +
-                        ";--right:" + CssColour(definition::RightColour) +
-                        ";--wrong:" + CssColour(definition::WrongColour)},
-        {"noscript", Escaped(web::NoScriptText)},
-        {"caption", Escaped(WithoutLineBreak(definition::Label1Caption))},
-        {"list-name", Escaped(definition::ListAccessibleName)},
-        {"box-name", Escaped(definition::BoxAccessibleName)},
+        {"title", Escaped(window_definition::Topic)},
+        {"colours", "--window:" + CssColour(window_definition::WindowBackground) +
+                        ";--strip:" + CssColour(window_definition::Label1Background) +
+                        ";--right:" + CssColour(window_definition::RightColour) +
+                        ";--wrong:" + CssColour(window_definition::WrongColour)},
+        {"noscript", Escaped(page_texts::NoScriptText)},
+        {"caption", Escaped(WithoutLineBreak(window_definition::Label1Caption))},
+        {"list-name", Escaped(window_definition::ListAccessibleName)},
+        {"box-name", Escaped(window_definition::BoxAccessibleName)},
         {"rows", Rows()},
-        {"initial", LineBlocks(definition::InitialText())},
+        {"initial", LineBlocks(window_definition::InitialText())},
         {"reports", Reports()},
         {"spoken", SpokenTexts()},
         {"entry", Escaped(practice::EntryText)},
-        {"back", Escaped(web::BackButtonText)},
-        {"open-lesson", Escaped(web::OpenLessonText)},
-        {"print-sheet", Escaped(web::PrintWorksheetText)},
+        {"back", Escaped(page_texts::BackButtonText)},
+        {"open-lesson", Escaped(page_texts::OpenLessonText)},
+        {"print-sheet", Escaped(page_texts::PrintWorksheetText)},
     };
 }
 

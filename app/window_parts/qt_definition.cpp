@@ -1,4 +1,4 @@
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 
 #include "window_parts/utf8.h"
 
@@ -6,11 +6,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace definition {
+namespace window_parts::qt_definition {
 
 QString Caption() {
     const QString maker = QString::fromUtf8(BEL_ADVERBS_MAKER_URL);
-    const QString topic = FromUtf8(Topic);
+    const QString topic = FromUtf8(window_definition::Topic);
     return maker.isEmpty() ? topic : maker + u"  "_s + topic;
 }
 
@@ -27,7 +27,7 @@ QPalette Palette() {
         QRgb disabled;
     };
     static constexpr std::array<RoleColour, 20> colours{{
-        {QPalette::Window, WindowBackground, WindowBackground},
+        {QPalette::Window, window_definition::WindowBackground, window_definition::WindowBackground},
         {QPalette::WindowText, qRgb(0, 0, 0), qRgb(80, 80, 80)},
         {QPalette::Base, qRgb(255, 255, 255), qRgb(240, 240, 240)},
         {QPalette::AlternateBase, qRgb(245, 245, 245), qRgb(245, 245, 245)},
@@ -57,4 +57,4 @@ QPalette Palette() {
     return palette;
 }
 
-} // namespace definition
+} // namespace window_parts::qt_definition

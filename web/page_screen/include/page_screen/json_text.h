@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace web {
+namespace page_screen {
 
 inline std::string JsonString(std::string_view text) {
     static constexpr std::string_view Hex = "0123456789abcdef";
@@ -59,4 +59,4 @@ inline std::string JsonString(std::string_view text) {
     return json + "\"";
 }
 
-} // namespace web
+} // namespace page_screen

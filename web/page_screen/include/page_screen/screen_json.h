@@ -22,11 +22,11 @@
 
 #include <string>
 
-namespace web {
+namespace page_screen {
 
 std::string ScreenJson(const practice::Screen& screen);
 std::string GroupsJson();
 std::string WordsJson();
 std::string WorksheetJson(const lesson::Lesson& lesson);
 
-} // namespace web
+} // namespace page_screen
