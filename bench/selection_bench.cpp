@@ -73,7 +73,7 @@ bool openAndFocus(QWidget& window, QListWidget* list) {
 class SelectionBench : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<main_window::MainWindow> window;
     QListWidget* list = nullptr;
     QPlainTextEdit* output = nullptr;
     QStringList adverbs;
@@ -81,8 +81,8 @@ class SelectionBench : public QObject {
 
 private slots:
     void initTestCase() {
-        zoom_style::Install();
-        window = std::make_unique<MainWindow>();
+        window_parts::zoom_style::Install();
+        window = std::make_unique<main_window::MainWindow>();
         list = window->findChild<QListWidget*>(u"List1_0"_s);
         output = window->findChild<QPlainTextEdit*>(u"Text1_0"_s);
         QVERIFY(openAndFocus(*window, list));

@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <array>
 
+namespace main_window {
+
 AdverbList::AdverbList(QWidget* parent)
     : QListWidget(parent)
     , rows(new AdverbRowDelegate(this)) {
     setItemDelegate(rows);
-    setVerticalScrollBar(new QuietScrollBar(Qt::Vertical));
+    setVerticalScrollBar(new window_parts::QuietScrollBar(Qt::Vertical));
 }
 
 QItemSelectionModel::SelectionFlags AdverbList::selectionCommand(const QModelIndex& index,
@@ -95,12 +97,12 @@ void AdverbList::announceCurrentRow() {
 void AdverbList::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* practice = menu->addAction(FromUtf8(practice::EntryText));
+    QAction* practice = menu->addAction(window_parts::FromUtf8(practice::EntryText));
     // The window's F5 does the same; the menu shows it.
     practice->setShortcut(QKeySequence(Qt::Key_F5));
     practice->setShortcutVisibleInContextMenu(true);
     connect(practice, &QAction::triggered, this, &AdverbList::practiceRequested);
-    QAction* lesson = menu->addAction(FromUtf8(lesson::EntryText));
+    QAction* lesson = menu->addAction(window_parts::FromUtf8(lesson::EntryText));
     lesson->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     lesson->setShortcutVisibleInContextMenu(true);
     connect(lesson, &QAction::triggered, this, &AdverbList::lessonRequested);
@@ -125,7 +127,7 @@ bool AdverbList::event(QEvent* event) {
             QPainter(this).fillRect(spare, palette().color(QPalette::Base));
         }
         if (hasFocus()) {
-            paintFocusRing(this);
+            window_parts::PaintFocusRing(this);
         }
     }
     return handled;
@@ -161,3 +163,5 @@ void AdverbList::fitRowsToHeight() {
     setViewportMargins(0, 0, 0, std::max(0, space - shown * height));
     doItemsLayout();
 }
+
+} // namespace main_window

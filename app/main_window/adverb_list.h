@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+namespace main_window {
+
 class AdverbRowDelegate;
 
 // The adverb list. Its selected row can be changed but not taken away:
@@ -50,3 +52,5 @@ private:
     AdverbRowDelegate* rows;
     QPersistentModelIndex describedRow;
 };
+
+} // namespace main_window

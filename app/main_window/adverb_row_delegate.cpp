@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace main_window {
+
 void AdverbRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyleOptionViewItem row(option);
@@ -29,3 +31,5 @@ QSize AdverbRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     // the list measures once per font and size instead.
     return rowSize.isEmpty() ? QStyledItemDelegate::sizeHint(option, index) : rowSize;
 }
+
+} // namespace main_window

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace main_window {
+
 // Draws the adverb list's rows. The current row, while the list has the
 // focus, gets a plain outline that stands out from the row's fill (the
 // style's own sign of it is too faint to see), and every row is as high as
@@ -23,3 +25,5 @@ public:
 private:
     QSize rowSize;
 };
+
+} // namespace main_window

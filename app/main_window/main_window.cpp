@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace main_window {
+
 namespace {
 
 QStringList adverbTexts() {
@@ -79,15 +81,19 @@ int scrollToTop(QPlainTextEdit* box, int character) {
 }
 
 } // namespace
+} // namespace main_window
 
-// The resources live in a static library: they must be registered by hand.
+// The resources live in a static library: they must be registered by hand,
+// from outside any namespace.
 static void initResources() {
     Q_INIT_RESOURCE(resources);
 }
 
+namespace main_window {
+
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, window_zoom::FixedWindowFlags())
-    , Text1{new OutputBox(this)}
+    : QWidget(parent, window_parts::window_zoom::FixedWindowFlags())
+    , Text1{new window_parts::OutputBox(this)}
     , adverbList(new AdverbList(this))
     , Label1(new QLabel(this))
     , adverbs(adverbList)
@@ -97,16 +103,16 @@ MainWindow::MainWindow(QWidget* parent)
     , outputBox(Text1[0])
     , report({adverbs, codeLists[0], codeLists[1], codeLists[2]}, {outputBox}) {
     initResources();
-    installWindowAccessibility();
+    InstallWindowAccessibility();
     setWindowTitle(window_parts::qt_definition::Caption());
     setWindowIcon(programIcon());
     setPalette(window_parts::qt_definition::Palette());
 
     // The label draws its caption's closing line break as an empty second
     // line; it shows the caption's one line.
-    const QString title =
-        QString::fromUtf8(window_definition::Label1Caption.data(), std::ssize(window_definition::Label1Caption))
-            .trimmed();
+    const QString title = QString::fromUtf8(window_definition::Label1Caption.data(),
+                                            std::ssize(window_definition::Label1Caption))
+                              .trimmed();
     Label1->setObjectName(u"Label1"_s);
     // The maker's address is set at build time, and still only text.
     Label1->setTextFormat(Qt::PlainText);
@@ -123,14 +129,14 @@ MainWindow::MainWindow(QWidget* parent)
     adverbList->setSortingEnabled(false);
     adverbList->setUniformItemSizes(true);
     adverbList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    adverbList->setAccessibleName(FromUtf8(window_definition::ListAccessibleName));
+    adverbList->setAccessibleName(window_parts::FromUtf8(window_definition::ListAccessibleName));
     adverbList->addItems(adverbTexts());
     // Only the adverb list can raise a click: the code lists are never shown.
     connect(adverbList, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(0); });
 
     QPlainTextEdit* output = Text1[0];
     output->setObjectName(u"Text1_0"_s);
-    output->setAccessibleName(FromUtf8(window_definition::BoxAccessibleName));
+    output->setAccessibleName(window_parts::FromUtf8(window_definition::BoxAccessibleName));
     // Read-only, yet with a caret, selection and copying from the keyboard.
     output->setReadOnly(true);
     output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -149,7 +155,7 @@ MainWindow::MainWindow(QWidget* parent)
     setTabOrder(Text1[0], adverbList);
     Text1[0]->setFocus();
 
-    window_zoom::InstallZoomKeys(
+    window_parts::window_zoom::InstallZoomKeys(
         this, [this] { return zoomStep; }, [this](int step) { setZoom(step); });
 
     // The practice is the program's, not this window's: the window only asks
@@ -174,7 +180,8 @@ void MainWindow::List1_Click(std::int16_t Index) {
 }
 
 void MainWindow::setZoom(int percent) {
-    const int step = window_zoom::FittingStep(this, window_parts::qt_definition::ClientSize, percent);
+    const int step = window_parts::window_zoom::FittingStep(
+        this, window_parts::qt_definition::ClientSize, percent);
     if (step != zoomStep) {
         scaleTo(step);
         if (shownOnce) {
@@ -195,9 +202,9 @@ void MainWindow::scaleTo(int step) {
         boxTop.character = topCharacter(output);
     }
     zoomStep = step;
-    zoom_style::SetStep(this, step);
+    window_parts::zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(window_parts::qt_definition::ClientSize, step));
-    const QFont font = window_zoom::ScaledFont(step);
+    const QFont font = window_parts::window_zoom::ScaledFont(step);
     setFont(font);
     Label1->setGeometry(zoom::Scaled(window_parts::qt_definition::Label1Place, step));
     adverbList->setGeometry(zoom::Scaled(window_parts::qt_definition::List1Place, step));
@@ -206,7 +213,8 @@ void MainWindow::scaleTo(int step) {
 }
 
 void MainWindow::centreOnScreen() {
-    window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::ClientSize, zoomStep));
+    window_parts::window_zoom::CentreOnScreen(
+        this, zoom::Scaled(window_parts::qt_definition::ClientSize, zoomStep));
 }
 
 // By the first show the native window exists, so the frame's size is known
@@ -222,3 +230,5 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     QWidget::showEvent(event);
 }
+
+} // namespace main_window

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+namespace main_window {
+
 QtListBox::QtListBox(const QListWidget* list)
     : list(list) {}
 
@@ -38,3 +40,5 @@ void QtTextBox::present() {
         presented = true;
     }
 }
+
+} // namespace main_window

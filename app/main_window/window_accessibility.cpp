@@ -1,5 +1,6 @@
 #include "window_accessibility.h"
 
+#include "main_window/main_window.h"
 #include "window_parts/output_box.h"
 #include "window_parts/output_box_accessible.h"
 
@@ -7,6 +8,8 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace main_window {
 
 namespace {
 
@@ -42,22 +45,26 @@ private:
     }
 };
 
+// Qt names each class with its namespace, as its meta-object does.
 QAccessibleInterface* windowAccessibility(const QString& className, QObject* object) {
-    if (className == "MainWindow"_L1 && object->isWidgetType()) {
+    if (className == QLatin1StringView(MainWindow::staticMetaObject.className()) &&
+        object->isWidgetType()) {
         return new WindowAccessible(static_cast<QWidget*>(object));
     }
-    if (className == "OutputBox"_L1) {
-        return new OutputBoxAccessible(static_cast<OutputBox*>(object));
+    if (className == QLatin1StringView(window_parts::OutputBox::staticMetaObject.className())) {
+        return new window_parts::OutputBoxAccessible(static_cast<window_parts::OutputBox*>(object));
     }
     return nullptr;
 }
 
 } // namespace
 
-void installWindowAccessibility() {
+void InstallWindowAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(windowAccessibility);
         return true;
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace main_window

@@ -2,9 +2,9 @@
 
 #include "lesson_files/pdf_sheets.h"
 #include "window_parts/output_box.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
-#include "window_parts/qt_definition.h"
 #include "window_parts/window_zoom.h"
 #include "window_parts/zoom_style.h"
 #include "zoom/zoom.h"
@@ -23,6 +23,8 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+namespace practice_window {
+
 using practice::Action;
 
 namespace {
@@ -41,7 +43,8 @@ constexpr std::array<ButtonOf, 7> Buttons{{{Action::Start, u"startButton"},
                                            {Action::SaveResult, u"saveResultButton"}}};
 
 QString LineBreaks(const std::string& lines) {
-    return FromUtf8(lines).replace(FromUtf8(report::LineBreak), u"\n"_s);
+    return window_parts::FromUtf8(lines).replace(window_parts::FromUtf8(report::LineBreak),
+                                                 u"\n"_s);
 }
 
 QColor ToneColour(practice::Tone tone) {
@@ -104,18 +107,18 @@ bool IsInput(const QEvent* event) {
 
 PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* parent,
                                practice::RandomSource source)
-    : QWidget(parent, window_zoom::FixedWindowFlags())
+    : QWidget(parent, window_parts::window_zoom::FixedWindowFlags())
     , randomSource(std::move(source))
-    , flow(std::move(setup), randomSource)
+    , practiceSession(std::move(setup), randomSource)
     , progress(new QLabel(this))
     , adverb(new QLabel(this))
-    , pupilLabel(new QLabel(FromUtf8(practice::PupilLabel), this))
+    , pupilLabel(new QLabel(window_parts::FromUtf8(practice::PupilLabel), this))
     , pupilName(new QLineEdit(this))
     , verdict(new QLabel(this))
-    , feedback(new OutputBox(this))
+    , feedback(new window_parts::OutputBox(this))
     , rounds(new QLabel(this))
     , kept(new QLabel(this))
-    , asker(FileDialogAsker(this)) {
+    , asker(lesson_files::FileDialogAsker(this)) {
     setPalette(window_parts::qt_definition::Palette());
     if (parent) {
         setWindowIcon(parent->windowIcon());
@@ -151,11 +154,12 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     for (const practice::Group group : practice::Groups) {
         const auto index = static_cast<std::size_t>(group);
         // The title's first letter is its mnemonic: Alt+В, Alt+З, Alt+Б.
-        groups[index] = new QGroupBox(u"&"_s + FromUtf8(practice::GroupTitle(group)), this);
+        groups[index] =
+            new QGroupBox(u"&"_s + window_parts::FromUtf8(practice::GroupTitle(group)), this);
         groups[index]->installEventFilter(this);
         auto* column = new QVBoxLayout(groups[index]);
         for (const std::string_view label : practice::OptionLabels(group)) {
-            auto* option = new QRadioButton(FromUtf8(label), groups[index]);
+            auto* option = new QRadioButton(window_parts::FromUtf8(label), groups[index]);
             // The siblings of one group box are one exclusive group.
             option->setAutoExclusive(true);
             option->installEventFilter(this);
@@ -172,7 +176,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     auto* buttonRow = new QHBoxLayout;
     for (std::size_t index = 0; index < Buttons.size(); ++index) {
         const Action action = Buttons[index].action;
-        const QString label = FromUtf8(practice::ActionText(action));
+        const QString label = window_parts::FromUtf8(practice::ActionText(action));
         auto* each = new QPushButton(label, this);
         // Handing the result in has its mnemonic, Alt and the label's first
         // letter; the name said is the label alone.
@@ -229,7 +233,7 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     connect(enterKey, &QShortcut::activated, this, &PracticeWindow::enter);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &PracticeWindow::leave);
-    window_zoom::InstallZoomKeys(
+    window_parts::window_zoom::InstallZoomKeys(
         this, [this] { return zoomStep; }, [this](int step) { setZoom(step); });
 
     scaleTo(zoom::StepAtOrBelow(initialStep));
@@ -239,16 +243,17 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
 // The controls stay; only what the new session shows differs from what was
 // shown when the window was closed.
 void PracticeWindow::restart(int initialStep, practice::Setup setup) {
-    flow = practice::Session(std::move(setup), randomSource);
+    practiceSession = practice::Session(std::move(setup), randomSource);
     leaving = false;
     pupilName->clear();
     setZoom(initialStep);
-    window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, zoomStep));
+    window_parts::window_zoom::CentreOnScreen(
+        this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, zoomStep));
     present();
 }
 
 QString PracticeWindow::feedbackText() const {
-    return FromUtf8(shown.body);
+    return window_parts::FromUtf8(shown.body);
 }
 
 // The window performs what hands the result in; the rest is the session's.
@@ -257,7 +262,7 @@ void PracticeWindow::act(Action action) {
         saveResult();
         return;
     }
-    flow.press(action, chosen(), pupilName->text().toStdString());
+    practiceSession.press(action, chosen(), pupilName->text().toStdString());
     present();
 }
 
@@ -268,22 +273,22 @@ void PracticeWindow::enter() {
             focused = Buttons[index].action;
         }
     }
-    if (const std::optional<Action> pressed = flow.enterPresses(focused)) {
+    if (const std::optional<Action> pressed = practiceSession.enterPresses(focused)) {
         act(*pressed);
     }
 }
 
 void PracticeWindow::leave() {
-    if (flow.leavingAsks()) {
-        askBeforeLeaving(flow.leavingQuestion());
+    if (practiceSession.leavingAsks()) {
+        askBeforeLeaving(practiceSession.leavingQuestion());
     } else {
         close();
     }
 }
 
 void PracticeWindow::leaveThen(std::function<void()> next) {
-    if (flow.leavingAsks()) {
-        askBeforeLeaving(flow.leavingQuestion(), std::move(next));
+    if (practiceSession.leavingAsks()) {
+        askBeforeLeaving(practiceSession.leavingQuestion(), std::move(next));
         return;
     }
     leaving = true;
@@ -298,12 +303,15 @@ void PracticeWindow::askBeforeLeaving(std::string_view text, std::function<void(
         open->activateWindow();
         return;
     }
-    auto* question = TextMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(text),
-                                    QMessageBox::NoButton, this);
+    auto* question =
+        window_parts::TextMessageBox(QMessageBox::Question, windowTitle(),
+                                     window_parts::FromUtf8(text), QMessageBox::NoButton, this);
     question->setObjectName(u"leaveQuestion"_s);
     question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* yes = question->addButton(FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
-    QPushButton* no = question->addButton(FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
+    QPushButton* yes =
+        question->addButton(window_parts::FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
+    QPushButton* no =
+        question->addButton(window_parts::FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
     question->setDefaultButton(no);
     question->setEscapeButton(no);
     connect(question, &QMessageBox::buttonClicked, this,
@@ -338,7 +346,7 @@ practice::Answer PracticeWindow::chosen() const {
 // focus has moved on: a focused control that is hidden would hand the focus
 // on by itself, and a screen reader would speak that.
 void PracticeWindow::present() {
-    const practice::Screen& screen = flow.screen();
+    const practice::Screen& screen = practiceSession.screen();
     // Nothing is shown yet before the first screen, which has a title.
     const bool first = shown.title.empty();
     const auto changed = [&](auto member) {
@@ -353,13 +361,13 @@ void PracticeWindow::present() {
         }
     };
     if (changed(&practice::Screen::title)) {
-        setWindowTitle(FromUtf8(screen.title));
+        setWindowTitle(window_parts::FromUtf8(screen.title));
     }
     if (changed(&practice::Screen::progress)) {
-        progress->setText(FromUtf8(screen.progress));
+        progress->setText(window_parts::FromUtf8(screen.progress));
     }
     if (changed(&practice::Screen::adverb)) {
-        adverb->setText(FromUtf8(screen.adverb));
+        adverb->setText(window_parts::FromUtf8(screen.adverb));
     }
     showIf(progress, !screen.progress.empty());
     showIf(adverb, !screen.adverb.empty());
@@ -374,7 +382,7 @@ void PracticeWindow::present() {
     const std::string& line = screen.verdict.empty() ? screen.heading : screen.verdict;
     const std::string& shownLine = shown.verdict.empty() ? shown.heading : shown.verdict;
     if (first || line != shownLine || screen.tone != shown.tone) {
-        verdict->setText(FromUtf8(line));
+        verdict->setText(window_parts::FromUtf8(line));
         SetTextColour(verdict, screen.tone);
     }
     showIf(verdict, !line.empty());
@@ -387,11 +395,11 @@ void PracticeWindow::present() {
         feedback->setPlainText(LineBreaks(screen.body));
     }
     if (changed(&practice::Screen::rounds)) {
-        rounds->setText(FromUtf8(screen.rounds));
+        rounds->setText(window_parts::FromUtf8(screen.rounds));
     }
     showIf(rounds, !screen.rounds.empty());
     if (changed(&practice::Screen::kept) || screen.keptTone != shown.keptTone) {
-        kept->setText(FromUtf8(screen.kept));
+        kept->setText(window_parts::FromUtf8(screen.kept));
         SetTextColour(kept, screen.keptTone);
     }
     showIf(kept, !screen.kept.empty());
@@ -403,7 +411,7 @@ void PracticeWindow::present() {
         showIf(buttons[index], offered(Buttons[index].action));
     }
     shown = screen;
-    announce(target, FromUtf8(screen.announcement));
+    announce(target, window_parts::FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
         feedback->setPlainText(LineBreaks(screen.body));
     }
@@ -439,8 +447,9 @@ void PracticeWindow::presentOptions(const practice::Screen& screen) {
                 continue;
             }
             const std::string_view mark = practice::SignText(sign);
-            option->setText(mark.empty() ? FromUtf8(labels[index])
-                                         : FromUtf8(labels[index]) + u' ' + FromUtf8(mark));
+            option->setText(mark.empty() ? window_parts::FromUtf8(labels[index])
+                                         : window_parts::FromUtf8(labels[index]) + u' ' +
+                                               window_parts::FromUtf8(mark));
             option->setFont(Weight(sign == practice::Sign::Right));
             if (sign == practice::Sign::None) {
                 option->setPalette(QPalette());
@@ -476,35 +485,39 @@ void PracticeWindow::announce(QWidget* target, const QString& message) {
     receiver->setFocus(Qt::OtherFocusReason);
 }
 
-void PracticeWindow::setSavePathAsker(SavePathAsker next) {
+void PracticeWindow::setSavePathAsker(lesson_files::SavePathAsker next) {
     asker = std::move(next);
 }
 
 void PracticeWindow::saveResult() {
     const QString path =
-        AskSavePath(asker, FromUtf8(practice::SaveResultCaption), FromUtf8(flow.setup().title),
-                    FromUtf8(practice::PdfKind), u".pdf"_s);
+        lesson_files::AskSavePath(asker, window_parts::FromUtf8(practice::SaveResultCaption),
+                                  window_parts::FromUtf8(practiceSession.setup().title),
+                                  window_parts::FromUtf8(practice::PdfKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = WriteResultPdf(FromUtf8(flow.setup().title), FromUtf8(shown.heading),
-                                           FromUtf8(shown.body), path);
+    const QString mistake = lesson_files::WriteResultPdf(
+        window_parts::FromUtf8(practiceSession.setup().title),
+        window_parts::FromUtf8(shown.heading), window_parts::FromUtf8(shown.body), path);
     if (!mistake.isEmpty()) {
-        flow.resultNotKept(mistake.toStdString());
+        practiceSession.resultNotKept(mistake.toStdString());
         present();
         return;
     }
-    flow.resultKept(QDir::toNativeSeparators(path).toStdString());
+    practiceSession.resultKept(QDir::toNativeSeparators(path).toStdString());
     present();
     emit documentWritten(path);
 }
 
 void PracticeWindow::setZoom(int percent) {
-    const int step = window_zoom::FittingStep(this, window_parts::qt_definition::PracticeClientSize, percent);
+    const int step = window_parts::window_zoom::FittingStep(
+        this, window_parts::qt_definition::PracticeClientSize, percent);
     if (step != zoomStep) {
         scaleTo(step);
         if (shownOnce) {
-            window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
+            window_parts::window_zoom::CentreOnScreen(
+                this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
         }
     }
 }
@@ -515,9 +528,9 @@ int PracticeWindow::zoom() const {
 
 void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
-    zoom_style::SetStep(this, step);
+    window_parts::zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
-    const QFont font = window_zoom::ScaledFont(step);
+    const QFont font = window_parts::window_zoom::ScaledFont(step);
     setFont(font);
     const auto large = [&font](double scale) {
         QFont scaled = font;
@@ -543,12 +556,13 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     // The owner about to close: a result not handed in is asked about here,
     // and the owner closes after a yes.
     if (watched == parentWidget() && event->type() == QEvent::Close && isVisible() &&
-        !flow.closingQuestion().empty()) {
+        !practiceSession.closingQuestion().empty()) {
         event->ignore();
         setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();
-        askBeforeLeaving(flow.closingQuestion(), [owner = parentWidget()] { owner->close(); });
+        askBeforeLeaving(practiceSession.closingQuestion(),
+                         [owner = parentWidget()] { owner->close(); });
         return true;
     }
     // After a check the answer stands: the options take no input, but they
@@ -580,7 +594,8 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
 void PracticeWindow::showEvent(QShowEvent* event) {
     if (!shownOnce) {
         setZoom(zoomStep);
-        window_zoom::CentreOnScreen(this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, zoomStep));
+        window_parts::window_zoom::CentreOnScreen(
+            this, zoom::Scaled(window_parts::qt_definition::PracticeClientSize, zoomStep));
         shownOnce = true;
         // The focus frame shows from the start, not only after the first
         // Tab: the pupil answers with the keyboard from here.
@@ -593,9 +608,9 @@ void PracticeWindow::showEvent(QShowEvent* event) {
 // close that does not come from the pupil (the program ending) is never
 // refused. Back to the window it was opened from.
 void PracticeWindow::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && !leaving && flow.leavingAsks()) {
+    if (event->spontaneous() && !leaving && practiceSession.leavingAsks()) {
         event->ignore();
-        askBeforeLeaving(flow.leavingQuestion());
+        askBeforeLeaving(practiceSession.leavingQuestion());
         return;
     }
     QWidget::closeEvent(event);
@@ -658,3 +673,5 @@ void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup) {
     bringForward(window);
     window->leaveThen(restart);
 }
+
+} // namespace practice_window

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace window_zoom {
+namespace window_parts::window_zoom {
 
 namespace {
 
@@ -110,4 +110,4 @@ void CentreOnScreen(QWidget* window, QSize client) {
     window->move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
 }
 
-} // namespace window_zoom
+} // namespace window_parts::window_zoom

@@ -146,15 +146,15 @@ class SingleInstanceTest : public QObject {
 
 private slots:
     void nameForEachDisplay() {
-        QVERIFY(channelFileName(u":0"_s) != channelFileName(u":10"_s));
+        QVERIFY(shell::ChannelFileName(u":0"_s) != shell::ChannelFileName(u":10"_s));
         // One local X display, however it is spelled; over TCP, another.
-        QCOMPARE(channelFileName(u":50.0"_s), channelFileName(u":50"_s));
-        QCOMPARE(channelFileName(u"unix:50"_s), channelFileName(u":50"_s));
-        QCOMPARE(channelFileName(u"unix:50.1"_s), channelFileName(u":50"_s));
-        QVERIFY(channelFileName(u"school:50"_s) != channelFileName(u":50"_s));
-        QVERIFY(channelFileName(u":5"_s) != channelFileName(u":50"_s));
-        QVERIFY(channelFileName(u"wayland-0"_s) != channelFileName(u"wayland-1"_s));
-        QVERIFY(!channelFileName(u"../:0/x"_s).contains(u'/'));
+        QCOMPARE(shell::ChannelFileName(u":50.0"_s), shell::ChannelFileName(u":50"_s));
+        QCOMPARE(shell::ChannelFileName(u"unix:50"_s), shell::ChannelFileName(u":50"_s));
+        QCOMPARE(shell::ChannelFileName(u"unix:50.1"_s), shell::ChannelFileName(u":50"_s));
+        QVERIFY(shell::ChannelFileName(u"school:50"_s) != shell::ChannelFileName(u":50"_s));
+        QVERIFY(shell::ChannelFileName(u":5"_s) != shell::ChannelFileName(u":50"_s));
+        QVERIFY(shell::ChannelFileName(u"wayland-0"_s) != shell::ChannelFileName(u"wayland-1"_s));
+        QVERIFY(!shell::ChannelFileName(u"../:0/x"_s).contains(u'/'));
     }
 
     void laterStart_data() {
@@ -343,7 +343,7 @@ private slots:
         QTest::newRow("idle, up to the limit") << 8 << QByteArray() << false;
         QTest::newRow("idle, past the limit") << 900 << QByteArray() << false;
         QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4) << false;
-        QTest::newRow("too much") << 300 << QByteArray(MaxHandOverBytes + 1, 'x') << false;
+        QTest::newRow("too much") << 300 << QByteArray(shell::MaxHandOverBytes + 1, 'x') << false;
         // Complete, but claiming 0x78787878 strings in its 40 bytes.
         QTest::newRow("a huge count") << 300 << QByteArray(40, 'x') << true;
     }

@@ -56,7 +56,8 @@ class PracticeWindowTest : public QObject {
         auto* verdict = open->control<QLabel>(u"verdict"_s);
         QCOMPARE(verdict->text(), right ? u"✓ Вярно."_s : u"✗ Невярно."_s);
         QCOMPARE(verdict->palette().color(QPalette::WindowText),
-                 QColor::fromRgba(right ? window_definition::RightColour : window_definition::WrongColour));
+                 QColor::fromRgba(right ? window_definition::RightColour
+                                        : window_definition::WrongColour));
         QVERIFY(verdict->font().bold());
         QVERIFY(verdict->font().pointSizeF() >= 1.5 * open->window->font().pointSizeF());
         QCOMPARE(open->window->feedbackText(), text(practice::RightReport(asked)));
@@ -246,7 +247,7 @@ private slots:
         QTest::mouseClick(open->button("allRowsButton"), Qt::LeftButton);
         // Selected without a click, which would take the keyboard away from
         // the practice.
-        MainWindow main;
+        main_window::MainWindow main;
         auto* mainList = main.findChild<QListWidget*>(u"List1_0"_s);
         std::set<int> asked;
         for (int question = 1; question <= RowCount; ++question) {
@@ -335,7 +336,8 @@ private slots:
         open.reset();
         OpenWindow main;
         QVERIFY(main.open());
-        PracticeWindow* practice = OpenPractice(*main.window, main.window->zoom());
+        practice_window::PracticeWindow* practice =
+            practice_window::OpenPractice(*main.window, main.window->zoom());
         QTRY_COMPARE(QApplication::activeWindow(), practice);
         OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(practice->round().currentRow()));
         OpenPracticeWindow::press(Qt::Key_Return);
@@ -427,7 +429,7 @@ private slots:
         open.reset();
         MainWithPractice main(150);
         QVERIFY(main.open());
-        PracticeWindow* practice = main.pressF5();
+        practice_window::PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
         QCOMPARE(practice->zoom(), 150);
         QVERIFY(practice->layout()->minimumSize().width() <= practice->width());

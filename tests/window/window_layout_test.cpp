@@ -53,7 +53,7 @@ private slots:
     void initTestCase() { QVERIFY(open.open()); }
 
     void fixedFrameWithCloseButtonOnly() {
-        const MainWindow& window = *open.window;
+        const main_window::MainWindow& window = *open.window;
         QCOMPARE(window.size(), QSize(470, 345));
         QCOMPARE(window.minimumSize(), QSize(470, 345));
         QCOMPARE(window.maximumSize(), QSize(470, 345));

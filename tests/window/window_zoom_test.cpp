@@ -35,8 +35,9 @@ class WindowZoomTest : public QObject {
 
     // A notch is 120; the window background is reached left of the list.
     static void turnWheel(QWidget* target, int angle, Qt::KeyboardModifiers modifiers) {
-        const QPointF point =
-            qobject_cast<MainWindow*>(target) ? QPointF(40, 60) : QRectF(target->rect()).center();
+        const QPointF point = qobject_cast<main_window::MainWindow*>(target)
+                                  ? QPointF(40, 60)
+                                  : QRectF(target->rect()).center();
         QWheelEvent event(point, target->mapToGlobal(point), QPoint(), QPoint(0, angle),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);

@@ -25,9 +25,12 @@
 
 #include <array>
 
-class AdverbList;
 class QLabel;
 class QPlainTextEdit;
+
+namespace main_window {
+
+class AdverbList;
 
 class MainWindow final : public QWidget {
     Q_OBJECT
@@ -77,3 +80,5 @@ private:
         int line = -1;
     } boxTop;
 };
+
+} // namespace main_window

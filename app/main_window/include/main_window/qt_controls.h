@@ -12,6 +12,8 @@
 class QListWidget;
 class QPlainTextEdit;
 
+namespace main_window {
+
 class QtListBox final : public report::ListBox {
 public:
     explicit QtListBox(const QListWidget* list);
@@ -41,3 +43,5 @@ private:
     std::string text;
     bool presented = true;
 };
+
+} // namespace main_window

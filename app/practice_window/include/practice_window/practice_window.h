@@ -28,12 +28,17 @@
 #include <string_view>
 #include <vector>
 
-class OutputBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace window_parts {
+class OutputBox;
+}
+
+namespace practice_window {
 
 class PracticeWindow final : public QWidget {
     Q_OBJECT
@@ -48,8 +53,8 @@ public:
     // stands: for a window opened again after it was closed, or on a lesson.
     void restart(int initialStep, practice::Setup setup);
 
-    const practice::Session& session() const { return flow; }
-    const practice::Round& round() const { return flow.round(); }
+    const practice::Session& session() const { return practiceSession; }
+    const practice::Round& round() const { return practiceSession.round(); }
     // The box's text exactly as the session gives it, with CR LF breaks.
     QString feedbackText() const;
 
@@ -57,7 +62,7 @@ public:
     int zoom() const;
 
     // Where the result is saved: a file dialog unless set.
-    void setSavePathAsker(SavePathAsker asker);
+    void setSavePathAsker(lesson_files::SavePathAsker asker);
     // Closes the window and then calls `next`; where the session asks
     // before leaving (a round under way, a result not saved), only once the
     // pupil says yes.
@@ -90,7 +95,7 @@ private:
     void scaleTo(int step);
 
     practice::RandomSource randomSource;
-    practice::Session flow;
+    practice::Session practiceSession;
     QLabel* progress;
     QLabel* adverb;
     QLabel* pupilLabel;
@@ -98,13 +103,13 @@ private:
     std::array<QGroupBox*, practice::GroupCount> groups;
     std::array<std::vector<QRadioButton*>, practice::GroupCount> options;
     QLabel* verdict;
-    OutputBox* feedback;
+    window_parts::OutputBox* feedback;
     QLabel* rounds;
     // What became of the result kept: where it went, or in red why not.
     QLabel* kept;
     // One per action a desktop session offers, in the order shown.
     std::array<QPushButton*, 7> buttons;
-    SavePathAsker asker;
+    lesson_files::SavePathAsker asker;
     // What is shown, so that only what changes is drawn again.
     practice::Screen shown;
     int zoomStep = 0;
@@ -120,3 +125,5 @@ PracticeWindow* OpenPractice(QWidget& owner, int zoomStep);
 // The practice of `owner` on `setup` (a lesson) in a new window; an open
 // practice is left first, asking the pupil what its session asks.
 void OpenPracticeOn(QWidget& owner, int zoomStep, practice::Setup setup);
+
+} // namespace practice_window
