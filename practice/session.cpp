@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::string_view CrLf = report::LineBreak;
 
-std::vector<int> AllRows() {
+std::vector<int> allRows() {
     std::vector<int> rows(lexicon::RowCount);
     std::iota(rows.begin(), rows.end(), 0);
     return rows;
 }
 
-Setup Checked(Setup setup) {
+Setup checked(Setup setup) {
     if (setup.questionCount < 1) {
         throw std::invalid_argument("a round asks at least one question");
     }
@@ -32,15 +32,15 @@ Setup Checked(Setup setup) {
     return setup;
 }
 
-std::string AdverbAt(int row) {
+std::string adverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-std::string TryLine(const Round::FirstTry& first) {
-    return TryText(AdverbAt(first.row), first.answer, RightAnswer(first.row));
+std::string tryLine(const Round::FirstTry& first) {
+    return TryText(adverbAt(first.row), first.answer, RightAnswer(first.row));
 }
 
-bool IsRight(const Round::FirstTry& first) {
+bool isRight(const Round::FirstTry& first) {
     return first.answer == RightAnswer(first.row);
 }
 
@@ -88,7 +88,7 @@ std::string Spoken(std::string_view lines) {
 }
 
 Session::Session(Setup setup, RandomSource random)
-    : sessionSetup(Checked(std::move(setup)))
+    : sessionSetup(checked(std::move(setup)))
     , random(std::move(random))
     , current(newRound()) {
     show();
@@ -96,7 +96,7 @@ Session::Session(Setup setup, RandomSource random)
 
 Round Session::newRound() const {
     const bool whole = sessionSetup.rows.empty();
-    std::vector<int> rows = whole ? AllRows() : sessionSetup.rows;
+    std::vector<int> rows = whole ? allRows() : sessionSetup.rows;
     const auto count = static_cast<std::size_t>(sessionSetup.questionCount);
     if (whole || count < rows.size()) {
         Shuffle(rows, random);
@@ -147,7 +147,7 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         startRound(newRound());
         return;
     case Action::AllRows:
-        startRound(Round::Shuffled(AllRows(), random));
+        startRound(Round::Shuffled(allRows(), random));
         return;
     case Action::RepeatMissed:
         startRound(Round::Shuffled(current.missedRows(), random));
@@ -293,7 +293,7 @@ void Session::show() {
 void Session::showQuestion() {
     shown.phase = Phase::Asking;
     shown.progress = ProgressText(current);
-    shown.adverb = AdverbAt(current.currentRow());
+    shown.adverb = adverbAt(current.currentRow());
     shown.groupsShown = true;
     for (const Group group : Groups) {
         shown.signs[static_cast<std::size_t>(group)].assign(OptionLabels(group).size(), Sign::None);
@@ -320,7 +320,7 @@ void Session::showChecked() {
     const bool right = lastAnswer == RightAnswer(row);
     shown.phase = Phase::Checked;
     shown.progress = ProgressText(current);
-    shown.adverb = AdverbAt(row);
+    shown.adverb = adverbAt(row);
     shown.groupsShown = true;
     shown.optionsLocked = true;
     shown.answer = lastAnswer;
@@ -357,8 +357,8 @@ void Session::showEnd() {
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
-            shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
-                          TryLine(first) + std::string(CrLf);
+            shown.body += std::string(SignText(isRight(first) ? Sign::Right : Sign::Chosen)) + " " +
+                          tryLine(first) + std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -370,8 +370,8 @@ void Session::showEnd() {
         if (!current.missedRows().empty()) {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
-                if (!IsRight(first)) {
-                    shown.body += TryLine(first) + std::string(CrLf);
+                if (!isRight(first)) {
+                    shown.body += tryLine(first) + std::string(CrLf);
                 }
             }
         }

@@ -42,12 +42,12 @@ constexpr std::array<ButtonOf, 7> Buttons{{{Action::Start, u"startButton"},
                                            {Action::RepeatMissed, u"repeatButton"},
                                            {Action::SaveResult, u"saveResultButton"}}};
 
-QString LineBreaks(const std::string& lines) {
+QString lineBreaks(const std::string& lines) {
     return window_parts::FromUtf8(lines).replace(window_parts::FromUtf8(report::LineBreak),
                                                  u"\n"_s);
 }
 
-QColor ToneColour(practice::Tone tone) {
+QColor toneColour(practice::Tone tone) {
     switch (tone) {
     case practice::Tone::Right:
         return QColor::fromRgba(window_definition::RightColour);
@@ -59,7 +59,7 @@ QColor ToneColour(practice::Tone tone) {
     return window_parts::qt_definition::Palette().color(QPalette::WindowText);
 }
 
-practice::Tone SignTone(practice::Sign sign) {
+practice::Tone signTone(practice::Sign sign) {
     switch (sign) {
     case practice::Sign::Right:
         return practice::Tone::Right;
@@ -71,15 +71,15 @@ practice::Tone SignTone(practice::Sign sign) {
     return practice::Tone::None;
 }
 
-void SetTextColour(QWidget* widget, practice::Tone tone) {
+void setTextColour(QWidget* widget, practice::Tone tone) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToneColour(tone));
+    palette.setColor(QPalette::WindowText, toneColour(tone));
     widget->setPalette(palette);
 }
 
 // A font that sets the weight alone, so that the size still follows the
 // window's font as it zooms.
-QFont Weight(bool bold) {
+QFont weight(bool bold) {
     QFont font;
     if (bold) {
         font.setWeight(QFont::Bold);
@@ -87,7 +87,7 @@ QFont Weight(bool bold) {
     return font;
 }
 
-bool IsInput(const QEvent* event) {
+bool isInput(const QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -383,7 +383,7 @@ void PracticeWindow::present() {
     const std::string& shownLine = shown.verdict.empty() ? shown.heading : shown.verdict;
     if (first || line != shownLine || screen.tone != shown.tone) {
         verdict->setText(window_parts::FromUtf8(line));
-        SetTextColour(verdict, screen.tone);
+        setTextColour(verdict, screen.tone);
     }
     showIf(verdict, !line.empty());
     // A box that is to take the focus gets its new text after the focus:
@@ -392,7 +392,7 @@ void PracticeWindow::present() {
     QWidget* target = focusTarget(screen.focus);
     const bool bodyChanged = changed(&practice::Screen::body);
     if (bodyChanged && target != feedback) {
-        feedback->setPlainText(LineBreaks(screen.body));
+        feedback->setPlainText(lineBreaks(screen.body));
     }
     if (changed(&practice::Screen::rounds)) {
         rounds->setText(window_parts::FromUtf8(screen.rounds));
@@ -400,7 +400,7 @@ void PracticeWindow::present() {
     showIf(rounds, !screen.rounds.empty());
     if (changed(&practice::Screen::kept) || screen.keptTone != shown.keptTone) {
         kept->setText(window_parts::FromUtf8(screen.kept));
-        SetTextColour(kept, screen.keptTone);
+        setTextColour(kept, screen.keptTone);
     }
     showIf(kept, !screen.kept.empty());
     const auto offered = [&screen](Action action) {
@@ -413,7 +413,7 @@ void PracticeWindow::present() {
     shown = screen;
     announce(target, window_parts::FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
-        feedback->setPlainText(LineBreaks(screen.body));
+        feedback->setPlainText(lineBreaks(screen.body));
     }
     for (QWidget* widget : going) {
         widget->hide();
@@ -450,11 +450,11 @@ void PracticeWindow::presentOptions(const practice::Screen& screen) {
             option->setText(mark.empty() ? window_parts::FromUtf8(labels[index])
                                          : window_parts::FromUtf8(labels[index]) + u' ' +
                                                window_parts::FromUtf8(mark));
-            option->setFont(Weight(sign == practice::Sign::Right));
+            option->setFont(weight(sign == practice::Sign::Right));
             if (sign == practice::Sign::None) {
                 option->setPalette(QPalette());
             } else {
-                SetTextColour(option, SignTone(sign));
+                setTextColour(option, signTone(sign));
             }
         }
     }
@@ -567,7 +567,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // After a check the answer stands: the options take no input, but they
     // keep their look, so that the marks and colours read at a distance.
-    if (shown.optionsLocked && IsInput(event) && qobject_cast<QRadioButton*>(watched)) {
+    if (shown.optionsLocked && isInput(event) && qobject_cast<QRadioButton*>(watched)) {
         return true;
     }
     // A group's mnemonic goes to its chosen option, or to its first: the

@@ -450,7 +450,7 @@ private slots:
             QVERIFY2(!server->display().isEmpty(), "Xvfb (package xvfb) cannot be started");
             environment.insert(u"DISPLAY"_s, server->display());
             environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-            allowXKeyboardLibrary(environment);
+            AllowXKeyboardLibrary(environment);
         }
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -478,7 +478,7 @@ private slots:
         QProcessEnvironment environment = this->environment(true);
         environment.insert(u"FONTCONFIG_FILE"_s, config);
         ProgramRun program(environment);
-        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
+        QVERIFY2(ChannelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY(program.running());
         QVERIFY2(program.said().startsWith(u"bel-adverbs: няма шрифт с кирилица"_s),
                  qPrintable(program.said()));
@@ -496,7 +496,7 @@ private slots:
         environment.remove(u"XDG_RUNTIME_DIR"_s);
         environment.insert(u"TMPDIR"_s, temporary.path());
         ProgramRun program(environment);
-        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
+        QVERIFY2(ChannelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY2(!program.said().contains(u"QStandardPaths"_s), qPrintable(program.said()));
     }
 
@@ -505,7 +505,7 @@ private slots:
     void goodOptionsOpenTheWindow() {
         ProgramRun program(environment(false), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
                                                 u"fusion"_s, u"--zoom"_s, u"150"_s});
-        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
+        QVERIFY2(ChannelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         // None of the program's own lines: no mistake, no warning.
         QVERIFY2(program.ownLines().isEmpty(), qPrintable(program.said()));
         QVERIFY(program.running());

@@ -180,15 +180,15 @@ private slots:
 
         if (firstCrashedBefore) {
             Start crashed(session);
-            QVERIFY(channelAnswers(crashed.program, Offscreen));
+            QVERIFY(ChannelAnswers(crashed.program, Offscreen));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
             QVERIFY(
-                QFileInfo::exists(QFile::decodeName(channelPathOf(crashed.program, Offscreen))));
+                QFileInfo::exists(QFile::decodeName(ChannelPathOf(crashed.program, Offscreen))));
         }
 
         Start first(session);
-        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        QVERIFY2(ChannelAnswers(first.program, Offscreen), qPrintable(first.said()));
 
         const QStringList arguments{u"--zoom"_s, u"150"_s};
         Start later(sameUser ? session : otherSession, arguments);
@@ -201,7 +201,7 @@ private slots:
                 qPrintable(first.errors));
         } else {
             // Its own window, which later starts of its own user reach.
-            QVERIFY2(channelAnswers(later.program, Offscreen), qPrintable(later.said()));
+            QVERIFY2(ChannelAnswers(later.program, Offscreen), qPrintable(later.said()));
             QVERIFY(later.running());
             QVERIFY(!first.errors.contains(Asked));
         }
@@ -246,7 +246,7 @@ private slots:
                 QCOMPARE(start->program.exitCode(), 0);
             }
         }
-        QVERIFY(window && channelAnswers(window->program, Offscreen));
+        QVERIFY(window && ChannelAnswers(window->program, Offscreen));
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
@@ -306,8 +306,8 @@ private slots:
                                                   : Session{shared.filePath(runtime), true,
                                                             cache.path(), shared.path()};
         Start first(session);
-        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
-        const QByteArray path = channelPathOf(first.program, Offscreen);
+        QVERIFY2(ChannelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        const QByteArray path = ChannelPathOf(first.program, Offscreen);
         struct stat folder {};
         QVERIFY(::lstat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(),
                         &folder) == 0);
@@ -356,11 +356,11 @@ private slots:
         QVERIFY(folder.isValid());
         const Session session{folder.path(), true};
         Start first(session);
-        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        QVERIFY2(ChannelAnswers(first.program, Offscreen), qPrintable(first.said()));
         const qint64 processId = first.program.processId();
         const int before = openSockets(processId);
 
-        const Flood flood(channelPathOf(first.program, Offscreen), connections, sent, finished);
+        const Flood flood(ChannelPathOf(first.program, Offscreen), connections, sent, finished);
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);

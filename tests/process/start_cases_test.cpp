@@ -259,7 +259,7 @@ class StartCasesTest : public QObject {
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        allowXKeyboardLibrary(environment);
+        AllowXKeyboardLibrary(environment);
         return environment;
     }
 
@@ -422,7 +422,7 @@ private slots:
             QVERIFY(starting->holding);
         } else if (before != Before::Nothing && before != Before::StallingDisplay) {
             first = std::make_unique<ProgramRun>(base);
-            QVERIFY2(channelAnswers(first->program, base.value(u"DISPLAY"_s)),
+            QVERIFY2(ChannelAnswers(first->program, base.value(u"DISPLAY"_s)),
                      qPrintable(first->said()));
             QVERIFY(waitForWindows(1));
         }

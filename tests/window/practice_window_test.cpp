@@ -257,7 +257,7 @@ private slots:
             mainList->setCurrentRow(current);
             QCOMPARE(open->window->feedbackText(), main.outputText());
             QCOMPARE(open->control<QPlainTextEdit>(u"feedback"_s)->toPlainText(),
-                     shownAs(open->window->feedbackText()));
+                     ShownAs(open->window->feedbackText()));
             QTest::mouseClick(open->button("nextButton"), Qt::LeftButton);
         }
         QVERIFY(open->window->round().finished());
@@ -382,7 +382,7 @@ private slots:
     void verdictColoursContrast() {
         const QColor background = QColor::fromRgba(window_definition::WindowBackground);
         for (const auto colour : {window_definition::RightColour, window_definition::WrongColour}) {
-            QVERIFY(contrast(QColor::fromRgba(colour), background) >= 4.5);
+            QVERIFY(Contrast(QColor::fromRgba(colour), background) >= 4.5);
         }
     }
 

@@ -300,7 +300,7 @@ private slots:
             QCOMPARE(list->selectedItems(), QList{list->item(30)});
             QCOMPARE(list->currentRow(), 30);
             QCOMPARE(open->window->outputText(), report);
-            QCOMPARE(output->toPlainText(), shownAs(report));
+            QCOMPARE(output->toPlainText(), ShownAs(report));
             QCOMPARE(output->textCursor().selectionStart(), selected.selectionStart());
             QCOMPARE(output->textCursor().selectionEnd(), selected.selectionEnd());
             QCOMPARE(QApplication::focusWidget(), output);

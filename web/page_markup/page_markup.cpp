@@ -29,7 +29,7 @@
 
 namespace {
 
-std::string Escaped(std::string_view text) {
+std::string escaped(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
         switch (c) {
@@ -52,7 +52,7 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-std::string_view WithoutLineBreak(std::string_view text) {
+std::string_view withoutLineBreak(std::string_view text) {
     while (text.ends_with('\r') || text.ends_with('\n')) {
         text.remove_suffix(1);
     }
@@ -60,27 +60,27 @@ std::string_view WithoutLineBreak(std::string_view text) {
 }
 
 // The box's text as the page's script shows it too: a block per line.
-std::string LineBlocks(std::string_view text) {
+std::string lineBlocks(std::string_view text) {
     std::string blocks;
     while (!text.empty()) {
         const std::size_t end = text.find("\r\n");
-        blocks += "<div>" + Escaped(text.substr(0, end)) + "</div>";
+        blocks += "<div>" + escaped(text.substr(0, end)) + "</div>";
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
     }
     return blocks;
 }
 
-std::string Rows() {
+std::string rows() {
     std::string rows;
     for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
         rows += "<div id=\"adverb-" + std::to_string(row) +
                 "\" role=\"option\" aria-selected=\"false\">" +
-                Escaped(lexicon::Adverbs[row].adverb) + "</div>\n";
+                escaped(lexicon::Adverbs[row].adverb) + "</div>\n";
     }
     return rows;
 }
 
-std::string Reports() {
+std::string reports() {
     std::string reports = "[";
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
         reports += (row ? ",\n" : "") + page_screen::JsonString(practice::RightReport(row));
@@ -90,7 +90,7 @@ std::string Reports() {
 
 // What the lookup's live region says of each row, as the desktop's list says
 // it after the adverb.
-std::string SpokenTexts() {
+std::string spokenTexts() {
     std::string texts = "[";
     for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
         const lexicon::AdverbEntry& entry = lexicon::Adverbs[row];
@@ -100,13 +100,13 @@ std::string SpokenTexts() {
     return texts + "]";
 }
 
-std::string CssColour(std::uint32_t argb) {
+std::string cssColour(std::uint32_t argb) {
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(argb & 0xffffffU));
     return colour;
 }
 
-std::optional<std::string> FileText(const char* path) {
+std::optional<std::string> fileText(const char* path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
@@ -114,25 +114,25 @@ std::optional<std::string> FileText(const char* path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::map<std::string, std::string, std::less<>> Fragments() {
+std::map<std::string, std::string, std::less<>> lookupFragments() {
     return {
-        {"title", Escaped(window_definition::Topic)},
-        {"colours", "--window:" + CssColour(window_definition::WindowBackground) +
-                        ";--strip:" + CssColour(window_definition::Label1Background) +
-                        ";--right:" + CssColour(window_definition::RightColour) +
-                        ";--wrong:" + CssColour(window_definition::WrongColour)},
-        {"noscript", Escaped(page_texts::NoScriptText)},
-        {"caption", Escaped(WithoutLineBreak(window_definition::Label1Caption))},
-        {"list-name", Escaped(window_definition::ListAccessibleName)},
-        {"box-name", Escaped(window_definition::BoxAccessibleName)},
-        {"rows", Rows()},
-        {"initial", LineBlocks(window_definition::InitialText())},
-        {"reports", Reports()},
-        {"spoken", SpokenTexts()},
-        {"entry", Escaped(practice::EntryText)},
-        {"back", Escaped(page_texts::BackButtonText)},
-        {"open-lesson", Escaped(page_texts::OpenLessonText)},
-        {"print-sheet", Escaped(page_texts::PrintWorksheetText)},
+        {"title", escaped(window_definition::Topic)},
+        {"colours", "--window:" + cssColour(window_definition::WindowBackground) +
+                        ";--strip:" + cssColour(window_definition::Label1Background) +
+                        ";--right:" + cssColour(window_definition::RightColour) +
+                        ";--wrong:" + cssColour(window_definition::WrongColour)},
+        {"noscript", escaped(page_texts::NoScriptText)},
+        {"caption", escaped(withoutLineBreak(window_definition::Label1Caption))},
+        {"list-name", escaped(window_definition::ListAccessibleName)},
+        {"box-name", escaped(window_definition::BoxAccessibleName)},
+        {"rows", rows()},
+        {"initial", lineBlocks(window_definition::InitialText())},
+        {"reports", reports()},
+        {"spoken", spokenTexts()},
+        {"entry", escaped(practice::EntryText)},
+        {"back", escaped(page_texts::BackButtonText)},
+        {"open-lesson", escaped(page_texts::OpenLessonText)},
+        {"print-sheet", escaped(page_texts::PrintWorksheetText)},
     };
 }
 
@@ -143,17 +143,17 @@ int main(int argc, char** argv) {
         std::cerr << "usage: page_markup SHELL OUTPUT [NAME=FILE...]\n";
         return 2;
     }
-    const std::optional<std::string> shell = FileText(argv[1]);
+    const std::optional<std::string> shell = fileText(argv[1]);
     if (!shell) {
         std::cerr << "page_markup: cannot read " << argv[1] << "\n";
         return 1;
     }
-    auto fragments = Fragments();
+    auto fragments = lookupFragments();
     for (int index = 3; index < argc; ++index) {
         const std::string_view named = argv[index];
         const std::size_t equals = named.find('=');
         const std::optional<std::string> bytes =
-            equals == std::string_view::npos ? std::nullopt : FileText(argv[index] + equals + 1);
+            equals == std::string_view::npos ? std::nullopt : fileText(argv[index] + equals + 1);
         if (!bytes) {
             std::cerr << "page_markup: cannot read " << named << "\n";
             return 1;

@@ -28,7 +28,7 @@ private:
     std::string members;
 };
 
-template <typename Each> std::string Array(std::size_t count, Each each) {
+template <typename Each> std::string array(std::size_t count, Each each) {
     std::string array = "[";
     for (std::size_t index = 0; index < count; ++index) {
         if (index > 0) {
@@ -39,12 +39,12 @@ template <typename Each> std::string Array(std::size_t count, Each each) {
     return array + "]";
 }
 
-int Number(auto value) {
+int number(auto value) {
     return static_cast<int>(value);
 }
 
-template <typename Texts> std::string Strings(const Texts& texts) {
-    return Array(texts.size(), [&](std::size_t index) { return JsonString(texts[index]); });
+template <typename Texts> std::string strings(const Texts& texts) {
+    return array(texts.size(), [&](std::size_t index) { return JsonString(texts[index]); });
 }
 
 } // namespace
@@ -55,29 +55,29 @@ std::string ScreenJson(const practice::Screen& screen) {
     static constexpr std::array<std::string_view, 3> tones{"", "right", "wrong"};
     static constexpr std::array<std::string_view, 4> targets{"name", "option", "button", "body"};
     const auto groups = practice::Groups;
-    const std::string answer = Array(groups.size(), [&](std::size_t index) {
+    const std::string answer = array(groups.size(), [&](std::size_t index) {
         return std::to_string(screen.answer.choice(groups[index]));
     });
-    const std::string signs = Array(groups.size(), [&](std::size_t group) {
+    const std::string signs = array(groups.size(), [&](std::size_t group) {
         const auto& each = screen.signs[group];
-        return Array(each.size(), [&](std::size_t option) {
+        return array(each.size(), [&](std::size_t option) {
             return JsonString(practice::SignText(each[option]));
         });
     });
-    const std::string actions = Array(screen.actions.size(), [&](std::size_t index) {
+    const std::string actions = array(screen.actions.size(), [&](std::size_t index) {
         const practice::Action action = screen.actions[index];
         return Members()
-            .number("action", Number(action))
+            .number("action", number(action))
             .text("text", practice::ActionText(action))
             .object();
     });
     const std::string focus = Members()
-                                  .text("target", targets[Number(screen.focus.target)])
-                                  .number("group", Number(screen.focus.group))
-                                  .number("action", Number(screen.focus.action))
+                                  .text("target", targets[number(screen.focus.target)])
+                                  .number("group", number(screen.focus.group))
+                                  .number("action", number(screen.focus.action))
                                   .object();
     return Members()
-        .text("phase", phases[Number(screen.phase)])
+        .text("phase", phases[number(screen.phase)])
         .text("title", screen.title)
         .text("progress", screen.progress)
         .text("adverb", screen.adverb)
@@ -86,7 +86,7 @@ std::string ScreenJson(const practice::Screen& screen) {
         .raw("answer", answer)
         .raw("signs", signs)
         .text("verdict", screen.verdict)
-        .text("tone", tones[Number(screen.tone)])
+        .text("tone", tones[number(screen.tone)])
         .text("body", screen.body)
         .text("heading", screen.heading)
         .text("rounds", screen.rounds)
@@ -98,11 +98,11 @@ std::string ScreenJson(const practice::Screen& screen) {
 
 std::string GroupsJson() {
     const auto groups = practice::Groups;
-    return Array(groups.size(), [&](std::size_t index) {
+    return array(groups.size(), [&](std::size_t index) {
         const auto options = practice::OptionLabels(groups[index]);
         return Members()
             .text("title", practice::GroupTitle(groups[index]))
-            .raw("options", Strings(options))
+            .raw("options", strings(options))
             .object();
     });
 }
@@ -112,7 +112,7 @@ std::string WordsJson() {
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
         .text("pupilLabel", practice::PupilLabel)
-        .number("printResult", Number(practice::Action::PrintResult))
+        .number("printResult", number(practice::Action::PrintResult))
         .object();
 }
 
@@ -122,13 +122,13 @@ std::string WorksheetJson(const lesson::Lesson& lesson) {
         .text("title", sheet.title)
         .text("pupilLine", lesson::PupilLine)
         .text("adverbColumn", lesson::AdverbColumn)
-        .raw("columns", Strings(sheet.columns))
-        .raw("hints", Strings(sheet.hints))
-        .raw("adverbs", Strings(sheet.adverbs))
+        .raw("columns", strings(sheet.columns))
+        .raw("hints", strings(sheet.hints))
+        .raw("adverbs", strings(sheet.adverbs))
         .text("keyHeading", lesson::KeyHeading)
         .flag("besidePractice", lesson::WorksheetBesidePractice(lesson))
         .raw("key",
-             Array(sheet.key.size(), [&](std::size_t row) { return Strings(sheet.key[row]); }))
+             array(sheet.key.size(), [&](std::size_t row) { return strings(sheet.key[row]); }))
         .object();
 }
 
