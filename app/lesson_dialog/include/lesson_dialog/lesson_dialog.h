@@ -4,7 +4,7 @@
 // ticked (in the order ticked), buttons that tick every adverb
 // of one kind or one meaning, the mode and the number of questions. It
 // saves the lesson file, writes the worksheet and starts the practice on
-// the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
+// the lesson; the rules are lesson::Check's, the words lesson/picks.h's.
 // With the web page's address set (kept per user: the program's one
 // setting), it gives the link that opens the lesson there.
 //
