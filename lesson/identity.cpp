@@ -11,7 +11,7 @@ namespace lesson {
 namespace {
 
 // FNV-1a: small, and the same on every machine and in the page.
-Identity Fnv1a(std::string_view bytes) {
+Identity fnv1a(std::string_view bytes) {
     Identity hash = 0xcbf29ce484222325u;
     for (const char byte : bytes) {
         hash ^= static_cast<unsigned char>(byte);
@@ -38,7 +38,7 @@ Identity IdentityOf(const Lesson& lesson) {
     }
     text += ";questions:" + std::to_string(lesson.questionCount);
     text += lesson.mode == practice::Mode::Test ? ";mode:test" : ";mode:exercise";
-    return Fnv1a(text);
+    return fnv1a(text);
 }
 
 std::string IdentityText(Identity identity) {

@@ -6,7 +6,7 @@ namespace results {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> MakeTable() {
+constexpr std::array<std::uint32_t, 256> makeTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t index = 0; index < table.size(); ++index) {
         std::uint32_t value = index;
@@ -18,7 +18,7 @@ constexpr std::array<std::uint32_t, 256> MakeTable() {
     return table;
 }
 
-constexpr std::array<std::uint32_t, 256> Table = MakeTable();
+constexpr std::array<std::uint32_t, 256> Table = makeTable();
 
 } // namespace
 

@@ -13,13 +13,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_files {
+
 namespace {
 
 // The file, or the folder given in its place, by its last name.
 QString named(const QString& path, const QString& line) {
     const QString clean = QDir::cleanPath(path);
     const QString name = QFileInfo(clean).fileName();
-    return u"„%1“: %2"_s.arg(QuotedText(name.isEmpty() ? clean : name), line);
+    return u"„%1“: %2"_s.arg(shell::QuotedText(name.isEmpty() ? clean : name), line);
 }
 
 // What is at the path when it is no file to read, said before it is
@@ -81,5 +83,7 @@ QString WriteLessonFile(const lesson::Lesson& lesson, const QString& path) {
     if (const std::string mistake = lesson::Check(lesson); !mistake.empty()) {
         return QString::fromStdString(mistake);
     }
-    return SaveBytes(path, lesson::Write(lesson));
+    return saved_file::SaveBytes(path, lesson::Write(lesson));
 }
+
+} // namespace lesson_files

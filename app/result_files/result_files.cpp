@@ -35,7 +35,8 @@ QStringList ResultFilesIn(const QString& folder) {
 
 QString SaveSpreadsheet(const results::ClassTable& table, const QString& title,
                         const QString& path) {
-    return SaveBytes(path, results::Spreadsheet(title.toStdString(), results::TableCells(table)));
+    return saved_file::SaveBytes(
+        path, results::Spreadsheet(title.toStdString(), results::TableCells(table)));
 }
 
 } // namespace result_files

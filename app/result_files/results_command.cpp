@@ -10,9 +10,9 @@ namespace result_files {
 
 int WriteClassSpreadsheet(const QString& lessonPath, const QStringList& resultPaths,
                           const QString& outputPath) {
-    const LessonReading reading = ReadLessonFile(lessonPath);
+    const lesson_files::LessonReading reading = lesson_files::ReadLessonFile(lessonPath);
     if (!reading.lesson) {
-        writeOutput(stderr, u"bel-adverbs: "_s + reading.mistake + u'\n');
+        shell::WriteOutput(stderr, u"bel-adverbs: "_s + reading.mistake + u'\n');
         return 2;
     }
     std::vector<results::HandedIn> handed;
@@ -26,16 +26,16 @@ int WriteClassSpreadsheet(const QString& lessonPath, const QStringList& resultPa
     };
     // Not one result of the lesson: the first one's line says why.
     if (table.rows.empty()) {
-        writeOutput(stderr, said(table.apart.front()));
+        shell::WriteOutput(stderr, said(table.apart.front()));
         return 2;
     }
     for (const results::Apart& apart : table.apart) {
-        writeOutput(stderr, said(apart));
+        shell::WriteOutput(stderr, said(apart));
     }
     const QString mistake =
         SaveSpreadsheet(table, QString::fromStdString(reading.lesson->title), outputPath);
     if (!mistake.isEmpty()) {
-        writeOutput(stderr, u"bel-adverbs: "_s + mistake + u'\n');
+        shell::WriteOutput(stderr, u"bel-adverbs: "_s + mistake + u'\n');
         return 2;
     }
     return 0;

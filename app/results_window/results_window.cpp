@@ -26,6 +26,7 @@
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
+using window_parts::FromUtf8;
 
 namespace results_window {
 
@@ -54,7 +55,7 @@ QTableWidgetItem* cell(const QString& text, const QString& description) {
 
 ResultsWindow::ResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , asker(FileDialogAsker(this))
+    , asker(lesson_files::FileDialogAsker(this))
     , lessonLine(new QLabel(FromUtf8(results::NoLessonYetText), this))
     , pasted(new QPlainTextEdit(this))
     , sortBy(new QComboBox(this))
@@ -150,7 +151,7 @@ QString ResultsWindow::said() const {
     return status->text();
 }
 
-void ResultsWindow::setSavePathAsker(SavePathAsker next) {
+void ResultsWindow::setSavePathAsker(lesson_files::SavePathAsker next) {
     asker = std::move(next);
 }
 
@@ -162,7 +163,7 @@ void ResultsWindow::say(const QString& line) {
 }
 
 void ResultsWindow::openLesson(const QString& path) {
-    const LessonReading reading = ReadLessonFile(path);
+    const lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
     if (!reading.lesson) {
         say(reading.mistake);
         return;
@@ -293,9 +294,9 @@ void ResultsWindow::copyTable() {
 
 void ResultsWindow::saveTable() {
     const QString title = lesson ? FromUtf8(lesson->title) : FromUtf8(results::WindowTitle);
-    const QString path =
-        AskSavePath(asker, FromUtf8(results::SaveTableCaption), title,
-                    FromUtf8(results::SpreadsheetKind), FromUtf8(results::SpreadsheetSuffix));
+    const QString path = lesson_files::AskSavePath(asker, FromUtf8(results::SaveTableCaption),
+                                                   title, FromUtf8(results::SpreadsheetKind),
+                                                   FromUtf8(results::SpreadsheetSuffix));
     if (path.isEmpty()) {
         return;
     }

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace saved_file {
+
 namespace {
 
 // The one place a reason becomes words.
@@ -197,3 +199,5 @@ QString WriteStandardOutput(const FileContents& contents) {
     }
     return failure ? u"стандартният изход: "_s + words(*failure) : QString();
 }
+
+} // namespace saved_file

@@ -75,8 +75,8 @@ private slots:
 
     void openedFromTheMainWindow() {
         OpenWindow main;
-        QObject::connect(main.window.get(), &MainWindow::resultsRequested, main.window.get(),
-                         [&main] { results_window::OpenResults(*main.window); });
+        QObject::connect(main.window.get(), &main_window::MainWindow::resultsRequested,
+                         main.window.get(), [&main] { results_window::OpenResults(*main.window); });
         QVERIFY(main.open());
         QTest::keyClick(main.window.get(), Qt::Key_R, Qt::ControlModifier);
         auto* window = main.window->findChild<ResultsWindow*>();

@@ -45,7 +45,7 @@ public:
     const results::ClassTable& table() const { return shown; }
     // What the window last said, on screen and to a screen reader.
     QString said() const;
-    void setSavePathAsker(SavePathAsker asker);
+    void setSavePathAsker(lesson_files::SavePathAsker asker);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -66,7 +66,7 @@ private:
     std::vector<results::HandedIn> handedIn;
     std::size_t codes = 0;
     results::ClassTable shown;
-    SavePathAsker asker;
+    lesson_files::SavePathAsker asker;
     QLabel* lessonLine;
     QPlainTextEdit* pasted;
     QComboBox* sortBy;

@@ -17,6 +17,8 @@
 
 class QIODevice;
 
+namespace saved_file {
+
 // Writes the contents into the device; false when it could not make them.
 using FileContents = std::function<bool(QIODevice& device)>;
 
@@ -31,3 +33,5 @@ QString SaveBytes(const QString& path, std::string_view bytes);
 // The contents on standard output instead ("--output -"), refused on a
 // terminal, which binary data would garble. Empty once written whole.
 QString WriteStandardOutput(const FileContents& contents);
+
+} // namespace saved_file
