@@ -195,6 +195,18 @@ private slots:
         }
     }
 
+    // Result files, as a double-click hands them over, are for the class's
+    // table, with the lesson beside them, if any, as its lesson.
+    void resultFilesToOpen() {
+        const shell::CommandLine command =
+            shell::ParseCommandLine({u"bel-adverbs"_s, u"/дом/6б/ива.bel-result"_s,
+                                     u"урок.bel-lesson"_s, u"/дом/6б/ПЕТЪР.BEL-RESULT"_s});
+        QCOMPARE(command.request, shell::CommandLine::Request::OpenWindow);
+        QCOMPARE(command.resultFiles,
+                 (QStringList{u"/дом/6б/ива.bel-result"_s, u"/дом/6б/ПЕТЪР.BEL-RESULT"_s}));
+        QCOMPARE(command.lessonPath, u"урок.bel-lesson"_s);
+    }
+
     // --results takes the lesson, then the results, then the table's file.
     void classResults_data() {
         QTest::addColumn<QStringList>("arguments");
