@@ -51,7 +51,8 @@ bool isRight(const Round::FirstTry& first) {
 std::span<const Action> HandInActions(Face face) {
     static constexpr std::array<Action, 3> desktop{Action::SaveResultFile, Action::SaveResult,
                                                    Action::CopyCode};
-    static constexpr std::array<Action, 1> page{Action::PrintResult};
+    static constexpr std::array<Action, 4> page{Action::CopyCode, Action::ShareCode,
+                                                Action::DownloadResult, Action::PrintResult};
     return face == Face::Page ? std::span<const Action>(page) : desktop;
 }
 
@@ -210,6 +211,12 @@ void Session::codeHandedIn(Action way) {
     }
     handed = true;
     showKept(std::string(way == Action::CopyCode ? CodeCopiedText : CodeSharedText), false);
+}
+
+void Session::codeNotHandedIn(Action way) {
+    if (way == Action::CopyCode || way == Action::ShareCode) {
+        resultNotKept(way == Action::CopyCode ? CodeNotCopiedText : CodeNotSharedText);
+    }
 }
 
 void Session::resultNotKept(std::string_view mistake) {

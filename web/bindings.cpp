@@ -5,13 +5,16 @@
 // The script only shows what these return and passes the pupil's input on;
 // every sentence, what Enter does and which buttons show are the Session's.
 // The sessions here are the page's (practice::Face::Page): a test's result
-// is handed in by printing it.
+// is handed in by its code copied or shared, its file downloaded, or
+// printed.
 // Plain C functions, called through emscripten's cwrap: the texts cross as
 // UTF-8, and the page carries no binding library.
 
 #include "lesson/lesson.h"
 #include "page_screen/screen_json.h"
 #include "practice/session.h"
+#include "results/code.h"
+#include "results/handing_in.h"
 
 #include <algorithm>
 #include <emscripten/emscripten.h>
@@ -25,6 +28,8 @@ namespace {
 practice::Setup setup;
 std::optional<lesson::Lesson> opened;
 std::optional<practice::Session> session;
+// The minute the session's test ended, by the page's clock, once told.
+std::optional<results::Moment> ended;
 // The text last handed to the script, kept until the next call.
 std::string handed;
 // A link's text or a file's bytes, as the script hands them over: room for
@@ -92,12 +97,14 @@ EMSCRIPTEN_KEEPALIVE void bel_ask_lesson(int year, int month, int day) {
 // A new session.
 EMSCRIPTEN_KEEPALIVE void bel_start() {
     session.emplace(setup);
+    ended.reset();
 }
 
 // The session saved by bel_save for the same practice; false, starting
 // none, for any other text.
 EMSCRIPTEN_KEEPALIVE bool bel_restore(const char* saved) {
     session = practice::Session::Restore(saved, setup);
+    ended.reset();
     return session.has_value();
 }
 
@@ -135,6 +142,34 @@ EMSCRIPTEN_KEEPALIVE const char* bel_leaving_question() {
 // The result printed (Action::PrintResult): handed in, as far as the page can tell.
 EMSCRIPTEN_KEEPALIVE void bel_result_kept() {
     session->resultKept({});
+}
+
+// The test's result as handed in, its minute the first the page tells
+// after the end: its code, its file and the file's name.
+EMSCRIPTEN_KEEPALIVE void bel_result_minute(int year, int month, int day, int hour, int minute) {
+    if (!ended) {
+        ended = results::Moment{year, month, day, hour, minute};
+    }
+}
+EMSCRIPTEN_KEEPALIVE const char* bel_result_code() {
+    return hand(results::WriteCode(results::ResultOf(*session, *ended, BEL_ADVERBS_VERSION)));
+}
+EMSCRIPTEN_KEEPALIVE const char* bel_result_file() {
+    return hand(results::WriteFile(results::ResultOf(*session, *ended, BEL_ADVERBS_VERSION)));
+}
+EMSCRIPTEN_KEEPALIVE const char* bel_result_name() {
+    return hand(results::HandInName(*session, *ended) + std::string(results::FileSuffix));
+}
+// The code copied or shared (`way`, practice::Action's number), or not.
+EMSCRIPTEN_KEEPALIVE void bel_code_handed_in(int way) {
+    session->codeHandedIn(static_cast<practice::Action>(way));
+}
+EMSCRIPTEN_KEEPALIVE void bel_code_not_handed_in(int way) {
+    session->codeNotHandedIn(static_cast<practice::Action>(way));
+}
+// The file handed to the browser's download, under its name.
+EMSCRIPTEN_KEEPALIVE void bel_result_downloaded() {
+    session->resultKept(results::HandInName(*session, *ended) + std::string(results::FileSuffix));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_save() {

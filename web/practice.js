@@ -69,6 +69,13 @@
       enterPresses: call('enter_presses', 'number', 'number'),
       leavingQuestion: call('leaving_question', 'string'),
       resultKept: call('result_kept', null),
+      resultMinute: call('result_minute', null, 'number', 'number', 'number', 'number', 'number'),
+      resultCode: call('result_code', 'string'),
+      resultFile: call('result_file', 'string'),
+      resultName: call('result_name', 'string'),
+      codeHandedIn: call('code_handed_in', null, 'number'),
+      codeNotHandedIn: call('code_not_handed_in', null, 'number'),
+      resultDownloaded: call('result_downloaded', null),
       save: call('save', 'string'),
       groups: json('groups'),
       words: json('words'),
@@ -185,6 +192,10 @@
     const rounds = byId('rounds');
     rounds.textContent = screen.rounds;
     rounds.hidden = screen.rounds === '';
+    const kept = byId('kept');
+    kept.textContent = screen.kept;
+    kept.className = screen.keptTone;
+    kept.hidden = screen.kept === '';
     actionBar.replaceChildren(...screen.actions.map(({ action, text }) => {
       const button = document.createElement('button');
       button.type = 'button';
@@ -207,6 +218,10 @@
   function act(action) {
     if (action === words.printResult) {
       printResult();
+      return;
+    }
+    if (action === words.copyCode || action === words.shareCode || action === words.downloadResult) {
+      handIn(action);
       return;
     }
     program.press(action, chosen(), pupil.value);
@@ -367,6 +382,38 @@
   function printResult() {
     print('result');
     program.resultKept();
+    store(program.save());
+  }
+  // The result's code copied or shared, or its file downloaded; what came
+  // of it is the Session's to say. A browser without sharing (desktop
+  // Firefox, Chrome on Linux) or a refused clipboard is said so.
+  async function handIn(action) {
+    const now = new Date();
+    program.resultMinute(now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
+      now.getMinutes());
+    if (action === words.downloadResult) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([program.resultFile()], { type: 'application/json' }));
+      link.download = program.resultName();
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+      program.resultDownloaded();
+    } else {
+      const code = program.resultCode();
+      try {
+        if (action === words.copyCode) {
+          await navigator.clipboard.writeText(code);
+        } else if (navigator.share) {
+          await navigator.share({ text: code });
+        } else {
+          throw new Error('no share');
+        }
+        program.codeHandedIn(action);
+      } catch {
+        program.codeNotHandedIn(action);
+      }
+    }
+    show(program.screen());
     store(program.save());
   }
   // Closing the tab or going elsewhere throws the session away: asked

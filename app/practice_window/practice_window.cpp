@@ -544,7 +544,7 @@ void PracticeWindow::copyCode() {
     if (clipboard->text() == code) {
         practiceSession.codeHandedIn(Action::CopyCode);
     } else {
-        practiceSession.resultNotKept(practice::CodeNotCopiedText);
+        practiceSession.codeNotHandedIn(Action::CopyCode);
     }
     present();
 }

@@ -330,8 +330,11 @@ private slots:
             << practice::Face::Desktop
             << QList<Action>{Action::SaveResultFile, Action::SaveResult, Action::CopyCode}
             << QStringList{u"Запази резултата…"_s, u"Запази като PDF…"_s, u"Копирай кода"_s};
-        QTest::newRow("page prints") << practice::Face::Page << QList<Action>{Action::PrintResult}
-                                     << QStringList{u"Печат"_s};
+        QTest::newRow("page copies, shares, downloads or prints")
+            << practice::Face::Page
+            << QList<Action>{Action::CopyCode, Action::ShareCode, Action::DownloadResult,
+                             Action::PrintResult}
+            << QStringList{u"Копирай кода"_s, u"Сподели"_s, u"Изтегли"_s, u"Печат"_s};
     }
     void handInByFace() {
         QFETCH(practice::Face, face);
@@ -366,21 +369,27 @@ private slots:
     void codeHandedIn_data() {
         QTest::addColumn<Action>("way");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("failed");
         QTest::newRow("copied")
             << Action::CopyCode
-            << u"Кодът на резултата е копиран: поставете го в съобщение до учителя."_s;
-        QTest::newRow("shared") << Action::ShareCode << u"Кодът на резултата е изпратен."_s;
+            << u"Кодът на резултата е копиран: поставете го в съобщение до учителя."_s
+            << u"Кодът не можа да се копира."_s;
+        QTest::newRow("shared")
+            << Action::ShareCode << u"Кодът на резултата е изпратен."_s
+            << u"Кодът не можа да се сподели: копирайте го и го изпратете сами."_s;
     }
     void codeHandedIn() {
         QFETCH(Action, way);
         QFETCH(QString, line);
+        QFETCH(QString, failed);
         Session session(lesson({Natam}, Mode::Test));
         session.press(Action::Start, {}, "Ива, 6 б");
         session.codeHandedIn(way);
         QVERIFY(!session.handedIn());
         answer(session, right(Natam));
-        session.resultNotKept(std::string(practice::CodeNotCopiedText));
+        session.codeNotHandedIn(way);
         QVERIFY(!session.handedIn());
+        QCOMPARE(q(session.screen().kept), failed);
         QCOMPARE(session.screen().keptTone, practice::Tone::Wrong);
         // Only a code's ways: a file's needs its place.
         session.codeHandedIn(Action::SaveResultFile);

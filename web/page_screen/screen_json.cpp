@@ -90,6 +90,8 @@ std::string ScreenJson(const practice::Screen& screen) {
         .text("body", screen.body)
         .text("heading", screen.heading)
         .text("rounds", screen.rounds)
+        .text("kept", screen.kept)
+        .text("keptTone", tones[number(screen.keptTone)])
         .raw("actions", actions)
         .raw("focus", focus)
         .text("announcement", screen.announcement)
@@ -113,6 +115,9 @@ std::string WordsJson() {
         .text("interruptNo", practice::InterruptNo)
         .text("pupilLabel", practice::PupilLabel)
         .number("printResult", number(practice::Action::PrintResult))
+        .number("copyCode", number(practice::Action::CopyCode))
+        .number("shareCode", number(practice::Action::ShareCode))
+        .number("downloadResult", number(practice::Action::DownloadResult))
         .object();
 }
 

@@ -10,8 +10,10 @@
 //       input, as the page's bindings write them. An INPUT is Enter with
 //       nothing chosen (`empty`, or `go` where it goes on), with the right
 //       answer (`right`), with the right answer but the next kind (`wrong`),
-//       `press:N`, the button of the practice::Action numbered N, or
-//       `name:TEXT`, Enter with TEXT in the test's name field.
+//       `press:N`, the button of the practice::Action numbered N,
+//       `name:TEXT`, Enter with TEXT in the test's name field, or
+//       `handed:N` / `unhanded:N`, the code handed in by the action
+//       numbered N, or not.
 //   web_expected_reports lesson FILE [exercise]
 //       writes a lesson, the seven adverbs of direction in test mode (or as
 //       an exercise), to FILE; gives its link's part after "#lesson=" and
@@ -23,8 +25,8 @@
 //       the line the page shows for LINK, empty for a lesson
 // The browser test compares the page with these, so no text is written twice.
 
-#include "lesson/picks.h"
 #include "lesson/lesson.h"
+#include "lesson/picks.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
 #include "page_screen/screen_json.h"
@@ -76,6 +78,18 @@ bool take(practice::Session& session, std::string_view input) {
     constexpr std::string_view name = "name:";
     if (input.starts_with(name)) {
         session.enter({}, input.substr(name.size()));
+        return true;
+    }
+    constexpr std::string_view handed = "handed:";
+    constexpr std::string_view unhanded = "unhanded:";
+    if (input.starts_with(handed)) {
+        session.codeHandedIn(
+            static_cast<practice::Action>(std::stoi(std::string(input.substr(handed.size())))));
+        return true;
+    }
+    if (input.starts_with(unhanded)) {
+        session.codeNotHandedIn(
+            static_cast<practice::Action>(std::stoi(std::string(input.substr(unhanded.size())))));
         return true;
     }
     if (input.starts_with(press)) {

@@ -87,6 +87,8 @@ const shown = (page) => page.evaluate(() => {
       : [...byId('body').children].map((line) => line.textContent).join('\r\n'),
     heading: visibleText('heading'),
     rounds: visibleText('rounds'),
+    kept: visibleText('kept'),
+    keptTone: byId('kept').hidden ? '' : byId('kept').className,
     actions: [...byId('actions').children].map((button) => button.textContent),
     focus,
     announcement: byId('spoken').textContent.replace(/\u00a0$/, ''),
@@ -105,7 +107,8 @@ function fromScreen(screen) {
     answer: screen.groupsShown ? screen.answer : [], signs: screen.groupsShown ? screen.signs : [],
     verdict: screen.verdict, tone: screen.tone, body: screen.body.replace(/\r\n$/, ''),
     heading: screen.heading,
-    rounds: screen.rounds, actions: screen.actions.map((button) => button.text), focus,
+    rounds: screen.rounds, kept: screen.kept, keptTone: screen.kept === '' ? '' : screen.keptTone,
+    actions: screen.actions.map((button) => button.text), focus,
     announcement: screen.announcement,
   };
 }
@@ -588,7 +591,8 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   assert.ok(screens.slice(1).every((screen) => screen.verdict === ''), 'no verdict in a test');
   assert.match(end.body, /Ива Петрова, 6 б/);
   assert.match(end.body, new RegExp(`Дата: \\d\\d\\.\\d\\d\\.\\d{4}`));
-  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.printResult]);
+  assert.deepEqual(end.actions.map((button) => button.action), [expected.words.copyCode,
+    expected.words.shareCode, expected.words.downloadResult, expected.words.printResult]);
   await assertAxeClean(page, 'a test’s result');
   // "Печат": the result alone on paper.
   await recordPrints(page);
@@ -705,6 +709,75 @@ test('a test’s result not yet printed is asked about before it goes; printed, 
   await page.waitForFunction(() => !document.getElementById('lookup').hidden);
   assert.equal(await question(), null);
   assert.equal(await saved(page), null);
+  await page.close();
+});
+
+test('a test’s result handed in from the page: the code copied or shared, the file downloaded, each said on screen and aloud', async () => {
+  const { page } = await openPage(browser, { hash: '#lesson=' + lesson.link });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const inputs = ['name:Ива Петрова, 6 б', ...Array(7).fill('right')];
+  await play(page, lessonScreensAfter(await saved(page), inputs), inputs);
+  const { copyCode, shareCode, downloadResult } = expected.words;
+  // A clipboard that refuses once, no sharing (as in desktop Firefox), a
+  // record of the files made for download.
+  await page.evaluate(() => {
+    window.copied = [];
+    window.shared = [];
+    window.blobs = [];
+    let refuse = true;
+    navigator.clipboard.writeText = async (text) => {
+      if (refuse) {
+        refuse = false;
+        throw new DOMException('refused', 'NotAllowedError');
+      }
+      window.copied.push(text);
+    };
+    Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
+    const made = URL.createObjectURL;
+    URL.createObjectURL = (blob) => { window.blobs.push(blob); return made(blob); };
+    HTMLAnchorElement.prototype.click = function click() { window.downloaded = this.download; };
+  });
+  const ways = [`unhanded:${copyCode}`, `handed:${copyCode}`, `unhanded:${shareCode}`, `handed:${shareCode}`];
+  const screens = lessonScreensAfter(await saved(page), ways);
+  const without = ({ focus, ...rest }) => rest;
+  // Each way is said once it is done: the live region changes.
+  const press = async (action) => {
+    const before = await page.$eval('#spoken', (spoken) => spoken.textContent);
+    await page.click(`#actions [data-action="${action}"]`);
+    await page.waitForFunction((said) => document.getElementById('spoken').textContent !== said,
+      {}, before);
+  };
+  await press(copyCode);
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[1])), 'the clipboard refused');
+  assert.equal((await shown(page)).keptTone, 'wrong');
+  assert.equal(await leavingThePageAsks(page), true, 'not handed in');
+  await press(copyCode);
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[2])), 'the code copied');
+  const [code] = await page.evaluate(() => window.copied);
+  assert.match(code, /^BELR[0-9A-HJKMNP-TV-Z]+$/);
+  assert.equal(await leavingThePageAsks(page), false, 'handed in');
+  await press(shareCode);
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[3])), 'no sharing');
+  await page.evaluate(() => {
+    Object.defineProperty(navigator, 'share', {
+      value: async ({ text }) => { window.shared.push(text); }, configurable: true,
+    });
+  });
+  await press(shareCode);
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[4])), 'the code shared');
+  assert.deepEqual(await page.evaluate(() => window.shared), [code]);
+  // The file: the pupil, the lesson and the minute name it, and it holds
+  // the answers as given.
+  await press(downloadResult);
+  const file = await page.evaluate(async () => ({ name: window.downloaded, text: await window.blobs[0].text() }));
+  assert.ok(file.name.startsWith(`Ива Петрова, 6 б - ${lesson.title} - `) && file.name.endsWith('.bel-result'), file.name);
+  const result = JSON.parse(file.text);
+  assert.equal(result.format, 'bel-result');
+  assert.equal(result.pupil, 'Ива Петрова, 6 б');
+  assert.equal(result.questions.length, 7);
+  assert.ok((await shown(page)).kept.includes(file.name));
+  assert.equal((await shown(page)).announcement, (await shown(page)).kept);
+  await assertAxeClean(page, 'a test’s result handed in');
   await page.close();
 });
 

@@ -86,7 +86,8 @@ enum class Action {
 // The action hands the result in, which the front end does.
 bool HandsIn(Action action);
 // How a face hands the result in: the desktop saves the result's file or
-// its PDF or copies its code; the page prints.
+// its PDF or copies its code; the page copies or shares the code, downloads
+// the file or prints.
 std::span<const Action> HandInActions(Face face);
 
 // After a check, beside an option: the right one, a different one chosen.
@@ -182,8 +183,10 @@ public:
     // printing), which hands it in; or not kept, for `mistake`. Shown and
     // said on the end's `kept` line; nothing before a test's end.
     void resultKept(std::string_view place);
-    // The code copied (CopyCode) or shared (ShareCode), which hands it in.
+    // The code copied (CopyCode) or shared (ShareCode), which hands it in;
+    // or not, said by the way's own line.
     void codeHandedIn(Action way);
+    void codeNotHandedIn(Action way);
     void resultNotKept(std::string_view mistake);
     // The test's result has been handed in.
     bool handedIn() const { return handed; }

@@ -5,14 +5,16 @@
 //                groupsShown, optionsLocked, answer (an option or -1 per
 //                group), signs (per group, per option: its sign's text),
 //                verdict, tone ("", "right", "wrong"), body, heading,
-//                rounds, actions ([{action, text}], action being the
+//                rounds, kept and keptTone (what became of the result
+//                handed in), actions ([{action, text}], action being the
 //                practice::Action's number), focus ({target: "name",
 //                "option", "button" or "body", group, action}),
 //                announcement
 //   GroupsJson   per group its title and its options
 //   WordsJson    the words that go with leaving a round and with the
-//                test's name field, and printResult: the number of the
-//                action the page performs itself (it prints the result)
+//                test's name field, and the numbers of the actions the
+//                page performs itself: printResult, copyCode, shareCode,
+//                downloadResult
 //   WorksheetJson  a lesson's worksheet: title, pupilLine, adverbColumn,
 //                columns and hints (per group), adverbs, keyHeading and key
 //                (per adverb, per group: the right label)
