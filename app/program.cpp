@@ -4,6 +4,7 @@
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/worksheet_file.h"
 #include "main_window/main_window.h"
+#include "practice_window/practice_face.h"
 #include "practice_window/practice_window.h"
 #include "shell/command_line.h"
 #include "shell/console_output.h"
@@ -148,6 +149,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     QObject::connect(&window, &MainWindow::lessonRequested, &window,
                      [&window] { OpenLessonDialog(window, window.zoom()); });
     instance.listen();
+    practice_face::LoadAfterFirstFrame(window, [&window] { return window.zoom(); });
     if (beforeShow) {
         beforeShow(window);
     }

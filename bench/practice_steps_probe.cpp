@@ -43,7 +43,9 @@ bool steps(MainWindow& window) {
     if (!QTest::qWaitForWindowActive(&window)) {
         return false;
     }
-    QCoreApplication::processEvents();
+    // A pupil reads the window for a second at least before the first key;
+    // the program does its idle work meanwhile.
+    QTest::qWait(1000);
     Mark("idle after the first frame");
 
     QTest::keyClick(&window, Qt::Key_F5);

@@ -1,6 +1,7 @@
 #include "practice_window/practice_window.h"
 
 #include "lesson_files/pdf_sheets.h"
+#include "practice_window/practice_face.h"
 #include "window_parts/output_box.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
@@ -517,16 +518,9 @@ void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
     zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(definition::PracticeClientSize, step));
-    const QFont font = window_zoom::ScaledFont(step);
-    setFont(font);
-    const auto large = [&font](double scale) {
-        QFont scaled = font;
-        scaled.setPointSizeF(font.pointSizeF() * scale);
-        scaled.setBold(true);
-        return scaled;
-    };
-    adverb->setFont(large(definition::AskedAdverbScale));
-    verdict->setFont(large(definition::VerdictScale));
+    setFont(window_zoom::ScaledFont(step));
+    adverb->setFont(practice_face::LargeFont(step, definition::AskedAdverbScale));
+    verdict->setFont(practice_face::LargeFont(step, definition::VerdictScale));
     const int margin = zoom::Scaled(definition::PracticeMargin, step);
     layout()->setContentsMargins(margin, margin, margin, margin);
     layout()->setSpacing(margin);
