@@ -8,8 +8,9 @@
 // floor and the program's probe.
 
 #include "practice/practice.h"
+#include "window_definition/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -46,19 +47,19 @@ class FloorWindow final : public QWidget {
 public:
     FloorWindow()
         : verdict(new QLabel(this)) {
-        setFixedSize(definition::PracticeClientSize);
-        setFont(definition::Font());
-        setPalette(definition::Palette());
+        setFixedSize(window_parts::qt_definition::PracticeClientSize);
+        setFont(window_parts::qt_definition::Font());
+        setPalette(window_parts::qt_definition::Palette());
         QFont large = font();
-        large.setPointSizeF(large.pointSizeF() * definition::VerdictScale);
+        large.setPointSizeF(large.pointSizeF() * window_parts::qt_definition::VerdictScale);
         large.setBold(true);
         verdict->setFont(large);
         auto* groupRow = new QHBoxLayout;
         for (const practice::Group group : practice::Groups) {
-            auto* box = new QGroupBox(FromUtf8(practice::GroupTitle(group)), this);
+            auto* box = new QGroupBox(window_parts::FromUtf8(practice::GroupTitle(group)), this);
             auto* column = new QVBoxLayout(box);
             for (const std::string_view label : practice::OptionLabels(group)) {
-                auto* option = new QRadioButton(FromUtf8(label), box);
+                auto* option = new QRadioButton(window_parts::FromUtf8(label), box);
                 option->installEventFilter(this);
                 column->addWidget(option);
             }
@@ -82,7 +83,8 @@ public:
         for (const practice::Group group : practice::Groups) {
             const QList<QRadioButton*> options = OptionsOf(this, group);
             for (qsizetype index = 0; index < options.size(); ++index) {
-                options[index]->setText(FromUtf8(practice::OptionLabels(group)[index]));
+                options[index]->setText(
+                    window_parts::FromUtf8(practice::OptionLabels(group)[index]));
                 options[index]->setFont(QFont());
                 options[index]->setPalette(QPalette());
             }
@@ -97,7 +99,7 @@ private:
         const practice::Answer right = practice::RightAnswer(asked);
         const practice::Answer chosen = WrongAnswer(asked);
         verdict->setText(QStringLiteral("✗ Невярно."));
-        colour(verdict, definition::WrongColour);
+        colour(verdict, window_definition::WrongColour);
         for (const practice::Group group : practice::Groups) {
             const QList<QRadioButton*> options = OptionsOf(this, group);
             QRadioButton* rightOne = options.at(right.choice(group));
@@ -105,11 +107,11 @@ private:
             QFont bold;
             bold.setBold(true);
             rightOne->setFont(bold);
-            colour(rightOne, definition::RightColour);
+            colour(rightOne, window_definition::RightColour);
             if (chosen.choice(group) != right.choice(group)) {
                 QRadioButton* chosenOne = options.at(chosen.choice(group));
                 chosenOne->setText(chosenOne->text() + QStringLiteral(" ✗"));
-                colour(chosenOne, definition::WrongColour);
+                colour(chosenOne, window_definition::WrongColour);
             }
         }
         locked = true;

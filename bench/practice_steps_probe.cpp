@@ -28,7 +28,7 @@ void pressEnter(QWidget* window) {
 }
 
 // The answer chosen and painted, then Enter to the verdict painted.
-bool check(PracticeWindow& practice, const char* step) {
+bool check(practice_window::PracticeWindow& practice, const char* step) {
     practice_floor::Choose(&practice, practice_floor::WrongAnswer(practice.round().currentRow()));
     QCoreApplication::processEvents();
     Mark("answering");
@@ -38,8 +38,8 @@ bool check(PracticeWindow& practice, const char* step) {
     return practice.session().screen().phase == practice::Phase::Checked;
 }
 
-bool steps(MainWindow& window) {
-    step_marks::PaintWatch<PracticeWindow> practicePainted;
+bool steps(main_window::MainWindow& window) {
+    step_marks::PaintWatch<practice_window::PracticeWindow> practicePainted;
     if (!QTest::qWaitForWindowActive(&window)) {
         return false;
     }
@@ -52,7 +52,7 @@ bool steps(MainWindow& window) {
     practicePainted.waitForPaint();
     Mark("first opening");
 
-    auto* practice = window.findChild<PracticeWindow*>();
+    auto* practice = window.findChild<practice_window::PracticeWindow*>();
     practice->close();
     if (!QTest::qWaitForWindowActive(&window)) {
         return false;
@@ -76,10 +76,10 @@ bool steps(MainWindow& window) {
 
 int main(int argc, char* argv[]) {
     bool done = false;
-    const int status = runProgram(argc, argv, [&](MainWindow& window) {
+    const int status = program::RunProgram(argc, argv, [&](main_window::MainWindow& window) {
         // The first paint comes before its frame is flushed: the steps
         // begin behind it.
-        auto* firstPaint = new step_marks::PaintWatch<MainWindow>;
+        auto* firstPaint = new step_marks::PaintWatch<main_window::MainWindow>;
         QTimer::singleShot(0, &window, [&window, &done, firstPaint] {
             firstPaint->waitForPaint();
             delete firstPaint;

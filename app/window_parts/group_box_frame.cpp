@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace zoom_style {
+namespace window_parts::zoom_style {
 
 namespace {
 
@@ -65,4 +65,4 @@ void DrawGroupBoxFrame(const QStyle& base, const QStyleOption& option, QPainter&
     painter.restore();
 }
 
-} // namespace zoom_style
+} // namespace window_parts::zoom_style

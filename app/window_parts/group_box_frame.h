@@ -11,11 +11,11 @@ class QStyleOption;
 class QStyle;
 class QWidget;
 
-namespace zoom_style {
+namespace window_parts::zoom_style {
 
 // Draws the frame of `option`'s group box below its title, where Fusion
 // draws its picture; `base` gives the sizes the title takes.
 void DrawGroupBoxFrame(const QStyle& base, const QStyleOption& option, QPainter& painter,
                        const QWidget* widget);
 
-} // namespace zoom_style
+} // namespace window_parts::zoom_style

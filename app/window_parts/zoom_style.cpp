@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace zoom_style {
+namespace window_parts::zoom_style {
 
 namespace {
 
@@ -149,4 +149,4 @@ int StepOf(const QWidget* widget) {
     return zoom::Steps.front();
 }
 
-} // namespace zoom_style
+} // namespace window_parts::zoom_style

@@ -31,7 +31,7 @@ private slots:
     void initTestCase() {
         // The frame is Fusion's, whichever style the platform would give.
         QApplication::setStyle(u"fusion"_s);
-        zoom_style::Install();
+        window_parts::zoom_style::Install();
     }
 
     // First in the process: no picture read before it.

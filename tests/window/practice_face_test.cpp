@@ -43,13 +43,14 @@ private slots:
 #endif
         MainWithPractice main(100);
         const qsizetype helpers = main.window->children().size();
-        practice_face::LoadAfterFirstFrame(*main.window, [&main] { return main.window->zoom(); });
+        practice_window::LoadLargeFaceAfterFirstFrame(*main.window,
+                                                      [&main] { return main.window->zoom(); });
         QVERIFY(main.open());
         // The load done, its watch gone.
         QTRY_COMPARE(main.window->children().size(), helpers);
         const QStringList beforeOpening = mappedFontFiles();
         QVERIFY(!beforeOpening.isEmpty());
-        PracticeWindow* practice = main.pressF5();
+        practice_window::PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
         QVERIFY(QTest::qWaitForWindowExposed(practice));
         practice->grab();
