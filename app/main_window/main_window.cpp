@@ -45,7 +45,7 @@ QString spokenKindAndMeaning(int row) {
         report::SpokenKindAndMeaning(entry.kindCode, entry.meaningCode, entry.proximityCode));
 }
 
-// Raw pixels (scripts/icon-pixels): a PNG would be decoded, and Qt would
+// Raw pixels (scripts/make-icon): a PNG would be decoded, and Qt would
 // look through its image plugins first.
 QIcon programIcon() {
     const QByteArray pixels = QResource(u":/icons/bel-adverbs.rgba"_s).uncompressedData();
