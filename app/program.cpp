@@ -4,6 +4,7 @@
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/worksheet_file.h"
 #include "main_window/main_window.h"
+#include "practice_window/practice_face.h"
 #include "practice_window/practice_window.h"
 #include "result_files/results_command.h"
 #include "results_window/results_window.h"
@@ -174,6 +175,7 @@ int RunProgram(int& argc, char* argv[],
     QObject::connect(&window, &main_window::MainWindow::resultsRequested, &window,
                      [&window] { results_window::OpenResults(window); });
     instance.listen();
+    practice_window::LoadLargeFaceAfterFirstFrame(window, [&window] { return window.zoom(); });
     if (beforeShow) {
         beforeShow(window);
     }
