@@ -41,12 +41,17 @@ QPushButton* button(std::string_view text, const char16_t* name, QWidget* parent
     return made;
 }
 
-QTableWidgetItem* cell(const QString& text, const QString& description) {
+// An answer's cell is spoken whole: Orca reads a cell's name as the focus
+// moves across the table, and neither its tooltip nor its description.
+QTableWidgetItem* cell(const QString& text, const QString& description, bool spokenWhole) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (!description.isEmpty()) {
         item->setToolTip(description);
         item->setData(Qt::AccessibleDescriptionRole, description);
+    }
+    if (spokenWhole) {
+        item->setData(Qt::AccessibleTextRole, description);
     }
     return item;
 }
@@ -254,7 +259,7 @@ void ResultsWindow::fillTable() {
                                         : column == 0 ? FromUtf8(pupil.source)
                                                       : QString();
             grid->setItem(static_cast<int>(row), static_cast<int>(column),
-                          cell(FromUtf8(line[column]), description));
+                          cell(FromUtf8(line[column]), description, answered));
         }
     }
     grid->resizeColumnsToContents();

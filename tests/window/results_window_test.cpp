@@ -45,11 +45,12 @@ results::Result resultOf(const lesson::Lesson& taken, const std::string& pupil, 
     return result;
 }
 
-QString accessibleDescription(QTableWidget* grid, int row, int column) {
+// A cell's text for a screen reader: its name or its description.
+QString accessibleText(QTableWidget* grid, int row, int column, QAccessible::Text which) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     QAccessibleInterface* cell =
         table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
-    return cell ? cell->text(QAccessible::Description) : QString();
+    return cell ? cell->text(which) : QString();
 }
 
 } // namespace
@@ -128,11 +129,13 @@ private slots:
         QCOMPARE(grid->item(1, 0)->text(), u"Ива, 6 б (името е два пъти)"_s);
         QCOMPARE(grid->item(2, 0)->text(), u"Петър, 6 б"_s);
         QCOMPARE(grid->item(0, 3)->text(), u"✗"_s);
-        // The answer in the tooltip and, for Orca, in the description.
+        // The answer in the tooltip, the description and, as Orca reads it, the name.
         const QString answer =
             u"✗ Вид: въпросително; Значение: място; Близост или отдалеченост: отдалеченост"_s;
         QCOMPARE(grid->item(0, 3)->toolTip(), answer);
-        QCOMPARE(accessibleDescription(grid, 0, 3), answer);
+        QCOMPARE(accessibleText(grid, 0, 3, QAccessible::Description), answer);
+        QCOMPARE(accessibleText(grid, 0, 3, QAccessible::Name), answer);
+        QCOMPARE(accessibleText(grid, 0, 0, QAccessible::Name), u"Ива, 6 б (името е два пъти)"_s);
         QCOMPARE(grid->item(0, 4)->text(), u"1"_s);
         QCOMPARE(grid->item(0, 5)->text(), u"50"_s);
 
