@@ -150,7 +150,14 @@ std::string TabSeparated(const ClassTable& table) {
     std::string text;
     for (const auto& line : TableCells(table)) {
         for (std::size_t index = 0; index < line.size(); ++index) {
-            text += (index == 0 ? "" : "\t") + line[index];
+            text += index == 0 ? "" : "\t";
+            // A name that starts as a formula would be one once pasted into
+            // a spreadsheet: the apostrophe keeps it text.
+            if (!line[index].empty() &&
+                std::string_view("=+-@").find(line[index][0]) != std::string_view::npos) {
+                text += '\'';
+            }
+            text += line[index];
         }
         text += "\r\n";
     }

@@ -221,6 +221,25 @@ private slots:
                  u"Ученик 11, 6 б\t2027-01-08 10:58\t✓\t✗\t✓\t✓\t✓\t4\t80\r\n"_s);
     }
 
+    // A name that a spreadsheet would take for a formula stays text once
+    // pasted, whatever it starts with.
+    void formulaNamesPasteAsText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("=") << u"=HYPERLINK(\"http://x\";\"Ива\")"_s;
+        QTest::newRow("+") << u"+359 888"_s;
+        QTest::newRow("-") << u"-Ива"_s;
+        QTest::newRow("@") << u"@SUM(1)"_s;
+    }
+    void formulaNamesPasteAsText() {
+        QFETCH(QString, name);
+        std::vector<results::HandedIn> handed{
+            {"ива", results::WriteFile(resultOf(Directions, name.toStdString(), 0, {}))}};
+        const auto table = results::MakeTable(Directions, handed);
+        QCOMPARE(table.rows.size(), std::size_t{1});
+        const QStringList lines = q(results::TabSeparated(table)).split(u"\r\n"_s);
+        QCOMPARE(lines[1].section(u'\t', 0, 0), u"'"_s + name);
+    }
+
     // The spreadsheet as another program reads it: every cell, the Cyrillic
     // intact, the scores as numbers.
     void spreadsheetReadBack() {

@@ -76,7 +76,8 @@ void Sort(ClassTable& table, SortKey key);
 // the score and the per cent as digits.
 std::vector<std::vector<std::string>> TableCells(const ClassTable& table);
 // The same, a tab between cells and CR LF after each row: it pastes into
-// any spreadsheet or e-diary.
+// any spreadsheet or e-diary. A cell that would be read there as a formula
+// (=, +, - or @ first) is written with an apostrophe before it.
 std::string TabSeparated(const ClassTable& table);
 
 } // namespace results
