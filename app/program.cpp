@@ -44,23 +44,6 @@ int cannotPrint() {
     return 1;
 }
 
-// The arguments a later start hands over, its lesson's path made absolute:
-// the open window does not know the folder it was started in.
-QStringList handedOver(QStringList arguments, const QString& lessonPath) {
-    if (!lessonPath.isEmpty()) {
-        const qsizetype at = arguments.lastIndexOf(lessonPath);
-        if (at > 0) {
-            arguments[at] = QFileInfo(lessonPath).absoluteFilePath();
-        }
-    }
-    return arguments;
-}
-
-// A later start's command line, already judged sound by that start: its
-// --zoom, if it has one, then the window to the front, with --practice the
-// practice over it and with a lesson the practice on the lesson (asking
-// first when a round is under way or a test's result is not saved); the
-// launcher's token goes to the one in front.
 // Result files open the teacher's results window, a lesson beside them as
 // its lesson.
 QStringList resultsAndLesson(const shell::CommandLine& command) {
@@ -71,6 +54,25 @@ QStringList resultsAndLesson(const shell::CommandLine& command) {
     return paths;
 }
 
+// The arguments a later start hands over, its lesson's and its results'
+// paths made absolute: the open window does not know the folder it was
+// started in.
+QStringList handedOver(QStringList arguments, const QStringList& paths) {
+    for (const QString& path : paths) {
+        const qsizetype at = arguments.lastIndexOf(path);
+        if (at > 0) {
+            arguments[at] = QFileInfo(path).absoluteFilePath();
+        }
+    }
+    return arguments;
+}
+
+// A later start's command line, already judged sound by that start: its
+// --zoom, if it has one, then the window to the front, with --practice the
+// practice over it and with a lesson the practice on the lesson (asking
+// first when a round is under way or a test's result is not saved), with
+// result files the class's table on them; the launcher's token goes to the
+// one in front.
 void answerLaterStart(main_window::MainWindow& window, const shell::LaterStart& start) {
     const shell::CommandLine later = shell::ParseCommandLine(start.arguments);
     if (later.request == shell::CommandLine::Request::OpenWindow && later.zoomAsked) {
@@ -138,7 +140,7 @@ int RunProgram(int& argc, char* argv[],
     QGuiApplication::setDesktopSettingsAware(false);
     shell::DropUnusableScaleFactor();
     shell::LaterStart thisStart = shell::ThisStart();
-    thisStart.arguments = handedOver(shell::ProgramArguments(arguments), command.lessonPath);
+    thisStart.arguments = handedOver(shell::ProgramArguments(arguments), resultsAndLesson(command));
     shell::HoldStartupMessages();
     const QApplication application(argc, argv);
     shell::ReleaseStartupMessages();

@@ -1,7 +1,10 @@
+#include "lesson/identity.h"
 #include "lesson/lesson.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
 #include "program/program.h"
+#include "results/result.h"
+#include "results_window/results_window.h"
 #include "written_file.h"
 
 #include <QProcess>
@@ -207,6 +210,52 @@ private slots:
         QCOMPARE(status, 0);
         QCOMPARE(laterStatus, 0);
         QCOMPARE(shown, u"Място"_s);
+    }
+
+    // A double-click on results while the program runs: the later start
+    // hands them, and the lesson beside them, by their whole paths to the
+    // open window's class table.
+    void laterStartHandsResults() {
+        // The lesson initTestCase wrote.
+        const lesson::Lesson place{"Място",
+                                   {lesson::RowOfWord("тук(а)"), lesson::RowOfWord("там")},
+                                   practice::Mode::Test,
+                                   2};
+        results::Result result{
+            lesson::IdentityOf(place), "Ива, 6 б", {2027, 1, 8, 10, 15}, "1.00", {}};
+        for (const int row : place.rows) {
+            result.questions.push_back(
+                {results::QuestionKind::Groups, row, practice::RightAnswer(row)});
+        }
+        QVERIFY(WriteWholeFile(lessons.filePath(u"ива.bel-result"_s),
+                               QByteArray::fromStdString(results::WriteFile(result))));
+        Arguments start({});
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        later.setWorkingDirectory(lessons.path());
+        int laterStatus = -1;
+        std::size_t rows = 0;
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&](main_window::MainWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    later.start(QString::fromUtf8(PROGRAM_PATH),
+                                {u"-platform"_s, u"offscreen"_s, u"ива.bel-result"_s,
+                                 u"място.bel-lesson"_s});
+                });
+                QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                    laterStatus = code;
+                    QTimer::singleShot(500, &window, [&] {
+                        if (auto* results = window.findChild<results_window::ResultsWindow*>()) {
+                            rows = results->table().rows.size();
+                        }
+                        window.close();
+                    });
+                });
+                QTimer::singleShot(30'000, &window, &QWidget::close);
+            });
+        QCOMPARE(status, 0);
+        QCOMPARE(laterStatus, 0);
+        QCOMPARE(rows, std::size_t{1});
     }
 
     void laterStartOpensThePractice_data() {
