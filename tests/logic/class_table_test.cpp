@@ -6,6 +6,7 @@
 #include "results/spreadsheet.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -267,6 +268,40 @@ private slots:
             lines[2],
             u"<Иво> & \"Ко\" (името е два пъти)\t2027-01-08 10:59\t✓\t✗\t✗\t✓\t✓\tint:3\tint:60"_s);
         QCOMPARE(lines.size(), 2 + 26 + 1);
+#endif
+    }
+
+    // LibreOffice, where it is installed, reads the same cells, Cyrillic
+    // intact, as a teacher's double-click would open them.
+    void spreadsheetInLibreOffice() {
+#ifndef SOFFICE
+        QSKIP("LibreOffice is not installed");
+#else
+        auto table = results::MakeTable(Directions, classOf26());
+        results::Sort(table, results::SortKey::Name);
+        const std::string bytes = results::Spreadsheet("Посока", results::TableCells(table));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"клас.xlsx"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        QProcess office;
+        // A profile of its own, away from the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, folder.path());
+        office.setProcessEnvironment(environment);
+        // Tabs between cells, the text in UTF-8 (76).
+        office.start(QStringLiteral(SOFFICE), {u"--headless"_s, u"--convert-to"_s,
+                                               u"csv:Text - txt - csv (StarCalc):9,34,76"_s,
+                                               u"--outdir"_s, folder.path(), file.fileName()});
+        QVERIFY(office.waitForFinished(120000));
+        QFile converted(folder.filePath(u"клас.csv"_s));
+        QVERIFY(converted.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(converted.readAll()).split(u'\n');
+        QCOMPARE(lines[0], u"Име и клас\tВреме\tнакъде\tнасам\tнатам\tоткъдето\tкъде\tТочки\t%"_s);
+        QCOMPARE(lines[1],
+                 u"Ученик 10, 6 б (името е два пъти)\t2027-01-08 10:59\t✓\t✗\t✗\t✓\t✓\t3\t60"_s);
+        QCOMPARE(lines.size(), 1 + 26 + 1);
 #endif
     }
 };
