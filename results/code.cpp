@@ -29,18 +29,19 @@ constexpr int RowBits = 6;
 constexpr std::array<int, practice::GroupCount> ChoiceBits{3, 3, 2};
 constexpr int ChecksumBits = 32;
 
+// Bits written most significant first, as the code's letters carry them.
 class BitWriter {
 public:
-    void put(std::uint64_t value, int bits) {
-        for (int bit = bits - 1; bit >= 0; --bit) {
-            this->bits.push_back((value >> bit & 1u) != 0);
+    void put(std::uint64_t value, int width) {
+        for (int bit = width - 1; bit >= 0; --bit) {
+            bits.push_back((value >> bit & 1u) != 0);
         }
     }
     // The bits so far, eight to a byte, the last one filled with zeros.
     std::string bytes() const {
-        std::string packed((this->bits.size() + 7) / 8, '\0');
-        for (std::size_t index = 0; index < this->bits.size(); ++index) {
-            if (this->bits[index]) {
+        std::string packed((bits.size() + 7) / 8, '\0');
+        for (std::size_t index = 0; index < bits.size(); ++index) {
+            if (bits[index]) {
                 packed[index / 8] = static_cast<char>(packed[index / 8] | 0x80 >> index % 8);
             }
         }
@@ -53,9 +54,11 @@ class BitReader {
 public:
     explicit BitReader(std::vector<bool> bits)
         : bits(std::move(bits)) {}
-    // std::nullopt past the end: a code cut short.
+    // std::nullopt past the end, a code cut short, and from then on: a field
+    // read is there only when every field before it was.
     std::optional<std::uint64_t> take(int count) {
         if (position + static_cast<std::size_t>(count) > bits.size()) {
+            position = bits.size() + 1;
             return std::nullopt;
         }
         std::uint64_t value = 0;

@@ -212,6 +212,18 @@ private slots:
         QCOMPARE(lineOf(results::Read(code)), line);
     }
 
+    // Cut anywhere, a code is refused as cut short or as changed, never
+    // read as another result.
+    void everyCut() {
+        const std::string code = results::WriteCode(resultOf(Directions, "Иван, 6 б"));
+        for (std::size_t length = results::CodePrefix.size(); length < code.size(); ++length) {
+            const QString line = lineOf(results::Read(code.substr(0, length)));
+            QVERIFY2(line == u"Кодът е непълен: копирайте го целия."_s ||
+                         line == u"Кодът е сгрешен: буква в него е пропусната или променена."_s,
+                     qPrintable(QString::number(length) + u": "_s + line));
+        }
+    }
+
     // What a file holds that this program cannot score, or that no pupil
     // wrote, is refused in one line.
     void refusedFiles_data() {
