@@ -24,6 +24,24 @@ bool validChoice(const practice::Answer& answer, practice::Group group) {
     return answer.choice(group) == practice::NoChoice || answer.answered(group);
 }
 
+// "1.00", as this program's version is written: a major of 0 to 255 with
+// no leading zero, a dot and two digits.
+bool validProgram(std::string_view program) {
+    const std::size_t dot = program.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot > 3 || program.size() != dot + 3 ||
+        (dot > 1 && program[0] == '0')) {
+        return false;
+    }
+    int major = 0;
+    for (std::size_t index = 0; index < program.size(); ++index) {
+        if (index != dot && (program[index] < '0' || program[index] > '9')) {
+            return false;
+        }
+        major = index < dot ? major * 10 + (program[index] - '0') : major;
+    }
+    return major <= 255;
+}
+
 std::string twoDigits(int number) {
     return {static_cast<char>('0' + number / 10 % 10), static_cast<char>('0' + number % 10)};
 }
@@ -42,6 +60,9 @@ std::string Check(const Result& result) {
     }
     if (!validMoment(result.time)) {
         return std::string(BadTimeText);
+    }
+    if (!validProgram(result.program)) {
+        return std::string(BadProgramText);
     }
     if (result.questions.empty()) {
         return std::string(NoQuestionsText);

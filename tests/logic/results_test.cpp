@@ -268,6 +268,12 @@ private slots:
             << replaced("насам", "накъде") << u"Наречието „накъде“ е в резултата два пъти."_s;
         QTest::newRow("no time") << replaced("2027-01-08 10:15", "вчера")
                                  << u"Датата и часът в резултата са неверни."_s;
+        QTest::newRow("program no version")
+            << replaced(R"("program": "1.00")", R"("program": "1A00")")
+            << u"Версията на програмата в резултата (\"program\") е неверна."_s;
+        QTest::newRow("program with a leading zero")
+            << replaced(R"("program": "1.00")", R"("program": "01.00")")
+            << u"Версията на програмата в резултата (\"program\") е неверна."_s;
         QTest::newRow("31 February")
             << replaced("2027-01-08", "2027-02-31") << u"Датата и часът в резултата са неверни."_s;
     }

@@ -21,6 +21,8 @@ inline constexpr std::string_view MistypedText =
     "Кодът е сгрешен: буква в него е пропусната или променена.";
 inline constexpr std::string_view NoLessonText = "В резултата липсва урокът (\"lesson\").";
 inline constexpr std::string_view BadTimeText = "Датата и часът в резултата са неверни.";
+inline constexpr std::string_view BadProgramText =
+    "Версията на програмата в резултата (\"program\") е неверна.";
 inline constexpr std::string_view NoQuestionsText = "В резултата няма въпроси.";
 inline constexpr std::string_view UnknownRowText = "В резултата има непознато наречие.";
 inline constexpr std::string_view UnknownChoiceText = "В резултата има непознат отговор.";
