@@ -119,12 +119,22 @@ private slots:
     void tabGoesDownTheDialog();
     void openedFromTheMainWindow();
     void zoomKeysScaleTheDialog();
+    void machineAddressStandsBelowTheTeachers();
 
 private:
     QTemporaryDir folder;
+    QTemporaryDir machine;
 };
 
 void LessonDialogTest::initTestCase() {
+    // The machine-wide settings, which a school puts in /etc/xdg (the first
+    // of XDG_CONFIG_DIRS) or in %ProgramData%, are read from the test's own
+    // folder; on Linux by the very variable the program finds them by.
+#ifdef Q_OS_WIN
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machine.path());
+#else
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(machine.path()));
+#endif
     // The setting goes to the test's own folder, not the user's.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
@@ -457,6 +467,41 @@ void LessonDialogTest::zoomKeysScaleTheDialog() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(dialog->zoom(), 100);
     QTRY_COMPARE(dialog->size(), start);
+}
+
+// The page's address a school sets for every user in the machine-wide
+// bel-adverbs/bel-adverbs.ini: shown until a teacher types another, which is
+// the teacher's own; cleared, the field shows the school's again. The
+// machine's file is only read.
+void LessonDialogTest::machineAddressStandsBelowTheTeachers() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, u"bel-adverbs"_s, u"bel-adverbs"_s)
+        .remove(u"lesson/pageAddress"_s);
+    const QString school = u"https://school.example/machine/bel-adverbs.html"_s;
+    const QString teachers = u"https://teacher.example/bel-adverbs.html"_s;
+    const QByteArray machineFile = "[lesson]\npageAddress=" + school.toUtf8() + '\n';
+    QVERIFY(QDir(machine.path()).mkpath(u"bel-adverbs"_s));
+    QFile file(machine.filePath(u"bel-adverbs/bel-adverbs.ini"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(machineFile) == machineFile.size());
+    file.close();
+    const auto shownAddress = [] {
+        ShownLessonDialog open;
+        return open.control<QLineEdit>(u"pageAddress"_s)->text();
+    };
+    const auto typeAddress = [](const QString& address) {
+        ShownLessonDialog open;
+        QVERIFY(open.open());
+        pressAlt(open.window.get(), u'А');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        type(QApplication::focusWidget(), address);
+    };
+    QCOMPARE(shownAddress(), school);
+    typeAddress(teachers);
+    QCOMPARE(shownAddress(), teachers);
+    typeAddress(QString());
+    QCOMPARE(shownAddress(), school);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), machineFile);
 }
 
 QTEST_MAIN(LessonDialogTest)
