@@ -1,14 +1,16 @@
 #include "lesson_dialog/lesson_dialog.h"
 
 #include "adverb_ticks.h"
-#include "lesson/dialog.h"
+#include "lesson/editor.h"
 #include "lesson/sheets.h"
+#include "lesson/texts.h"
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
@@ -17,6 +19,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,10 +32,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QUrl>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -57,18 +59,6 @@ void savePageAddress(const QString& address) {
     } else {
         settings.setValue(PageAddressKey, address);
     }
-}
-
-// The page's address as a link can start: on the web or on this disk.
-bool isPageAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid()) {
-        return false;
-    }
-    if (url.scheme() == u"file"_s) {
-        return !url.path().isEmpty();
-    }
-    return (url.scheme() == u"https"_s || url.scheme() == u"http"_s) && !url.host().isEmpty();
 }
 
 // A label whose mnemonic (the letter after `mnemonic` characters) takes the
@@ -117,7 +107,12 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , status(new QLineEdit(this))
     , startButton(button(FromUtf8(lesson::StartText), this))
     , step(zoomStep)
-    , asker(FileDialogAsker(this)) {
+    , asker(FileDialogAsker(this))
+    , openAsker([this] {
+        return QFileDialog::getOpenFileName(
+            this, FromUtf8(lesson::OpenLessonCaption), QString(),
+            u"%1 (*%2)"_s.arg(FromUtf8(lesson::LessonFileKind), FromUtf8(lesson::FileSuffix)));
+    }) {
     setWindowTitle(FromUtf8(lesson::DialogTitle));
     setPalette(definition::Palette());
     setFont(window_zoom::ScaledFont(step));
@@ -126,7 +121,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     title->setMaxLength(static_cast<int>(lesson::MaxTitleLength));
     countOf->setTextFormat(Qt::PlainText);
     adverbs->setObjectName(u"adverbs"_s);
-    connect(adverbs, &AdverbTicks::ticked, this, &LessonDialog::adverbTicked);
+    connect(adverbs, &AdverbTicks::ticked, this, [this](int row, bool on) {
+        editor.Tick(row, on);
+        showEditor();
+    });
 
     // The buttons that tick a kind, those that tick a meaning, then none.
     auto* picks = new QGridLayout;
@@ -136,13 +134,19 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     for (int index = 0; index < std::ssize(all); ++index) {
         const lesson::Pick& pick = all[static_cast<std::size_t>(index)];
         QPushButton* each = button(QString::fromStdString(pick.text), this);
-        connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] { tick(rows); });
+        connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] {
+            editor.TickAll(rows);
+            showEditor();
+        });
         picks->addWidget(each, index % half, index / half);
         pickButtons.push_back(each);
     }
     QPushButton* none = button(FromUtf8(lesson::PickNoneText), this);
     none->setObjectName(u"pickNone"_s);
-    connect(none, &QPushButton::clicked, this, &LessonDialog::untickAll);
+    connect(none, &QPushButton::clicked, this, [this] {
+        editor.UntickAll();
+        showEditor();
+    });
     picks->addWidget(none, half, 0);
     pickButtons.push_back(none);
 
@@ -156,10 +160,11 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     modeRow->addStretch();
 
     count->setObjectName(u"count"_s);
-    count->setRange(1, 1);
     countOf->setObjectName(u"countOf"_s);
-    connect(count, &QSpinBox::valueChanged, this,
-            [this](int value) { countIsAll = value == count->maximum(); });
+    connect(count, &QSpinBox::valueChanged, this, [this](int value) {
+        editor.SetCount(value);
+        showEditor();
+    });
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(count);
     countRow->addWidget(countOf);
@@ -168,9 +173,17 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pageAddress->setObjectName(u"pageAddress"_s);
     pageAddress->setPlaceholderText(u"https://…/bel-adverbs.html"_s);
     pageAddress->setText(savedPageAddress());
+    editor.SetPageAddress(pageAddress->text().toStdString());
     connect(pageAddress, &QLineEdit::textEdited, this, [this](const QString& address) {
         savePageAddress(address.trimmed());
-        showLink();
+        editor.SetPageAddress(address.toStdString());
+        showEditor();
+    });
+    // Said as the teacher leaves the address, not at every letter typed.
+    connect(pageAddress, &QLineEdit::editingFinished, this, [this] {
+        editor.SayAddressFault();
+        status->setText(FromUtf8(editor.Message()));
+        status->setCursorPosition(0);
     });
     pupilsLink->setObjectName(u"link"_s);
     pupilsLink->setReadOnly(true);
@@ -179,17 +192,26 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     status->setAccessibleName(FromUtf8(lesson::MessageName));
     status->setFrame(false);
 
+    QPushButton* openButton = button(withMnemonic(lesson::OpenText, 0), this);
     QPushButton* saveButton = button(withMnemonic(lesson::SaveText, 5), this);
     QPushButton* worksheetButton = button(withMnemonic(lesson::WorksheetText, 0), this);
+    openButton->setObjectName(u"open"_s);
     saveButton->setObjectName(u"save"_s);
     worksheetButton->setObjectName(u"worksheet"_s);
     startButton->setObjectName(u"start"_s);
     startButton->setDefault(true);
+    connect(openButton, &QPushButton::clicked, this, &LessonDialog::openFile);
     connect(saveButton, &QPushButton::clicked, this, &LessonDialog::save);
     connect(worksheetButton, &QPushButton::clicked, this, &LessonDialog::writeWorksheet);
     connect(startButton, &QPushButton::clicked, this, &LessonDialog::start);
-    connect(title, &QLineEdit::textChanged, this, &LessonDialog::lessonChanged);
-    connect(exercise, &QRadioButton::toggled, this, &LessonDialog::lessonChanged);
+    connect(title, &QLineEdit::textChanged, this, [this](const QString& text) {
+        editor.SetTitle(text.toStdString());
+        showEditor();
+    });
+    connect(exercise, &QRadioButton::toggled, this, [this](bool on) {
+        editor.SetMode(on ? practice::Mode::Exercise : practice::Mode::Test);
+        showEditor();
+    });
 
     auto* form = new QFormLayout;
     form->addRow(labelFor(lesson::TitleLabel, 0, title, this), title);
@@ -202,6 +224,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
     form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), pupilsLink);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
@@ -229,8 +252,8 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         order.push_back(adverbs->box(row));
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
-    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, saveButton,
-                               worksheetButton, startButton});
+    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, openButton,
+                               saveButton, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -247,12 +270,18 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         this, [this] { return step; }, [this](int next) { setZoom(next); });
     fitScreen();
 
-    lessonChanged();
+    showEditor();
     title->setFocus();
 }
 
 int LessonDialog::zoom() const {
     return step;
+}
+
+void LessonDialog::followZoom(int zoomStep) {
+    if (zoomStep != step) {
+        setZoom(zoomStep);
+    }
 }
 
 // The dialog takes the size its controls ask for at the new step, up to the
@@ -295,23 +324,15 @@ void LessonDialog::fitScreen() {
 }
 
 lesson::Lesson LessonDialog::lesson() const {
-    return {title->text().trimmed().toStdString(), ticked,
-            test->isChecked() ? practice::Mode::Test : practice::Mode::Exercise, count->value()};
+    return editor.Current();
+}
+
+bool LessonDialog::hasUnsavedChanges() const {
+    return editor.HasUnsavedChanges();
 }
 
 QString LessonDialog::link() const {
-    const QString address = pageAddress->text().trimmed();
-    const lesson::Lesson made = lesson();
-    if (!isPageAddress(address) || !lesson::Check(made).empty()) {
-        return {};
-    }
-    return QString::fromStdString(lesson::Link(address.toStdString(), made));
-}
-
-// From its start, the page's address first.
-void LessonDialog::showLink() {
-    pupilsLink->setText(link());
-    pupilsLink->setCursorPosition(0);
+    return FromUtf8(editor.PupilsLink());
 }
 
 QString LessonDialog::message() const {
@@ -322,51 +343,109 @@ void LessonDialog::setSavePathAsker(SavePathAsker next) {
     asker = std::move(next);
 }
 
-void LessonDialog::tick(const std::vector<int>& rows) {
-    for (const int row : rows) {
-        adverbs->setTicked(row, true);
-    }
+void LessonDialog::setOpenPathAsker(OpenPathAsker next) {
+    openAsker = std::move(next);
 }
 
-void LessonDialog::untickAll() {
+void LessonDialog::showEditor() {
+    const QSignalBlocker titleBlocked(title);
+    const QSignalBlocker ticksBlocked(adverbs);
+    const QSignalBlocker countBlocked(count);
+    const QSignalBlocker modeBlocked(exercise);
+    if (const QString shown = FromUtf8(editor.Title()); title->text() != shown) {
+        title->setText(shown);
+    }
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
-        adverbs->setTicked(row, false);
+        adverbs->setTicked(row, editor.IsTicked(row));
+    }
+    (editor.Mode() == practice::Mode::Test ? test : exercise)->setChecked(true);
+    count->setRange(editor.CountMinimum(), editor.CountMaximum());
+    count->setValue(editor.Count());
+    countOf->setText(FromUtf8(editor.CountOf()));
+    // From its start, the page's address first.
+    pupilsLink->setText(link());
+    pupilsLink->setCursorPosition(0);
+    // A message is shown as it is said; here it only goes, once mended.
+    if (editor.Message().empty()) {
+        status->clear();
     }
 }
 
-void LessonDialog::adverbTicked(int row, bool on) {
-    const auto at = std::find(ticked.begin(), ticked.end(), row);
-    if (on && at == ticked.end()) {
-        ticked.push_back(row);
-    } else if (!on && at != ticked.end()) {
-        ticked.erase(at);
+QWidget* LessonDialog::fieldWidget(lesson::Field field) const {
+    switch (field) {
+    case lesson::Field::Title:
+        return title;
+    case lesson::Field::Adverbs:
+        return adverbs;
+    case lesson::Field::Count:
+        return count;
+    case lesson::Field::PageAddress:
+        return pageAddress;
+    case lesson::Field::Message:
+        break;
     }
-    lessonChanged();
-}
-
-// The number of questions follows the ticks: all of them until the teacher
-// asks for fewer.
-void LessonDialog::lessonChanged() {
-    const int rows = std::max<int>(1, static_cast<int>(ticked.size()));
-    const bool all = countIsAll;
-    count->setMaximum(rows);
-    if (all) {
-        count->setValue(rows);
-    }
-    countIsAll = count->value() == rows;
-    countOf->setText(QString::fromStdString(lesson::CountOfText(static_cast<int>(ticked.size()))));
-    showLink();
+    return status;
 }
 
 bool LessonDialog::fitOrSaid() {
-    const std::string mistake = lesson::Check(lesson());
-    if (mistake.empty()) {
+    if (editor.Attempt()) {
         return true;
     }
-    const bool titleAtFault = !lesson::CheckTitle(lesson().title).empty();
-    QWidget* field = titleAtFault ? static_cast<QWidget*>(title) : adverbs;
-    say(QString::fromStdString(mistake), field);
+    say(fieldWidget(editor.MessageField()));
     return false;
+}
+
+void LessonDialog::sayNote(const QString& line) {
+    editor.Say(line.toStdString());
+    say(status);
+}
+
+void LessonDialog::unlessUnsaved(std::string_view question, std::function<void()> then) {
+    if (!editor.HasUnsavedChanges()) {
+        then();
+        return;
+    }
+    auto* asked = TextMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(question),
+                                 QMessageBox::NoButton, this);
+    asked->setObjectName(u"unsavedQuestion"_s);
+    asked->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes = asked->addButton(FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
+    QPushButton* no = asked->addButton(FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
+    asked->setDefaultButton(no);
+    asked->setEscapeButton(no);
+    connect(asked, &QMessageBox::buttonClicked, this,
+            [yes, then = std::move(then)](QAbstractButton* clicked) {
+                if (clicked == yes) {
+                    then();
+                }
+            });
+    asked->open();
+    no->setFocus(Qt::OtherFocusReason);
+}
+
+void LessonDialog::reject() {
+    unlessUnsaved(lesson::UnsavedCloseQuestion, [this] {
+        editor.Revert();
+        showEditor();
+        QDialog::reject();
+    });
+}
+
+void LessonDialog::openFile() {
+    unlessUnsaved(lesson::UnsavedOpenQuestion, [this] {
+        const QString path = openAsker();
+        if (path.isEmpty()) {
+            return;
+        }
+        const LessonReading reading = ReadLessonFile(path);
+        if (!reading.lesson) {
+            sayNote(reading.mistake);
+            return;
+        }
+        editor.Load(*reading.lesson);
+        showEditor();
+        sayNote(FromUtf8(lesson::LessonOpenedText(QFileInfo(path).fileName().toStdString())));
+    });
 }
 
 void LessonDialog::save() {
@@ -374,16 +453,18 @@ void LessonDialog::save() {
         return;
     }
     const QString path =
-        AskSavePath(asker, FromUtf8(lesson::SaveLessonCaption), title->text().trimmed(),
+        AskSavePath(asker, FromUtf8(lesson::SaveLessonCaption), FromUtf8(lesson().title),
                     FromUtf8(lesson::LessonFileKind), FromUtf8(lesson::FileSuffix));
     if (path.isEmpty()) {
         return;
     }
     const QString mistake = WriteLessonFile(lesson(), path);
-    say(mistake.isEmpty()
-            ? FromUtf8(lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
-            : mistake,
-        status);
+    if (mistake.isEmpty()) {
+        editor.MarkSaved();
+    }
+    sayNote(mistake.isEmpty()
+                ? FromUtf8(lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
+                : mistake);
 }
 
 void LessonDialog::writeWorksheet() {
@@ -391,16 +472,15 @@ void LessonDialog::writeWorksheet() {
         return;
     }
     const QString path =
-        AskSavePath(asker, FromUtf8(lesson::SaveWorksheetCaption), title->text().trimmed(),
+        AskSavePath(asker, FromUtf8(lesson::SaveWorksheetCaption), FromUtf8(lesson().title),
                     FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }
     const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
-    say(mistake.isEmpty()
-            ? FromUtf8(lesson::WorksheetWrittenText(QFileInfo(path).fileName().toStdString()))
-            : mistake,
-        status);
+    sayNote(mistake.isEmpty()
+                ? FromUtf8(lesson::WorksheetWrittenText(QFileInfo(path).fileName().toStdString()))
+                : mistake);
     if (mistake.isEmpty()) {
         emit documentWritten(path);
     }
@@ -410,15 +490,19 @@ void LessonDialog::start() {
     if (!fitOrSaid()) {
         return;
     }
-    emit started(lesson());
-    accept();
+    // Kept as it is: the dialog opens on it again.
+    unlessUnsaved(lesson::UnsavedStartQuestion, [this] {
+        emit started(lesson());
+        accept();
+    });
 }
 
-void LessonDialog::say(const QString& line, QWidget* target) {
+void LessonDialog::say(QWidget* target) {
+    const QString line = FromUtf8(editor.Message());
     // Focus that does not move is not spoken: then the message goes to the
     // message line itself, or from there to the title.
     QWidget* receiver = target;
-    if (target->hasFocus()) {
+    if (target->hasFocus() || target->isAncestorOf(QApplication::focusWidget())) {
         receiver = target == status ? static_cast<QWidget*>(title) : status;
     }
     // The message line is read as its text: a description would say it again.
@@ -436,7 +520,6 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     auto* dialog = owner.findChild<LessonDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog) {
         dialog = new LessonDialog(zoomStep, &owner);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialog, &LessonDialog::started, &owner,
                          [&owner, zoomStep](const lesson::Lesson& lesson) {
                              OpenPracticeOn(owner, zoomStep, lesson::ToSetup(lesson, Today()));
@@ -445,6 +528,7 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         });
     }
+    dialog->followZoom(zoomStep);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -3,21 +3,30 @@
 // The dialog in which a teacher makes a lesson: its title, the adverbs
 // ticked (in the order ticked), buttons that tick every adverb
 // of one kind or one meaning, the mode and the number of questions. It
-// saves the lesson file, writes the worksheet and starts the practice on
-// the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
-// With the web page's address set (kept per user: the program's one
-// setting), it gives the link that opens the lesson there.
+// opens a lesson file, saves one, writes the worksheet and starts the
+// practice on the lesson. It shows a lesson::Editor, which holds the rules
+// and the message line; the words are lesson/texts.h's. With the web page's
+// address set (kept per user: the program's one setting), it gives the link
+// that opens the lesson there.
+//
+// It is made once and kept, hidden, between openings, with the lesson it
+// holds; closing it, starting the practice or opening another lesson asks
+// first when the lesson shown is not saved, and closing it so goes back to
+// the lesson last saved or opened.
 //
 // Each message (saved, written, what is missing) is put in the accessible
 // description of the control the focus then moves to, which screen readers
 // speak as the focus arrives, and taken away as the focus leaves; when the
 // focus moves to the message line, the line's text alone says it.
 
+#include "lesson/editor.h"
 #include "lesson/lesson.h"
 #include "lesson_files/save_path.h"
 
 #include <QDialog>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 class AdverbTicks;
@@ -35,6 +44,8 @@ public:
     explicit LessonDialog(int zoomStep, QWidget* parent = nullptr);
 
     lesson::Lesson lesson() const;
+    // The lesson shown differs from the one last saved or opened.
+    bool hasUnsavedChanges() const;
     // The link for the pupils; empty without the page's address or a fit
     // lesson.
     QString link() const;
@@ -42,6 +53,11 @@ public:
     QString message() const;
     // Where to save: a file dialog unless set.
     void setSavePathAsker(SavePathAsker asker);
+    // Which lesson file to open: a file dialog unless set; empty for none.
+    using OpenPathAsker = std::function<QString()>;
+    void setOpenPathAsker(OpenPathAsker asker);
+    // At the owner's zoom step, as the dialog opens again.
+    void followZoom(int zoomStep);
     // The zoom step, which the zoom keys and Ctrl+wheel change here as in
     // the program's windows.
     int zoom() const;
@@ -52,21 +68,29 @@ signals:
     // A worksheet was written, for the system's viewer to show.
     void documentWritten(const QString& path);
 
+public slots:
+    // Esc and the close button: asks first when the lesson is not saved.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void tick(const std::vector<int>& rows);
-    void untickAll();
-    void adverbTicked(int row, bool on);
-    void lessonChanged();
-    void showLink();
+    // The controls as the editor holds them, after each change.
+    void showEditor();
     // False, saying why, for a lesson unfit to be saved or practised.
     bool fitOrSaid();
+    void openFile();
     void save();
     void writeWorksheet();
     void start();
-    void say(const QString& line, QWidget* target);
+    // The editor's message said, the focus at `target`.
+    void say(QWidget* target);
+    void sayNote(const QString& line);
+    QWidget* fieldWidget(lesson::Field field) const;
+    // `then` at once for a lesson saved; after a "Да" to `question`
+    // otherwise.
+    void unlessUnsaved(std::string_view question, std::function<void()> then);
     void setZoom(int percent);
     // As large as the controls ask, and no larger than the screen.
     void fitScreen();
@@ -83,13 +107,12 @@ private:
     QPushButton* startButton;
     QScrollArea* scrolled;
     int step;
-    // The rows ticked, in the order ticked: the teacher's order.
-    std::vector<int> ticked;
-    bool countIsAll = true;
+    lesson::Editor editor;
     SavePathAsker asker;
+    OpenPathAsker openAsker;
 };
 
-// The lesson dialog of `owner`, made at `zoomStep` the first time, shown and
-// given the keyboard: "Започни" opens the practice on the lesson, and a
-// worksheet written is shown in the system's viewer.
+// The lesson dialog of `owner`, made at `zoomStep` the first time and kept,
+// shown at `zoomStep` and given the keyboard: "Започни" opens the practice
+// on the lesson, and a worksheet written is shown in the system's viewer.
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep);
