@@ -153,6 +153,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     }
     window.show();
     if (lesson.setup) {
+        OfferLesson(window, *lesson.lesson);
         OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
     } else if (command.practice) {
         OpenPractice(window, window.zoom());

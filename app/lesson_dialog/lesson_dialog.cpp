@@ -516,6 +516,42 @@ void LessonDialog::say(QWidget* target) {
     status->setCursorPosition(0);
 }
 
+namespace {
+
+// A lesson opened outside the dialog (a double-click, the command line),
+// for the dialog to open on at its next opening; kept by the owner, so that
+// no dialog need be made for it.
+class OfferedLesson final : public QObject {
+public:
+    OfferedLesson(lesson::Lesson offered, QObject* owner)
+        : QObject(owner)
+        , lesson(std::move(offered)) {
+        setObjectName(Name);
+    }
+    const lesson::Lesson lesson;
+
+    static inline const QString Name = u"offeredLesson"_s;
+    // The one `owner` holds, if any.
+    static OfferedLesson* Of(QObject& owner) {
+        return dynamic_cast<OfferedLesson*>(
+            owner.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+    }
+};
+
+} // namespace
+
+void LessonDialog::takeOffered(const lesson::Lesson& offered) {
+    unlessUnsaved(lesson::UnsavedOpenQuestion, [this, offered] {
+        editor.Load(offered);
+        showEditor();
+    });
+}
+
+void OfferLesson(QWidget& owner, const lesson::Lesson& lesson) {
+    delete OfferedLesson::Of(owner);
+    new OfferedLesson(lesson, &owner);
+}
+
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     auto* dialog = owner.findChild<LessonDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog) {
@@ -532,5 +568,9 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    // Asked over the dialog, when what it holds is not saved.
+    if (const std::unique_ptr<OfferedLesson> offered{OfferedLesson::Of(owner)}) {
+        dialog->takeOffered(offered->lesson);
+    }
     return dialog;
 }

@@ -4,6 +4,7 @@
 
 #include "lesson/lesson.h"
 #include "lesson_dialog/lesson_dialog.h"
+#include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"
 #include "lexicon/lexicon.h"
 #include "window_fixture.h"
@@ -148,6 +149,7 @@ private slots:
     void tabGoesDownTheDialog();
     void openedFromTheMainWindow();
     void opensEditsAndKeepsALesson();
+    void opensOnALessonOpenedElsewhere();
     void zoomKeysScaleTheDialog();
 
 private:
@@ -589,6 +591,50 @@ void LessonDialogTest::zoomKeysScaleTheDialog() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(dialog->zoom(), 100);
     QTRY_COMPARE(dialog->size(), start);
+}
+
+// A lesson opened by a double-click is the one the dialog opens on next;
+// over a lesson not saved there, it asks first.
+void LessonDialogTest::opensOnALessonOpenedElsewhere() {
+    const QString path = folder.filePath(u"време.bel-lesson"_s);
+    const lesson::Lesson opened{"Време", {lesson::RowOfWord("сега")}, practice::Mode::Exercise, 1};
+    QVERIFY(WriteWholeFile(path, QByteArray::fromStdString(lesson::Write(opened))));
+    OpenWindow main;
+    QVERIFY(main.open());
+    const auto openDialog = [&main] {
+        main.window->activateWindow();
+        [&] {
+            QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
+        }();
+        LessonDialog* dialog = OpenLessonDialog(*main.window, 100);
+        [&] {
+            QTRY_VERIFY(dialog->isVisible());
+        }();
+        return dialog;
+    };
+    PractiseLessonFile(*main.window, 100, path);
+    LessonDialog* dialog = openDialog();
+    QCOMPARE(dialog->lesson(), opened);
+    QVERIFY(!dialog->hasUnsavedChanges());
+
+    // Changed and left unsaved, then another lesson opened: asked, and "Не"
+    // keeps the change; the next opening asks no more.
+    const LessonControls open{dialog};
+    open.tickRow(u"кога"_s);
+    dialog->hide();
+    PractiseLessonFile(*main.window, 100, path);
+    dialog = openDialog();
+    QCOMPARE(open.answerUnsaved(u"Не"_s),
+             u"Урокът не е запазен. Да се отвори ли друг на негово място?"_s);
+    QCOMPARE(dialog->lesson().rows.size(), 2U);
+    dialog->hide();
+    QCOMPARE(openDialog(), dialog);
+    QVERIFY(!dialog->findChild<QMessageBox*>());
+    dialog->hide();
+    PractiseLessonFile(*main.window, 100, path);
+    openDialog();
+    open.answerUnsaved(u"Да"_s);
+    QCOMPARE(dialog->lesson(), opened);
 }
 
 QTEST_MAIN(LessonDialogTest)

@@ -58,6 +58,9 @@ public:
     void setOpenPathAsker(OpenPathAsker asker);
     // At the owner's zoom step, as the dialog opens again.
     void followZoom(int zoomStep);
+    // A lesson opened elsewhere, shown in place of the one held (asking
+    // first when that one is not saved).
+    void takeOffered(const lesson::Lesson& offered);
     // The zoom step, which the zoom keys and Ctrl+wheel change here as in
     // the program's windows.
     int zoom() const;
@@ -114,5 +117,8 @@ private:
 
 // The lesson dialog of `owner`, made at `zoomStep` the first time and kept,
 // shown at `zoomStep` and given the keyboard: "Започни" opens the practice
-// on the lesson, and a worksheet written is shown in the system's viewer.
+// on the lesson, and a worksheet written is shown in the system's viewer;
+// the dialog opens on the lesson last offered, if one was since.
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep);
+// A lesson opened outside the dialog, for it to open on next.
+void OfferLesson(QWidget& owner, const lesson::Lesson& lesson);
