@@ -1,5 +1,4 @@
 #include "lesson/editor.h"
-
 #include "lexicon/lexicon.h"
 #include "report/report.h"
 
