@@ -1,6 +1,7 @@
 #include "lesson_dialog/lesson_dialog.h"
 
 #include "adverb_ticks.h"
+#include "class_link_window.h"
 #include "lesson/editor.h"
 #include "lesson/sheets.h"
 #include "lesson/texts.h"
@@ -104,6 +105,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , countOf(new QLabel(this))
     , pageAddress(new QLineEdit(this))
     , pupilsLink(new QLineEdit(this))
+    , showToClass(button(withMnemonic(lesson::ShowToClassText, 10), this))
     , status(new QLineEdit(this))
     , startButton(button(FromUtf8(lesson::StartText), this))
     , step(zoomStep)
@@ -192,6 +194,8 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     status->setAccessibleName(FromUtf8(lesson::MessageName));
     status->setFrame(false);
 
+    showToClass->setObjectName(u"showToClass"_s);
+    connect(showToClass, &QPushButton::clicked, this, &LessonDialog::showLinkToClass);
     QPushButton* openButton = button(withMnemonic(lesson::OpenText, 0), this);
     QPushButton* saveButton = button(withMnemonic(lesson::SaveText, 5), this);
     QPushButton* worksheetButton = button(withMnemonic(lesson::WorksheetText, 0), this);
@@ -222,7 +226,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     form->addRow(modes);
     form->addRow(labelFor(lesson::CountLabel, 0, count, this), countRow);
     form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
-    form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), pupilsLink);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addWidget(pupilsLink, 1);
+    linkRow->addWidget(showToClass);
+    form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), linkRow);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
@@ -252,8 +259,8 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         order.push_back(adverbs->box(row));
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
-    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, openButton,
-                               saveButton, worksheetButton, startButton});
+    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, showToClass, status,
+                               openButton, saveButton, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -365,6 +372,8 @@ void LessonDialog::showEditor() {
     // From its start, the page's address first.
     pupilsLink->setText(link());
     pupilsLink->setCursorPosition(0);
+    // A phone opens only a page on the web.
+    showToClass->setEnabled(editor.CanShowToClass());
     // A message is shown as it is said; here it only goes, once mended.
     if (editor.Message().empty()) {
         status->clear();
@@ -484,6 +493,15 @@ void LessonDialog::writeWorksheet() {
     if (mistake.isEmpty()) {
         emit documentWritten(path);
     }
+}
+
+void LessonDialog::showLinkToClass() {
+    if (!editor.CanShowToClass()) {
+        return;
+    }
+    auto* shown = new ClassLinkWindow(FromUtf8(lesson().title), link(), this);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->showMaximized();
 }
 
 void LessonDialog::start() {

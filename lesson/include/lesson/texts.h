@@ -28,6 +28,11 @@ inline constexpr std::string_view SaveText = "Запази…";
 inline constexpr std::string_view WorksheetText = "Работен лист…";
 // Starts the practice on the lesson, as the practice's own start does.
 inline constexpr std::string_view StartText = practice::StartButtonText;
+// Shows the pupils' link as a QR code for the projector.
+inline constexpr std::string_view ShowToClassText = "Покажи на класа";
+inline constexpr std::string_view ClassLinkCodeName = "QR код на връзката за учениците";
+inline constexpr std::string_view ClassLinkHint =
+    "Отворете камерата на телефона и я насочете към кода.";
 inline constexpr std::string_view PageAddressLabel = "Адрес на уеб страницата:";
 inline constexpr std::string_view LinkLabel = "Връзка за учениците:";
 // The line under the buttons, as a screen reader names it.

@@ -86,6 +86,8 @@ private:
     void openFile();
     void save();
     void writeWorksheet();
+    // The link as a QR code for the projector, in a window of its own.
+    void showLinkToClass();
     void start();
     // The editor's message said, the focus at `target`.
     void say(QWidget* target);
@@ -106,6 +108,7 @@ private:
     QLabel* countOf;
     QLineEdit* pageAddress;
     QLineEdit* pupilsLink;
+    QPushButton* showToClass;
     QLineEdit* status;
     QPushButton* startButton;
     QScrollArea* scrolled;

@@ -1,0 +1,55 @@
+#include "class_link_window.h"
+
+#include "lesson/texts.h"
+#include "qr_code_view.h"
+#include "window_parts/utf8.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+ClassLinkWindow::ClassLinkWindow(const QString& title, const QString& link, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(u"classLink"_s);
+    setWindowTitle(title);
+    // Black on white, whatever the palette: what a camera reads best.
+    QPalette plain = palette();
+    plain.setColor(QPalette::Window, Qt::white);
+    plain.setColor(QPalette::WindowText, Qt::black);
+    setPalette(plain);
+    setAutoFillBackground(true);
+
+    auto* heading = new QLabel(title, this);
+    heading->setObjectName(u"classLinkTitle"_s);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setWordWrap(true);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    heading->setFont(large);
+
+    // Side by side on a projector's wide screen, so the code has its whole
+    // height.
+    auto* row = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout;
+    row->addLayout(column, 1);
+    column->addStretch();
+    column->addWidget(heading);
+    // A link too long for any code (it never is: a lesson is short) shows
+    // the title alone.
+    if (const std::optional<qr_code::Code> code = qr_code::Encode(link.toStdString())) {
+        auto* view = new QrCodeView(*code, this);
+        view->setObjectName(u"classLinkCode"_s);
+        view->setAccessibleName(FromUtf8(lesson::ClassLinkCodeName));
+        view->setAccessibleDescription(link);
+        row->addWidget(view, 2);
+    }
+    auto* hint = new QLabel(FromUtf8(lesson::ClassLinkHint), this);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    column->addWidget(hint);
+    column->addStretch();
+}
