@@ -58,150 +58,150 @@ PageKind KindOfPage(std::string_view address) {
     return PageKind::None;
 }
 
-Lesson Editor::Current() const {
-    return {trimmed(title), ticked, mode, count};
+Lesson Editor::current() const {
+    return {trimmed(shownTitle), tickedRows, lessonMode, questions};
 }
 
-void Editor::SetTitle(std::string next) {
-    title = std::move(next);
+void Editor::setTitle(std::string title) {
+    shownTitle = std::move(title);
     changed();
 }
 
-bool Editor::IsTicked(int row) const {
-    return std::find(ticked.begin(), ticked.end(), row) != ticked.end();
+bool Editor::isTicked(int row) const {
+    return std::find(tickedRows.begin(), tickedRows.end(), row) != tickedRows.end();
 }
 
-void Editor::Tick(int row, bool on) {
-    if (row < 0 || row >= static_cast<int>(lexicon::RowCount) || IsTicked(row) == on) {
+void Editor::tick(int row, bool on) {
+    if (row < 0 || row >= static_cast<int>(lexicon::RowCount) || isTicked(row) == on) {
         return;
     }
     if (on) {
-        ticked.push_back(row);
+        tickedRows.push_back(row);
     } else {
-        ticked.erase(std::find(ticked.begin(), ticked.end(), row));
+        tickedRows.erase(std::find(tickedRows.begin(), tickedRows.end(), row));
     }
     changed();
 }
 
-void Editor::TickAll(const std::vector<int>& rows) {
+void Editor::tickAll(const std::vector<int>& rows) {
     for (const int row : rows) {
-        Tick(row, true);
+        tick(row, true);
     }
 }
 
-void Editor::UntickAll() {
-    ticked.clear();
+void Editor::untickAll() {
+    tickedRows.clear();
     changed();
 }
 
-void Editor::SetMode(practice::Mode next) {
-    mode = next;
+void Editor::setMode(practice::Mode mode) {
+    lessonMode = mode;
     changed();
 }
 
-void Editor::SetCount(int value) {
-    count = std::clamp(value, CountMinimum(), CountMaximum());
-    countIsAll = count == CountMaximum();
+void Editor::setCount(int value) {
+    questions = std::clamp(value, countMinimum(), countMaximum());
+    countIsAll = questions == countMaximum();
     changed();
 }
 
-void Editor::SetPageAddress(std::string address) {
-    pageAddress = trimmed(address);
+void Editor::setPageAddress(std::string_view pageAddress) {
+    address = trimmed(pageAddress);
     changed();
 }
 
-std::string Editor::PupilsLink() const {
-    if (KindOfPage(pageAddress) == PageKind::None || LessonFault()) {
+std::string Editor::pupilsLink() const {
+    if (KindOfPage(address) == PageKind::None || lessonFault()) {
         return {};
     }
-    return Link(pageAddress, Current());
+    return Link(address, current());
 }
 
-bool Editor::CanShowToClass() const {
-    return KindOfPage(pageAddress) == PageKind::Web && !LessonFault();
+bool Editor::canShowToClass() const {
+    return KindOfPage(address) == PageKind::Web && !lessonFault();
 }
 
-std::optional<Fault> Editor::LessonFault() const {
-    const std::string shown = trimmed(title);
+std::optional<Fault> Editor::lessonFault() const {
+    const std::string shown = trimmed(shownTitle);
     if (shown.empty()) {
         return Fault{Field::Title, std::string(NoTitleFieldText)};
     }
     if (std::string line = CheckTitle(shown); !line.empty()) {
         return Fault{Field::Title, std::move(line)};
     }
-    if (ticked.empty()) {
+    if (tickedRows.empty()) {
         return Fault{Field::Adverbs, std::string(NoAdverbText)};
     }
     return std::nullopt;
 }
 
-std::optional<Fault> Editor::AddressFault() const {
-    if (pageAddress.empty() || KindOfPage(pageAddress) != PageKind::None) {
+std::optional<Fault> Editor::addressFault() const {
+    if (address.empty() || KindOfPage(address) != PageKind::None) {
         return std::nullopt;
     }
     return Fault{Field::PageAddress, std::string(PageAddressText)};
 }
 
-bool Editor::Attempt() {
-    const std::optional<Fault> fault = LessonFault();
+bool Editor::attempt() {
+    const std::optional<Fault> fault = lessonFault();
     if (!fault) {
         return true;
     }
-    message = *fault;
-    messageIsFault = true;
+    said = *fault;
+    saidIsFault = true;
     return false;
 }
 
-void Editor::Say(std::string line) {
-    message = {Field::Message, std::move(line)};
-    messageIsFault = false;
+void Editor::say(std::string line) {
+    said = {Field::Message, std::move(line)};
+    saidIsFault = false;
 }
 
-void Editor::SayAddressFault() {
-    if (const std::optional<Fault> fault = AddressFault()) {
-        message = *fault;
-        messageIsFault = true;
+void Editor::sayAddressFault() {
+    if (const std::optional<Fault> fault = addressFault()) {
+        said = *fault;
+        saidIsFault = true;
     }
 }
 
-void Editor::Load(const Lesson& lesson) {
+void Editor::load(const Lesson& lesson) {
     kept = lesson;
-    title = lesson.title;
-    ticked = lesson.rows;
-    mode = lesson.mode;
-    count = lesson.questionCount;
-    countIsAll = count == CountMaximum();
+    shownTitle = lesson.title;
+    tickedRows = lesson.rows;
+    lessonMode = lesson.mode;
+    questions = lesson.questionCount;
+    countIsAll = questions == countMaximum();
     changed();
 }
 
-void Editor::MarkSaved() {
-    kept = Current();
+void Editor::markSaved() {
+    kept = current();
 }
 
-void Editor::Revert() {
-    Load(Lesson(kept));
+void Editor::revert() {
+    load(Lesson(kept));
 }
 
-bool Editor::HasUnsavedChanges() const {
-    return Current() != kept;
+bool Editor::hasUnsavedChanges() const {
+    return current() != kept;
 }
 
 void Editor::changed() {
     if (countIsAll) {
-        count = CountMaximum();
+        questions = countMaximum();
     }
-    count = std::clamp(count, CountMinimum(), CountMaximum());
-    countIsAll = count == CountMaximum();
-    if (messageIsFault) {
+    questions = std::clamp(questions, countMinimum(), countMaximum());
+    countIsAll = questions == countMaximum();
+    if (saidIsFault) {
         const std::optional<Fault> now =
-            message.field == Field::PageAddress ? AddressFault() : LessonFault();
+            said.field == Field::PageAddress ? addressFault() : lessonFault();
         // Mended, or another fault now: the line said no longer holds.
-        if (!now || *now != message) {
-            message = {Field::Message, {}};
-            messageIsFault = false;
+        if (!now || *now != said) {
+            said = {Field::Message, {}};
+            saidIsFault = false;
         }
     } else {
-        message = {Field::Message, {}};
+        said = {Field::Message, {}};
     }
 }
 

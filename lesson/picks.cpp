@@ -1,4 +1,5 @@
-#include "lesson/editor.h"
+#include "lesson/picks.h"
+
 #include "lexicon/lexicon.h"
 #include "report/report.h"
 

@@ -15,10 +15,10 @@ std::optional<Code> Encode(std::string_view text) {
             {qrcodegen::QrSegment::makeBytes(bytes)}, qrcodegen::QrCode::Ecc::LOW,
             qrcodegen::QrCode::MIN_VERSION, qrcodegen::QrCode::MAX_VERSION, -1, true);
         Code code{made.getVersion(), made.getSize(), {}};
-        code.dark.reserve(static_cast<std::size_t>(code.size * code.size));
+        code.modules.reserve(static_cast<std::size_t>(code.size * code.size));
         for (int y = 0; y < code.size; ++y) {
             for (int x = 0; x < code.size; ++x) {
-                code.dark.push_back(made.getModule(x, y));
+                code.modules.push_back(made.getModule(x, y));
             }
         }
         return code;

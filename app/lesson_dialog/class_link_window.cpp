@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_dialog {
+
 ClassLinkWindow::ClassLinkWindow(const QString& title, const QString& link, QWidget* parent)
     : QDialog(parent) {
     setObjectName(u"classLink"_s);
@@ -42,14 +44,16 @@ ClassLinkWindow::ClassLinkWindow(const QString& title, const QString& link, QWid
     if (const std::optional<qr_code::Code> code = qr_code::Encode(link.toStdString())) {
         auto* view = new QrCodeView(*code, this);
         view->setObjectName(u"classLinkCode"_s);
-        view->setAccessibleName(FromUtf8(lesson::ClassLinkCodeName));
+        view->setAccessibleName(window_parts::FromUtf8(lesson::ClassLinkCodeName));
         view->setAccessibleDescription(link);
         row->addWidget(view, 2);
     }
-    auto* hint = new QLabel(FromUtf8(lesson::ClassLinkHint), this);
+    auto* hint = new QLabel(window_parts::FromUtf8(lesson::ClassLinkHint), this);
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
     column->addStretch();
 }
+
+} // namespace lesson_dialog

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace lesson_dialog {
+
 // The pupils' link for the projector: the lesson's title beside a QR code as
 // large as the screen allows, which a phone's camera opens from the back of
 // the classroom. Esc or the close button closes it.
@@ -11,3 +13,5 @@ class ClassLinkWindow final : public QDialog {
 public:
     ClassLinkWindow(const QString& title, const QString& link, QWidget* parent);
 };
+
+} // namespace lesson_dialog

@@ -3,6 +3,7 @@
 #include "adverb_ticks.h"
 #include "class_link_window.h"
 #include "lesson/editor.h"
+#include "lesson/picks.h"
 #include "lesson/sheets.h"
 #include "lesson/texts.h"
 #include "lesson_dialog/lesson_start.h"
@@ -11,9 +12,9 @@
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+namespace lesson_dialog {
 
 namespace {
 
@@ -65,7 +68,7 @@ void savePageAddress(const QString& address) {
 // A label whose mnemonic (the letter after `mnemonic` characters) takes the
 // keyboard to `buddy`, which is named for screen readers by the same words.
 QLabel* labelFor(std::string_view words, int mnemonic, QWidget* buddy, QWidget* parent) {
-    QString text = FromUtf8(words);
+    QString text = window_parts::FromUtf8(words);
     buddy->setAccessibleName(QString(text).remove(u':'));
     text.insert(mnemonic, u'&');
     auto* label = new QLabel(text, parent);
@@ -82,7 +85,7 @@ QPushButton* button(const QString& text, QWidget* parent) {
 }
 
 QString withMnemonic(std::string_view words, int at) {
-    return FromUtf8(words).insert(at, u'&');
+    return window_parts::FromUtf8(words).insert(at, u'&');
 }
 
 // Asks for the whole of what it holds: the dialog scrolls its controls only
@@ -107,24 +110,25 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , pupilsLink(new QLineEdit(this))
     , showToClass(button(withMnemonic(lesson::ShowToClassText, 10), this))
     , status(new QLineEdit(this))
-    , startButton(button(FromUtf8(lesson::StartText), this))
+    , startButton(button(window_parts::FromUtf8(lesson::StartText), this))
     , step(zoomStep)
-    , asker(FileDialogAsker(this))
+    , asker(lesson_files::FileDialogAsker(this))
     , openAsker([this] {
         return QFileDialog::getOpenFileName(
-            this, FromUtf8(lesson::OpenLessonCaption), QString(),
-            u"%1 (*%2)"_s.arg(FromUtf8(lesson::LessonFileKind), FromUtf8(lesson::FileSuffix)));
+            this, window_parts::FromUtf8(lesson::OpenLessonCaption), QString(),
+            u"%1 (*%2)"_s.arg(window_parts::FromUtf8(lesson::LessonFileKind),
+                              window_parts::FromUtf8(lesson::FileSuffix)));
     }) {
-    setWindowTitle(FromUtf8(lesson::DialogTitle));
-    setPalette(definition::Palette());
-    setFont(window_zoom::ScaledFont(step));
+    setWindowTitle(window_parts::FromUtf8(lesson::DialogTitle));
+    setPalette(window_parts::qt_definition::Palette());
+    setFont(window_parts::window_zoom::ScaledFont(step));
 
     title->setObjectName(u"title"_s);
     title->setMaxLength(static_cast<int>(lesson::MaxTitleLength));
     countOf->setTextFormat(Qt::PlainText);
     adverbs->setObjectName(u"adverbs"_s);
     connect(adverbs, &AdverbTicks::ticked, this, [this](int row, bool on) {
-        editor.Tick(row, on);
+        editor.tick(row, on);
         showEditor();
     });
 
@@ -137,16 +141,16 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         const lesson::Pick& pick = all[static_cast<std::size_t>(index)];
         QPushButton* each = button(QString::fromStdString(pick.text), this);
         connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] {
-            editor.TickAll(rows);
+            editor.tickAll(rows);
             showEditor();
         });
         picks->addWidget(each, index % half, index / half);
         pickButtons.push_back(each);
     }
-    QPushButton* none = button(FromUtf8(lesson::PickNoneText), this);
+    QPushButton* none = button(window_parts::FromUtf8(lesson::PickNoneText), this);
     none->setObjectName(u"pickNone"_s);
     connect(none, &QPushButton::clicked, this, [this] {
-        editor.UntickAll();
+        editor.untickAll();
         showEditor();
     });
     picks->addWidget(none, half, 0);
@@ -155,7 +159,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     exercise->setObjectName(u"exercise"_s);
     test->setObjectName(u"test"_s);
     exercise->setChecked(true);
-    auto* modes = new QGroupBox(FromUtf8(lesson::ModeTitle), this);
+    auto* modes = new QGroupBox(window_parts::FromUtf8(lesson::ModeTitle), this);
     auto* modeRow = new QHBoxLayout(modes);
     modeRow->addWidget(exercise);
     modeRow->addWidget(test);
@@ -164,7 +168,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     count->setObjectName(u"count"_s);
     countOf->setObjectName(u"countOf"_s);
     connect(count, &QSpinBox::valueChanged, this, [this](int value) {
-        editor.SetCount(value);
+        editor.setCount(value);
         showEditor();
     });
     auto* countRow = new QHBoxLayout;
@@ -175,23 +179,23 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pageAddress->setObjectName(u"pageAddress"_s);
     pageAddress->setPlaceholderText(u"https://…/bel-adverbs.html"_s);
     pageAddress->setText(savedPageAddress());
-    editor.SetPageAddress(pageAddress->text().toStdString());
+    editor.setPageAddress(pageAddress->text().toStdString());
     connect(pageAddress, &QLineEdit::textEdited, this, [this](const QString& address) {
         savePageAddress(address.trimmed());
-        editor.SetPageAddress(address.toStdString());
+        editor.setPageAddress(address.toStdString());
         showEditor();
     });
     // Said as the teacher leaves the address, not at every letter typed.
     connect(pageAddress, &QLineEdit::editingFinished, this, [this] {
-        editor.SayAddressFault();
-        status->setText(FromUtf8(editor.Message()));
+        editor.sayAddressFault();
+        status->setText(window_parts::FromUtf8(editor.message()));
         status->setCursorPosition(0);
     });
     pupilsLink->setObjectName(u"link"_s);
     pupilsLink->setReadOnly(true);
     status->setObjectName(u"status"_s);
     status->setReadOnly(true);
-    status->setAccessibleName(FromUtf8(lesson::MessageName));
+    status->setAccessibleName(window_parts::FromUtf8(lesson::MessageName));
     status->setFrame(false);
 
     showToClass->setObjectName(u"showToClass"_s);
@@ -209,11 +213,11 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     connect(worksheetButton, &QPushButton::clicked, this, &LessonDialog::writeWorksheet);
     connect(startButton, &QPushButton::clicked, this, &LessonDialog::start);
     connect(title, &QLineEdit::textChanged, this, [this](const QString& text) {
-        editor.SetTitle(text.toStdString());
+        editor.setTitle(text.toStdString());
         showEditor();
     });
     connect(exercise, &QRadioButton::toggled, this, [this](bool on) {
-        editor.SetMode(on ? practice::Mode::Exercise : practice::Mode::Test);
+        editor.setMode(on ? practice::Mode::Exercise : practice::Mode::Test);
         showEditor();
     });
 
@@ -273,7 +277,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
             left->setAccessibleDescription(QString());
         }
     });
-    window_zoom::InstallZoomKeys(
+    window_parts::window_zoom::InstallZoomKeys(
         this, [this] { return step; }, [this](int next) { setZoom(next); });
     fitScreen();
 
@@ -295,14 +299,14 @@ void LessonDialog::followZoom(int zoomStep) {
 // largest step at which that fits its screen.
 void LessonDialog::setZoom(int percent) {
     const QSize atHundred = layout()->sizeHint() * 100 / step;
-    const int fitting = window_zoom::FittingStep(this, atHundred, percent);
+    const int fitting = window_parts::window_zoom::FittingStep(this, atHundred, percent);
     if (fitting == step) {
         return;
     }
     step = fitting;
-    setFont(window_zoom::ScaledFont(step));
+    setFont(window_parts::window_zoom::ScaledFont(step));
     fitScreen();
-    window_zoom::CentreOnScreen(this, size());
+    window_parts::window_zoom::CentreOnScreen(this, size());
 }
 
 // The frame is known only once the dialog has a window.
@@ -331,22 +335,22 @@ void LessonDialog::fitScreen() {
 }
 
 lesson::Lesson LessonDialog::lesson() const {
-    return editor.Current();
+    return editor.current();
 }
 
 bool LessonDialog::hasUnsavedChanges() const {
-    return editor.HasUnsavedChanges();
+    return editor.hasUnsavedChanges();
 }
 
 QString LessonDialog::link() const {
-    return FromUtf8(editor.PupilsLink());
+    return window_parts::FromUtf8(editor.pupilsLink());
 }
 
 QString LessonDialog::message() const {
     return status->text();
 }
 
-void LessonDialog::setSavePathAsker(SavePathAsker next) {
+void LessonDialog::setSavePathAsker(lesson_files::SavePathAsker next) {
     asker = std::move(next);
 }
 
@@ -359,23 +363,23 @@ void LessonDialog::showEditor() {
     const QSignalBlocker ticksBlocked(adverbs);
     const QSignalBlocker countBlocked(count);
     const QSignalBlocker modeBlocked(exercise);
-    if (const QString shown = FromUtf8(editor.Title()); title->text() != shown) {
+    if (const QString shown = window_parts::FromUtf8(editor.title()); title->text() != shown) {
         title->setText(shown);
     }
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
-        adverbs->setTicked(row, editor.IsTicked(row));
+        adverbs->setTicked(row, editor.isTicked(row));
     }
-    (editor.Mode() == practice::Mode::Test ? test : exercise)->setChecked(true);
-    count->setRange(editor.CountMinimum(), editor.CountMaximum());
-    count->setValue(editor.Count());
-    countOf->setText(FromUtf8(editor.CountOf()));
+    (editor.mode() == practice::Mode::Test ? test : exercise)->setChecked(true);
+    count->setRange(editor.countMinimum(), editor.countMaximum());
+    count->setValue(editor.count());
+    countOf->setText(window_parts::FromUtf8(editor.countOf()));
     // From its start, the page's address first.
     pupilsLink->setText(link());
     pupilsLink->setCursorPosition(0);
     // A phone opens only a page on the web.
-    showToClass->setEnabled(editor.CanShowToClass());
+    showToClass->setEnabled(editor.canShowToClass());
     // A message is shown as it is said; here it only goes, once mended.
-    if (editor.Message().empty()) {
+    if (editor.message().empty()) {
         status->clear();
     }
 }
@@ -397,29 +401,32 @@ QWidget* LessonDialog::fieldWidget(lesson::Field field) const {
 }
 
 bool LessonDialog::fitOrSaid() {
-    if (editor.Attempt()) {
+    if (editor.attempt()) {
         return true;
     }
-    say(fieldWidget(editor.MessageField()));
+    say(fieldWidget(editor.messageField()));
     return false;
 }
 
 void LessonDialog::sayNote(const QString& line) {
-    editor.Say(line.toStdString());
+    editor.say(line.toStdString());
     say(status);
 }
 
 void LessonDialog::unlessUnsaved(std::string_view question, std::function<void()> then) {
-    if (!editor.HasUnsavedChanges()) {
+    if (!editor.hasUnsavedChanges()) {
         then();
         return;
     }
-    auto* asked = TextMessageBox(QMessageBox::Question, windowTitle(), FromUtf8(question),
-                                 QMessageBox::NoButton, this);
+    auto* asked =
+        window_parts::TextMessageBox(QMessageBox::Question, windowTitle(),
+                                     window_parts::FromUtf8(question), QMessageBox::NoButton, this);
     asked->setObjectName(u"unsavedQuestion"_s);
     asked->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* yes = asked->addButton(FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
-    QPushButton* no = asked->addButton(FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
+    QPushButton* yes =
+        asked->addButton(window_parts::FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
+    QPushButton* no =
+        asked->addButton(window_parts::FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
     asked->setDefaultButton(no);
     asked->setEscapeButton(no);
     connect(asked, &QMessageBox::buttonClicked, this,
@@ -434,7 +441,7 @@ void LessonDialog::unlessUnsaved(std::string_view question, std::function<void()
 
 void LessonDialog::reject() {
     unlessUnsaved(lesson::UnsavedCloseQuestion, [this] {
-        editor.Revert();
+        editor.revert();
         showEditor();
         QDialog::reject();
     });
@@ -446,14 +453,15 @@ void LessonDialog::openFile() {
         if (path.isEmpty()) {
             return;
         }
-        const LessonReading reading = ReadLessonFile(path);
+        const lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
         if (!reading.lesson) {
             sayNote(reading.mistake);
             return;
         }
-        editor.Load(*reading.lesson);
+        editor.load(*reading.lesson);
         showEditor();
-        sayNote(FromUtf8(lesson::LessonOpenedText(QFileInfo(path).fileName().toStdString())));
+        sayNote(window_parts::FromUtf8(
+            lesson::LessonOpenedText(QFileInfo(path).fileName().toStdString())));
     });
 }
 
@@ -461,19 +469,20 @@ void LessonDialog::save() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path =
-        AskSavePath(asker, FromUtf8(lesson::SaveLessonCaption), FromUtf8(lesson().title),
-                    FromUtf8(lesson::LessonFileKind), FromUtf8(lesson::FileSuffix));
+    const QString path = lesson_files::AskSavePath(
+        asker, window_parts::FromUtf8(lesson::SaveLessonCaption),
+        window_parts::FromUtf8(lesson().title), window_parts::FromUtf8(lesson::LessonFileKind),
+        window_parts::FromUtf8(lesson::FileSuffix));
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = WriteLessonFile(lesson(), path);
+    const QString mistake = lesson_files::WriteLessonFile(lesson(), path);
     if (mistake.isEmpty()) {
-        editor.MarkSaved();
+        editor.markSaved();
     }
-    sayNote(mistake.isEmpty()
-                ? FromUtf8(lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
-                : mistake);
+    sayNote(mistake.isEmpty() ? window_parts::FromUtf8(lesson::LessonSavedText(
+                                    QFileInfo(path).fileName().toStdString()))
+                              : mistake);
 }
 
 void LessonDialog::writeWorksheet() {
@@ -481,25 +490,26 @@ void LessonDialog::writeWorksheet() {
         return;
     }
     const QString path =
-        AskSavePath(asker, FromUtf8(lesson::SaveWorksheetCaption), FromUtf8(lesson().title),
-                    FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
+        lesson_files::AskSavePath(asker, window_parts::FromUtf8(lesson::SaveWorksheetCaption),
+                                  window_parts::FromUtf8(lesson().title),
+                                  window_parts::FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
-    sayNote(mistake.isEmpty()
-                ? FromUtf8(lesson::WorksheetWrittenText(QFileInfo(path).fileName().toStdString()))
-                : mistake);
+    const QString mistake = lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
+    sayNote(mistake.isEmpty() ? window_parts::FromUtf8(lesson::WorksheetWrittenText(
+                                    QFileInfo(path).fileName().toStdString()))
+                              : mistake);
     if (mistake.isEmpty()) {
         emit documentWritten(path);
     }
 }
 
 void LessonDialog::showLinkToClass() {
-    if (!editor.CanShowToClass()) {
+    if (!editor.canShowToClass()) {
         return;
     }
-    auto* shown = new ClassLinkWindow(FromUtf8(lesson().title), link(), this);
+    auto* shown = new ClassLinkWindow(window_parts::FromUtf8(lesson().title), link(), this);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->showMaximized();
 }
@@ -516,7 +526,7 @@ void LessonDialog::start() {
 }
 
 void LessonDialog::say(QWidget* target) {
-    const QString line = FromUtf8(editor.Message());
+    const QString line = window_parts::FromUtf8(editor.message());
     // Focus that does not move is not spoken: then the message goes to the
     // message line itself, or from there to the title.
     QWidget* receiver = target;
@@ -560,7 +570,7 @@ public:
 
 void LessonDialog::takeOffered(const lesson::Lesson& offered) {
     unlessUnsaved(lesson::UnsavedOpenQuestion, [this, offered] {
-        editor.Load(offered);
+        editor.load(offered);
         showEditor();
     });
 }
@@ -576,7 +586,8 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
         dialog = new LessonDialog(zoomStep, &owner);
         QObject::connect(dialog, &LessonDialog::started, &owner,
                          [&owner, zoomStep](const lesson::Lesson& lesson) {
-                             OpenPracticeOn(owner, zoomStep, lesson::ToSetup(lesson, Today()));
+                             practice_window::OpenPracticeOn(owner, zoomStep,
+                                                             lesson::ToSetup(lesson, Today()));
                          });
         QObject::connect(dialog, &LessonDialog::documentWritten, dialog, [](const QString& path) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -592,3 +603,5 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     }
     return dialog;
 }
+
+} // namespace lesson_dialog

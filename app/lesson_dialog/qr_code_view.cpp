@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace lesson_dialog {
+
 namespace {
 
 // A module of fewer pixels blurs on a camera across a room.
@@ -31,10 +33,12 @@ void QrCodeView::paintEvent(QPaintEvent*) {
     const QPoint corner((width() - side) / 2, (height() - side) / 2);
     for (int y = 0; y < code.size; ++y) {
         for (int x = 0; x < code.size; ++x) {
-            if (code.Dark(x, y)) {
+            if (code.isDark(x, y)) {
                 painter.fillRect(corner.x() + x * module, corner.y() + y * module, module, module,
                                  Qt::black);
             }
         }
     }
 }
+
+} // namespace lesson_dialog

@@ -6,6 +6,8 @@
 
 // A QR code drawn black on white, each module a whole number of pixels, as
 // large as the widget allows with its quiet zone around it.
+namespace lesson_dialog {
+
 class QrCodeView final : public QWidget {
     Q_OBJECT
 
@@ -20,3 +22,5 @@ protected:
 private:
     qr_code::Code code;
 };
+
+} // namespace lesson_dialog

@@ -16,14 +16,14 @@
 
 namespace {
 
-bool OneLine(const lesson::Mistake& mistake) {
+bool oneLine(const lesson::Mistake& mistake) {
     return !mistake.line.empty() && mistake.line.back() == '.' &&
            mistake.line.find('\n') == std::string::npos;
 }
 
 // A read gives a lesson, whose own link reads back as it, or one line.
-void CheckRead(const std::variant<lesson::Lesson, lesson::Mistake>& read) {
-    if (const auto* mistake = std::get_if<lesson::Mistake>(&read); mistake && !OneLine(*mistake)) {
+void checkRead(const std::variant<lesson::Lesson, lesson::Mistake>& read) {
+    if (const auto* mistake = std::get_if<lesson::Mistake>(&read); mistake && !oneLine(*mistake)) {
         __builtin_trap();
     }
     if (const auto* linked = std::get_if<lesson::Lesson>(&read)) {
@@ -39,8 +39,8 @@ void CheckRead(const std::variant<lesson::Lesson, lesson::Mistake>& read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CheckRead(lesson::ReadLink(bytes));
-    CheckRead(lesson::ReadLinkFragment(bytes));
+    checkRead(lesson::ReadLink(bytes));
+    checkRead(lesson::ReadLinkFragment(bytes));
 
     const auto asFile = lesson::Read(bytes);
     const auto encoded =

@@ -7,6 +7,7 @@
 //   field left), "say=…" (a face's own note).
 
 #include "lesson/editor.h"
+#include "lesson/picks.h"
 #include "lexicon/lexicon.h"
 
 #include <QTest>
@@ -32,27 +33,27 @@ void take(lesson::Editor& editor, const QString& step) {
         return step.section(u'=', 1).toStdString();
     };
     if (step.startsWith(u'+') || step.startsWith(u'-')) {
-        editor.Tick(row(step.mid(1)), step.startsWith(u'+'));
+        editor.tick(row(step.mid(1)), step.startsWith(u'+'));
     } else if (step == u"нито едно"_s) {
-        editor.UntickAll();
+        editor.untickAll();
     } else if (step.startsWith(u"title="_s)) {
-        editor.SetTitle(value());
+        editor.setTitle(value());
     } else if (step.startsWith(u"count="_s)) {
-        editor.SetCount(step.section(u'=', 1).toInt());
+        editor.setCount(step.section(u'=', 1).toInt());
     } else if (step == u"test"_s || step == u"exercise"_s) {
-        editor.SetMode(step == u"test"_s ? practice::Mode::Test : practice::Mode::Exercise);
+        editor.setMode(step == u"test"_s ? practice::Mode::Test : practice::Mode::Exercise);
     } else if (step.startsWith(u"address="_s)) {
-        editor.SetPageAddress(value());
+        editor.setPageAddress(value());
     } else if (step == u"attempt"_s) {
-        editor.Attempt();
+        editor.attempt();
     } else if (step == u"address?"_s) {
-        editor.SayAddressFault();
+        editor.sayAddressFault();
     } else if (step.startsWith(u"say="_s)) {
-        editor.Say(value());
+        editor.say(value());
     } else {
         for (const lesson::Pick& pick : lesson::Picks()) {
             if (QString::fromStdString(pick.text) == step) {
-                editor.TickAll(pick.rows);
+                editor.tickAll(pick.rows);
                 return;
             }
         }
@@ -116,8 +117,8 @@ void LessonEditorTest::ticksKeepTheTeachersOrder() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, order);
     const lesson::Editor editor = after(steps);
-    QCOMPARE(words(editor.Ticked()), order);
-    QCOMPARE(words(editor.Current().rows), order);
+    QCOMPARE(words(editor.ticked()), order);
+    QCOMPARE(words(editor.current().rows), order);
 }
 
 void LessonEditorTest::countFollowsTheTicksUntilSetLower_data() {
@@ -152,11 +153,11 @@ void LessonEditorTest::countFollowsTheTicksUntilSetLower() {
     QFETCH(int, minimum);
     QFETCH(QString, countOf);
     const lesson::Editor editor = after(steps);
-    QCOMPARE(editor.Count(), count);
-    QCOMPARE(editor.Current().questionCount, count);
-    QCOMPARE(editor.CountMinimum(), minimum);
-    QCOMPARE(editor.CountMaximum(), static_cast<int>(editor.Ticked().size()));
-    QCOMPARE(QString::fromStdString(editor.CountOf()), countOf);
+    QCOMPARE(editor.count(), count);
+    QCOMPARE(editor.current().questionCount, count);
+    QCOMPARE(editor.countMinimum(), minimum);
+    QCOMPARE(editor.countMaximum(), static_cast<int>(editor.ticked().size()));
+    QCOMPARE(QString::fromStdString(editor.countOf()), countOf);
 }
 
 void LessonEditorTest::pageAddressKinds_data() {
@@ -185,17 +186,17 @@ void LessonEditorTest::pageAddressKinds() {
     QFETCH(lesson::PageKind, kind);
     QCOMPARE(lesson::KindOfPage(address.trimmed().toStdString()), kind);
     lesson::Editor editor = after({u"title=Посока"_s, u"+насам"_s, u"address="_s + address});
-    QCOMPARE(editor.PupilsLink().empty(), kind == lesson::PageKind::None);
-    QCOMPARE(editor.CanShowToClass(), kind == lesson::PageKind::Web);
-    QCOMPARE(editor.AddressFault().has_value(), kind == lesson::PageKind::None);
+    QCOMPARE(editor.pupilsLink().empty(), kind == lesson::PageKind::None);
+    QCOMPARE(editor.canShowToClass(), kind == lesson::PageKind::Web);
+    QCOMPARE(editor.addressFault().has_value(), kind == lesson::PageKind::None);
     if (kind != lesson::PageKind::None) {
-        QCOMPARE(editor.PupilsLink(),
-                 lesson::Link(address.trimmed().toStdString(), editor.Current()));
+        QCOMPARE(editor.pupilsLink(),
+                 lesson::Link(address.trimmed().toStdString(), editor.current()));
     }
     // Nothing ticked: no lesson, no link.
     take(editor, u"нито едно"_s);
-    QVERIFY(editor.PupilsLink().empty());
-    QVERIFY(!editor.CanShowToClass());
+    QVERIFY(editor.pupilsLink().empty());
+    QVERIFY(!editor.canShowToClass());
 }
 
 void LessonEditorTest::messagesNameTheFieldAndGoWhenMended_data() {
@@ -255,35 +256,35 @@ void LessonEditorTest::messagesNameTheFieldAndGoWhenMended() {
     QFETCH(QString, message);
     QFETCH(Field, field);
     const lesson::Editor editor = after(steps);
-    QCOMPARE(QString::fromStdString(editor.Message()), message);
-    QCOMPARE(editor.MessageField(), field);
+    QCOMPARE(QString::fromStdString(editor.message()), message);
+    QCOMPARE(editor.messageField(), field);
 }
 
 void LessonEditorTest::knowsWhatIsUnsaved() {
     lesson::Editor editor;
-    QVERIFY(!editor.HasUnsavedChanges());
+    QVERIFY(!editor.hasUnsavedChanges());
     take(editor, u"title= "_s);
     // Spaces alone are nothing a teacher would lose.
-    QVERIFY(!editor.HasUnsavedChanges());
+    QVERIFY(!editor.hasUnsavedChanges());
     const lesson::Lesson opened{
         "Посока", {row(u"натам"_s), row(u"насам"_s)}, practice::Mode::Test, 1};
-    editor.Load(opened);
-    QVERIFY(!editor.HasUnsavedChanges());
-    QCOMPARE(editor.Current(), opened);
+    editor.load(opened);
+    QVERIFY(!editor.hasUnsavedChanges());
+    QCOMPARE(editor.current(), opened);
     // Loaded with fewer asked: fewer stays as more are ticked.
     take(editor, u"+накъде"_s);
-    QCOMPARE(editor.Count(), 1);
-    QVERIFY(editor.HasUnsavedChanges());
-    editor.Revert();
-    QCOMPARE(editor.Current(), opened);
-    QVERIFY(!editor.HasUnsavedChanges());
+    QCOMPARE(editor.count(), 1);
+    QVERIFY(editor.hasUnsavedChanges());
+    editor.revert();
+    QCOMPARE(editor.current(), opened);
+    QVERIFY(!editor.hasUnsavedChanges());
     take(editor, u"exercise"_s);
-    QVERIFY(editor.HasUnsavedChanges());
-    editor.MarkSaved();
-    QVERIFY(!editor.HasUnsavedChanges());
+    QVERIFY(editor.hasUnsavedChanges());
+    editor.markSaved();
+    QVERIFY(!editor.hasUnsavedChanges());
     take(editor, u"test"_s);
-    editor.Revert();
-    QCOMPARE(editor.Mode(), practice::Mode::Exercise);
+    editor.revert();
+    QCOMPARE(editor.mode(), practice::Mode::Exercise);
 }
 
 QTEST_GUILESS_MAIN(LessonEditorTest)

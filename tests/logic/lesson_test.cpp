@@ -1,6 +1,6 @@
 #include "lesson/base64.h"
-#include "lesson/editor.h"
 #include "lesson/lesson.h"
+#include "lesson/picks.h"
 #include "lesson/sheets.h"
 #include "lexicon/lexicon.h"
 #include "practice/practice.h"

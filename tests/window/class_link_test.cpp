@@ -92,7 +92,7 @@ void ClassLinkTest::offeredForAPageOnTheWebOnly_data() {
 void ClassLinkTest::offeredForAPageOnTheWebOnly() {
     QFETCH(QString, address);
     QFETCH(bool, offered);
-    OpenedWindow open(std::make_unique<LessonDialog>(100));
+    OpenedWindow open(std::make_unique<lesson_dialog::LessonDialog>(100));
     QVERIFY(open.open());
     QPushButton* show = button(open.window.get(), u"Покажи на класа"_s);
     type(open.control<QLineEdit>(u"title"_s), u"Посока"_s);
@@ -123,7 +123,7 @@ void ClassLinkTest::everyAdverbFitsAVersionAPhoneReads() {
 }
 
 void ClassLinkTest::thePhoneReadsThePupilsLink() {
-    OpenedWindow open(std::make_unique<LessonDialog>(100));
+    OpenedWindow open(std::make_unique<lesson_dialog::LessonDialog>(100));
     QVERIFY(open.open());
     type(open.control<QLineEdit>(u"title"_s), Title);
     type(open.control<QLineEdit>(u"pageAddress"_s), Page);

@@ -59,7 +59,7 @@ void pressAlt(QWidget* window, char16_t letter) {
 
 // The dialog's controls as a teacher finds them.
 struct LessonControls {
-    LessonDialog* dialog;
+    lesson_dialog::LessonDialog* dialog;
 
     QCheckBox* box(const QString& word) const {
         for (QCheckBox* each :
@@ -112,9 +112,9 @@ struct LessonControls {
     }
 };
 
-struct ShownLessonDialog : OpenedWindow<LessonDialog>, LessonControls {
+struct ShownLessonDialog : OpenedWindow<lesson_dialog::LessonDialog>, LessonControls {
     ShownLessonDialog()
-        : OpenedWindow(std::make_unique<LessonDialog>(100))
+        : OpenedWindow(std::make_unique<lesson_dialog::LessonDialog>(100))
         , LessonControls{window.get()} {}
 };
 
@@ -246,7 +246,7 @@ void LessonDialogTest::modeByKeyboard() {
 void LessonDialogTest::startsAFitLessonOnly() {
     ShownLessonDialog open;
     QVERIFY(open.open());
-    QSignalSpy started(open.window.get(), &LessonDialog::started);
+    QSignalSpy started(open.window.get(), &lesson_dialog::LessonDialog::started);
     open.tickRow(u"насам"_s);
     open.button(u"Започни"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -317,7 +317,7 @@ void LessonDialogTest::savesTheLessonFile() {
     QVERIFY2(offered.endsWith(u"/Наречия- за посока.bel-lesson"_s), qPrintable(offered));
     const QString path = folder.filePath(u"посока.bel-lesson"_s);
     QCOMPARE(open.window->message(), u"Урокът е записан: „посока.bel-lesson“."_s);
-    QCOMPARE(ReadLessonFile(path).lesson, std::optional(open.window->lesson()));
+    QCOMPARE(lesson_files::ReadLessonFile(path).lesson, std::optional(open.window->lesson()));
     auto* status = open.control<QLineEdit>(u"status"_s);
     QCOMPARE(QApplication::focusWidget(), status);
     QCOMPARE(status->text(), open.window->message());
@@ -369,7 +369,7 @@ void LessonDialogTest::fullDiskLeavesTheSavedLesson() {
 void LessonDialogTest::writesTheWorksheet() {
     ShownLessonDialog open;
     QVERIFY(open.open());
-    QSignalSpy written(open.window.get(), &LessonDialog::documentWritten);
+    QSignalSpy written(open.window.get(), &lesson_dialog::LessonDialog::documentWritten);
     open.window->setSavePathAsker([&](const QString&, const QString&, const QString& filter) {
         return filter.contains(u"pdf"_s) ? folder.filePath(u"лист.pdf"_s) : QString();
     });
@@ -434,8 +434,8 @@ void LessonDialogTest::everyControlIsNamed() {
         ++controls;
     }
     // Title, 37 tick boxes, 13 ticking buttons, 2 modes, count, address,
-    // link, message, 4 buttons.
-    QCOMPARE(controls, 61);
+    // link, "Покажи на класа", message, 4 buttons.
+    QCOMPARE(controls, 62);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
@@ -460,18 +460,19 @@ void LessonDialogTest::tabGoesDownTheDialog() {
 
 void LessonDialogTest::openedFromTheMainWindow() {
     OpenWindow main;
-    QObject::connect(main.window.get(), &MainWindow::lessonRequested, main.window.get(),
-                     [&main] { OpenLessonDialog(*main.window, main.window->zoom()); });
+    QObject::connect(
+        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
+        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
     QVERIFY(main.open());
     QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* dialog = main.window->findChild<LessonDialog*>();
+    auto* dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QCOMPARE(dialog->windowTitle(), u"Урок"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
     // Kept, hidden, for the next opening.
-    QCOMPARE(main.window->findChildren<LessonDialog*>().size(), 1);
+    QCOMPARE(main.window->findChildren<lesson_dialog::LessonDialog*>().size(), 1);
 
     QMenu* menu = main.openListMenu();
     QVERIFY(menu);
@@ -481,7 +482,8 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(main.window->findChildren<LessonDialog*>(), QList<LessonDialog*>{dialog});
+    QCOMPARE(main.window->findChildren<lesson_dialog::LessonDialog*>(),
+             QList<lesson_dialog::LessonDialog*>{dialog});
 }
 
 // Last week's lesson opened, changed, and closed without a save: asked
@@ -495,11 +497,12 @@ void LessonDialogTest::opensEditsAndKeepsALesson() {
                                 1};
     QVERIFY(WriteWholeFile(lastWeek, QByteArray::fromStdString(lesson::Write(opened))));
     OpenWindow main;
-    QObject::connect(main.window.get(), &MainWindow::lessonRequested, main.window.get(),
-                     [&main] { OpenLessonDialog(*main.window, main.window->zoom()); });
+    QObject::connect(
+        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
+        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
     QVERIFY(main.open());
     QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* dialog = main.window->findChild<LessonDialog*>();
+    auto* dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     const LessonControls open{dialog};
@@ -540,7 +543,7 @@ void LessonDialogTest::opensEditsAndKeepsALesson() {
     QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
     QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(main.window->findChild<LessonDialog*>(), dialog);
+    QCOMPARE(main.window->findChild<lesson_dialog::LessonDialog*>(), dialog);
     QCOMPARE(dialog->lesson(), opened);
     QVERIFY(!open.box(u"накъде"_s)->isChecked());
 
@@ -558,7 +561,7 @@ void LessonDialogTest::opensEditsAndKeepsALesson() {
     QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->lesson().rows.size(), 3U);
-    QCOMPARE(ReadLessonFile(lastWeek).lesson, std::optional(dialog->lesson()));
+    QCOMPARE(lesson_files::ReadLessonFile(lastWeek).lesson, std::optional(dialog->lesson()));
 
     // A file that is no lesson: the reader's line, naming the file's member,
     // and the lesson shown stays.
@@ -577,14 +580,14 @@ void LessonDialogTest::opensEditsAndKeepsALesson() {
 void LessonDialogTest::zoomKeysScaleTheDialog() {
     ShownLessonDialog open;
     QVERIFY(open.open());
-    LessonDialog* dialog = open.window.get();
+    lesson_dialog::LessonDialog* dialog = open.window.get();
     const QSize start = dialog->size();
     const int larger = zoom::NextStep(100);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(dialog->zoom(), larger);
     QCOMPARE(open.control<QLineEdit>(u"title"_s)->font().pointSizeF(),
-             window_zoom::ScaledFont(larger).pointSizeF());
+             window_parts::window_zoom::ScaledFont(larger).pointSizeF());
     QTRY_VERIFY(dialog->width() > start.width() && dialog->height() > start.height());
     QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 
@@ -606,14 +609,14 @@ void LessonDialogTest::opensOnALessonOpenedElsewhere() {
         [&] {
             QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
         }();
-        LessonDialog* dialog = OpenLessonDialog(*main.window, 100);
+        lesson_dialog::LessonDialog* dialog = lesson_dialog::OpenLessonDialog(*main.window, 100);
         [&] {
             QTRY_VERIFY(dialog->isVisible());
         }();
         return dialog;
     };
-    PractiseLessonFile(*main.window, 100, path);
-    LessonDialog* dialog = openDialog();
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
+    lesson_dialog::LessonDialog* dialog = openDialog();
     QCOMPARE(dialog->lesson(), opened);
     QVERIFY(!dialog->hasUnsavedChanges());
 
@@ -622,7 +625,7 @@ void LessonDialogTest::opensOnALessonOpenedElsewhere() {
     const LessonControls open{dialog};
     open.tickRow(u"кога"_s);
     dialog->hide();
-    PractiseLessonFile(*main.window, 100, path);
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
     dialog = openDialog();
     QCOMPARE(open.answerUnsaved(u"Не"_s),
              u"Урокът не е запазен. Да се отвори ли друг на негово място?"_s);
@@ -631,7 +634,7 @@ void LessonDialogTest::opensOnALessonOpenedElsewhere() {
     QCOMPARE(openDialog(), dialog);
     QVERIFY(!dialog->findChild<QMessageBox*>());
     dialog->hide();
-    PractiseLessonFile(*main.window, 100, path);
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
     openDialog();
     open.answerUnsaved(u"Да"_s);
     QCOMPARE(dialog->lesson(), opened);

@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
     title.pop_back();
     std::cout << "dialog\t" << lesson::DialogTitle << "\ntitle\t" << title << '\n';
     lesson::Editor untitled;
-    untitled.Attempt();
-    std::cout << "notitle\t" << untitled.Message() << '\n';
+    untitled.attempt();
+    std::cout << "notitle\t" << untitled.message() << '\n';
     std::cout << "unsaved\t" << lesson::UnsavedStartQuestion << '\n';
     std::cout << "lesson\t" << test.title << "\nadverb\t" << lexicon::Adverbs[0].adverb << '\n';
     const practice::Answer right = practice::RightAnswer(0);

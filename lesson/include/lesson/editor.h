@@ -18,15 +18,6 @@
 
 namespace lesson {
 
-// A button of the lesson's dialog that ticks every adverb of one kind or one
-// meaning: "всички въпросителни", "всички за време".
-struct Pick {
-    std::string text;
-    std::vector<int> rows; // in the list's order
-};
-// One per kind, then one per meaning.
-std::vector<Pick> Picks();
-
 // The dialog's fields, as a message names them: the face moves the keyboard
 // to the one at fault.
 enum class Field { Title, Adverbs, Count, PageAddress, Message };
@@ -48,76 +39,76 @@ public:
     Editor() = default;
 
     // The lesson as the dialog holds it, its title trimmed.
-    Lesson Current() const;
+    Lesson current() const;
 
-    void SetTitle(std::string title);
-    const std::string& Title() const { return title; }
+    void setTitle(std::string title);
+    const std::string& title() const { return shownTitle; }
     // Ticked comes last in the order; unticked leaves it.
-    void Tick(int row, bool on);
-    void TickAll(const std::vector<int>& rows);
-    void UntickAll();
-    const std::vector<int>& Ticked() const { return ticked; }
-    bool IsTicked(int row) const;
-    void SetMode(practice::Mode next);
-    practice::Mode Mode() const { return mode; }
+    void tick(int row, bool on);
+    void tickAll(const std::vector<int>& rows);
+    void untickAll();
+    const std::vector<int>& ticked() const { return tickedRows; }
+    bool isTicked(int row) const;
+    void setMode(practice::Mode mode);
+    practice::Mode mode() const { return lessonMode; }
 
     // From 1 to the number ticked; 0 of 0 while nothing is.
-    void SetCount(int value);
-    int Count() const { return count; }
-    int CountMinimum() const { return ticked.empty() ? 0 : 1; }
-    int CountMaximum() const { return static_cast<int>(ticked.size()); }
+    void setCount(int value);
+    int count() const { return questions; }
+    int countMinimum() const { return tickedRows.empty() ? 0 : 1; }
+    int countMaximum() const { return static_cast<int>(tickedRows.size()); }
     // "от 7", beside the count.
-    std::string CountOf() const { return CountOfText(CountMaximum()); }
+    std::string countOf() const { return CountOfText(countMaximum()); }
 
-    void SetPageAddress(std::string address);
-    const std::string& PageAddress() const { return pageAddress; }
+    void setPageAddress(std::string_view pageAddress);
+    const std::string& pageAddress() const { return address; }
     // The pupils' link: empty without a fit page address or a fit lesson.
-    std::string PupilsLink() const;
+    std::string pupilsLink() const;
     // The link can go on the projector for the pupils' phones.
-    bool CanShowToClass() const;
+    bool canShowToClass() const;
 
     // What keeps the lesson from being saved or practised, in the dialog's
     // words; none for a fit lesson.
-    std::optional<Fault> LessonFault() const;
+    std::optional<Fault> lessonFault() const;
     // What keeps the page address from starting a link; none when it is
     // empty or fit.
-    std::optional<Fault> AddressFault() const;
+    std::optional<Fault> addressFault() const;
 
     // Before a save, a worksheet or a start: true for a fit lesson; false,
     // with its fault as the message, for one that is not.
-    bool Attempt();
+    bool attempt();
     // A face's own message: what was saved or written, or why not.
-    void Say(std::string line);
+    void say(std::string line);
     // The address's fault as the message, when it has one.
-    void SayAddressFault();
-    const std::string& Message() const { return message.line; }
-    Field MessageField() const { return message.field; }
+    void sayAddressFault();
+    const std::string& message() const { return said.line; }
+    Field messageField() const { return said.field; }
 
     // Fills the dialog with a lesson read or opened: it is then the lesson
     // last saved or opened.
-    void Load(const Lesson& lesson);
+    void load(const Lesson& lesson);
     // The lesson shown was saved.
-    void MarkSaved();
+    void markSaved();
     // Back to the lesson last saved or opened (an empty one if none was).
-    void Revert();
+    void revert();
     // The lesson shown differs from the one last saved or opened.
-    bool HasUnsavedChanges() const;
+    bool hasUnsavedChanges() const;
 
 private:
     // After every change: the count follows the ticks, and a message whose
     // cause is gone goes.
     void changed();
 
-    std::string title;
-    std::vector<int> ticked;
-    practice::Mode mode = practice::Mode::Exercise;
-    int count = 0;
+    std::string shownTitle;
+    std::vector<int> tickedRows;
+    practice::Mode lessonMode = practice::Mode::Exercise;
+    int questions = 0;
     // The count is all the ticks until the teacher asks for fewer.
     bool countIsAll = true;
-    std::string pageAddress;
-    Fault message{Field::Message, {}};
+    std::string address;
+    Fault said{Field::Message, {}};
     // A fault said, rather than a note: it goes when mended.
-    bool messageIsFault = false;
+    bool saidIsFault = false;
     Lesson kept;
 };
 

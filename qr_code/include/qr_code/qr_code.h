@@ -18,9 +18,9 @@ struct Code {
     // Modules on a side.
     int size = 0;
     // Row by row, size * size.
-    std::vector<bool> dark;
+    std::vector<bool> modules;
 
-    bool Dark(int x, int y) const { return dark[static_cast<std::size_t>(y * size + x)]; }
+    bool isDark(int x, int y) const { return modules[static_cast<std::size_t>(y * size + x)]; }
 };
 
 // The smallest code that holds `text` in bytes, with the most error

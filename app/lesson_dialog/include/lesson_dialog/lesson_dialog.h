@@ -29,13 +29,16 @@
 #include <string_view>
 #include <vector>
 
-class AdverbTicks;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+
+namespace lesson_dialog {
+
+class AdverbTicks;
 
 class LessonDialog final : public QDialog {
     Q_OBJECT
@@ -52,7 +55,7 @@ public:
     // The last message shown, as shown.
     QString message() const;
     // Where to save: a file dialog unless set.
-    void setSavePathAsker(SavePathAsker asker);
+    void setSavePathAsker(lesson_files::SavePathAsker asker);
     // Which lesson file to open: a file dialog unless set; empty for none.
     using OpenPathAsker = std::function<QString()>;
     void setOpenPathAsker(OpenPathAsker asker);
@@ -114,7 +117,7 @@ private:
     QScrollArea* scrolled;
     int step;
     lesson::Editor editor;
-    SavePathAsker asker;
+    lesson_files::SavePathAsker asker;
     OpenPathAsker openAsker;
 };
 
@@ -125,3 +128,5 @@ private:
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep);
 // A lesson opened outside the dialog, for it to open on next.
 void OfferLesson(QWidget& owner, const lesson::Lesson& lesson);
+
+} // namespace lesson_dialog

@@ -15,6 +15,8 @@
 
 class QWidget;
 
+namespace lesson_dialog {
+
 // Today as a result names it: "18.12.2026".
 std::string Today();
 
@@ -32,3 +34,5 @@ LessonStart ReadLessonStart(const QString& path);
 // lesson dialog opens on it next; one that cannot be read is said in a
 // message over `owner`, and nothing else opens.
 void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path);
+
+} // namespace lesson_dialog
