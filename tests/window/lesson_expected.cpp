@@ -4,6 +4,7 @@
 //   dialog    the dialog's title    title     the title field's name
 //   notitle   what starting without a title says
 //   unsaved   what starting an unsaved lesson asks
+//   open      the button that opens a lesson file
 //   lesson    the lesson's title    adverb    its one adverb
 //   options   the adverb's right options (kind meaning proximity)
 //   naming    what the test says first    question    its question
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     untitled.attempt();
     std::cout << "notitle\t" << untitled.message() << '\n';
     std::cout << "unsaved\t" << lesson::UnsavedStartQuestion << '\n';
+    std::cout << "open\t" << lesson::OpenText << '\n';
     std::cout << "lesson\t" << test.title << "\nadverb\t" << lexicon::Adverbs[0].adverb << '\n';
     const practice::Answer right = practice::RightAnswer(0);
     std::cout << "options\t" << right.kind << ' ' << right.meaning << ' ' << right.proximity

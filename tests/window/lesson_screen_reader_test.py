@@ -4,7 +4,8 @@ Xvfb with the Orca screen reader, driven by real key presses, as
 screen_reader_test.py does for the main window (whose helpers it uses).
 
 Ctrl+L opens the lesson's dialog: Orca speaks its title and the title field.
-Enter with no title says what is missing. The teacher types a title, tabs to
+Enter with no title says what is missing; Tab from there speaks "Отвори…".
+The teacher types a title, tabs to
 the adverbs (their first is spoken) and ticks it with Space, tabs on to the mode, chooses
 "Проверка" with Right and starts with Enter; asked whether to start the
 unsaved lesson, the teacher answers "Да": the test asks the pupil's name,
@@ -66,7 +67,13 @@ def run(program, folder):
 
         # From the message line on round to the title: Отвори…, Запази…,
         # Работен лист…, Започни, Заглавие.
-        keys(env, speech, "Tab", "Tab", "Tab", "Tab", "Tab")
+        start = speech.count()
+        reader.key(env, "Tab")
+        heard = speech.wait_for(start, [])
+        print(f"Tab to the first button: {heard}")
+        if not any(facts["open"] in u for u in heard):
+            raise reader.Failure(f"Tab: the button that opens a lesson not spoken: {heard}")
+        keys(env, speech, "Tab", "Tab", "Tab", "Tab")
         subprocess.run(["xdotool", "type", "--delay", "50", facts["lesson"]], env=env, check=True,
                        stdin=subprocess.DEVNULL)
         speech.wait_for(speech.count(), [])
