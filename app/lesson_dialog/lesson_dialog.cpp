@@ -390,8 +390,6 @@ QWidget* LessonDialog::fieldWidget(lesson::Field field) const {
         return title;
     case lesson::Field::Adverbs:
         return adverbs;
-    case lesson::Field::Count:
-        return count;
     case lesson::Field::PageAddress:
         return pageAddress;
     case lesson::Field::Message:

@@ -20,7 +20,8 @@ namespace lesson {
 
 // The dialog's fields, as a message names them: the face moves the keyboard
 // to the one at fault.
-enum class Field { Title, Adverbs, Count, PageAddress, Message };
+// (The count is always one the lesson can have: it follows the ticks.)
+enum class Field { Title, Adverbs, PageAddress, Message };
 
 struct Fault {
     Field field;
