@@ -6,13 +6,18 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace lesson_dialog {
 
 ClassLinkWindow::ClassLinkWindow(const QString& title, const QString& link, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+    , heading(new QLabel(title, this))
+    , hint(new QLabel(window_parts::FromUtf8(lesson::ClassLinkHint), this)) {
     setObjectName(u"classLink"_s);
     setWindowTitle(title);
     // Black on white, whatever the palette: what a camera reads best.
@@ -22,15 +27,20 @@ ClassLinkWindow::ClassLinkWindow(const QString& title, const QString& link, QWid
     setPalette(plain);
     setAutoFillBackground(true);
 
-    auto* heading = new QLabel(title, this);
     heading->setObjectName(u"classLinkTitle"_s);
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignCenter);
+    // The words as large as the screen it fills, to be read from the back
+    // too.
+    const int room = (parent ? parent->screen() : screen())->availableGeometry().height();
     QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 2);
     large.setBold(true);
+    large.setPixelSize(std::max(12, room / 18));
     heading->setFont(large);
+    QFont small = font();
+    small.setPixelSize(std::max(12, room / 36));
+    hint->setFont(small);
 
     // Side by side on a projector's wide screen, so the code has its whole
     // height.
@@ -48,7 +58,6 @@ ClassLinkWindow::ClassLinkWindow(const QString& title, const QString& link, QWid
         view->setAccessibleDescription(link);
         row->addWidget(view, 2);
     }
-    auto* hint = new QLabel(window_parts::FromUtf8(lesson::ClassLinkHint), this);
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);

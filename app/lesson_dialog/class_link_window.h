@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace lesson_dialog {
 
 // The pupils' link for the projector: the lesson's title beside a QR code as
@@ -12,6 +14,10 @@ class ClassLinkWindow final : public QDialog {
 
 public:
     ClassLinkWindow(const QString& title, const QString& link, QWidget* parent);
+
+private:
+    QLabel* heading;
+    QLabel* hint;
 };
 
 } // namespace lesson_dialog
