@@ -19,7 +19,7 @@ endif()
 set(qrcodegen_source "${BEL_ADVERBS_QRCODEGEN_SOURCE}/qrcodegen.cpp")
 if(NOT EXISTS "${qrcodegen_source}" AND CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux"
         AND BEL_ADVERBS_QRCODEGEN_SOURCE STREQUAL "${PROJECT_SOURCE_DIR}/build/qrcodegen-source")
-    execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/qrcodegen-source" RESULT_VARIABLE unpacked)
+    execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/qrcodegen-source")
 endif()
 if(NOT EXISTS "${qrcodegen_source}")
     message(FATAL_ERROR "qrcodegen: neither Debian's libqrcodegencpp-dev for this build nor "
