@@ -3,6 +3,8 @@
 // screen-reader test:
 //   dialog    the dialog's title    title     the title field's name
 //   notitle   what starting without a title says
+//   unsaved   what starting an unsaved lesson asks
+//   open      the button that opens a lesson file
 //   lesson    the lesson's title    adverb    its one adverb
 //   options   the adverb's right options (kind meaning proximity)
 //   naming    what the test says first    question    its question
@@ -10,7 +12,7 @@
 // so that the test writes none of these texts again. The test's day, as
 // the result names it, is the one argument.
 
-#include "lesson/picks.h"
+#include "lesson/editor.h"
 #include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
 #include "practice/session.h"
@@ -26,7 +28,11 @@ int main(int argc, char* argv[]) {
     std::string title(lesson::TitleLabel);
     title.pop_back();
     std::cout << "dialog\t" << lesson::DialogTitle << "\ntitle\t" << title << '\n';
-    std::cout << "notitle\t" << lesson::Check({"", test.rows, test.mode, 1}) << '\n';
+    lesson::Editor untitled;
+    untitled.attempt();
+    std::cout << "notitle\t" << untitled.message() << '\n';
+    std::cout << "unsaved\t" << lesson::UnsavedStartQuestion << '\n';
+    std::cout << "open\t" << lesson::OpenText << '\n';
     std::cout << "lesson\t" << test.title << "\nadverb\t" << lexicon::Adverbs[0].adverb << '\n';
     const practice::Answer right = practice::RightAnswer(0);
     std::cout << "options\t" << right.kind << ' ' << right.meaning << ' ' << right.proximity
