@@ -30,6 +30,9 @@ bool opened(main_window::MainWindow& window,
 bool closed(main_window::MainWindow& window) {
     auto* dialog = window.findChild<lesson_dialog::LessonDialog*>();
     QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    // The offscreen platform gives the focus back only when asked.
+    window.activateWindow();
     const bool back = !dialog->isVisible() && QTest::qWaitForWindowActive(&window);
     QCoreApplication::processEvents();
     Mark("closing");
