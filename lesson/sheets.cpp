@@ -20,6 +20,16 @@ std::string joined(std::span<const std::string_view> labels) {
     return text;
 }
 
+// The key's cell: the row's own label, or every label the lesson accepts.
+std::string keyCell(practice::Group group, int row, practice::Marking marking) {
+    const auto labels = practice::OptionLabels(group);
+    std::vector<std::string_view> accepted;
+    for (const int option : practice::AcceptedOptions(group, row, marking)) {
+        accepted.push_back(labels[static_cast<std::size_t>(option)]);
+    }
+    return accepted.size() == 1 ? std::string(accepted.front()) : EitherOptionText(accepted);
+}
+
 } // namespace
 
 bool WorksheetBesidePractice(const Lesson& lesson) {
@@ -36,12 +46,10 @@ Worksheet MakeWorksheet(const Lesson& lesson) {
     }
     for (const int row : lesson.rows) {
         sheet.adverbs.emplace_back(lexicon::Adverbs.at(static_cast<std::size_t>(row)).adverb);
-        const practice::Answer right = practice::RightAnswer(row);
         auto& line = sheet.key.emplace_back();
         for (const practice::Group group : practice::Groups) {
-            const auto labels = practice::OptionLabels(group);
             line[static_cast<std::size_t>(group)] =
-                labels[static_cast<std::size_t>(right.choice(group))];
+                keyCell(group, row, {.directionAsPlace = lesson.directionAsPlace});
         }
     }
     return sheet;

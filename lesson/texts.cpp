@@ -35,6 +35,14 @@ std::string CountOfText(int rows) {
     return "от " + std::to_string(rows);
 }
 
+std::string EitherOptionText(const std::vector<std::string_view>& labels) {
+    std::string text;
+    for (const std::string_view label : labels) {
+        text += (text.empty() ? "за " : " / за ") + std::string(label);
+    }
+    return text;
+}
+
 std::string LessonSavedText(std::string_view fileName) {
     return "Урокът е записан: „" + outside_text::Quoted(fileName) + "“.";
 }

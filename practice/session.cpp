@@ -36,12 +36,14 @@ std::string AdverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-std::string TryLine(const Round::FirstTry& first) {
-    return TryText(AdverbAt(first.row), first.answer, RightAnswer(first.row));
+bool IsRight(const Round::FirstTry& first, Marking marking) {
+    return IsRight(first.answer, first.row, marking);
 }
 
-bool IsRight(const Round::FirstTry& first) {
-    return first.answer == RightAnswer(first.row);
+std::string TryLine(const Round::FirstTry& first, Marking marking) {
+    return TryText(AdverbAt(first.row), first.answer,
+                   IsRight(first, marking) ? std::optional<Answer>()
+                                           : std::optional<Answer>(RightAnswer(first.row)));
 }
 
 } // namespace
@@ -102,7 +104,7 @@ Round Session::newRound() const {
         Shuffle(rows, random);
         rows.resize(std::min(count, rows.size()));
     }
-    return Round(std::move(rows), asked.mode == Mode::Exercise);
+    return Round(std::move(rows), asked.mode == Mode::Exercise, asked.marking);
 }
 
 void Session::startRound(Round next) {
@@ -147,10 +149,10 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         startRound(newRound());
         return;
     case Action::AllRows:
-        startRound(Round::Shuffled(AllRows(), random));
+        startRound(Round::Shuffled(AllRows(), random, asked.marking));
         return;
     case Action::RepeatMissed:
-        startRound(Round::Shuffled(current.missedRows(), random));
+        startRound(Round::Shuffled(current.missedRows(), random, asked.marking));
         return;
     case Action::SaveResult:
     case Action::PrintResult:
@@ -309,22 +311,22 @@ void Session::showQuestion() {
 
 void Session::showChecked() {
     const int row = current.currentRow();
-    const bool right = lastAnswer == RightAnswer(row);
+    const bool right = IsRight(lastAnswer, row, asked.marking);
     shown.phase = Phase::Checked;
     shown.progress = ProgressText(current);
     shown.adverb = AdverbAt(row);
     shown.groupsShown = true;
     shown.optionsLocked = true;
     shown.answer = lastAnswer;
-    const auto checks = CompareAnswer(lastAnswer, row);
+    const auto checks = CompareAnswer(lastAnswer, row, asked.marking);
     for (const Group group : Groups) {
         const auto index = static_cast<std::size_t>(group);
         auto& signs = shown.signs[index];
         signs.assign(OptionLabels(group).size(), Sign::None);
         signs[static_cast<std::size_t>(checks[index].right)] = Sign::Right;
-        if (!checks[index].isRight()) {
-            signs[static_cast<std::size_t>(checks[index].chosen)] = Sign::Chosen;
-        }
+        // An answer taken as right besides the row's own is marked right too.
+        signs[static_cast<std::size_t>(checks[index].chosen)] =
+            checks[index].isRight() ? Sign::Right : Sign::Chosen;
     }
     const std::string_view word = right ? RightVerdictText : WrongVerdictText;
     shown.verdict =
@@ -349,8 +351,9 @@ void Session::showEnd() {
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
-            shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
-                          TryLine(first) + std::string(CrLf);
+            shown.body +=
+                std::string(SignText(IsRight(first, asked.marking) ? Sign::Right : Sign::Chosen)) +
+                " " + TryLine(first, asked.marking) + std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(asked.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -362,8 +365,8 @@ void Session::showEnd() {
         if (!current.missedRows().empty()) {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
-                if (!IsRight(first)) {
-                    shown.body += TryLine(first) + std::string(CrLf);
+                if (!IsRight(first, asked.marking)) {
+                    shown.body += TryLine(first, asked.marking) + std::string(CrLf);
                 }
             }
         }
@@ -440,7 +443,8 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     if (pastCount < 0 || static_cast<std::size_t>(pastCount) > (all.size() - Fixed) / 2) {
         return std::nullopt;
     }
-    std::optional<Round> round = Round::FromState(all.subspan(Fixed + 2 * std::size_t(pastCount)));
+    std::optional<Round> round =
+        Round::FromState(all.subspan(Fixed + 2 * std::size_t(pastCount)), setup.marking);
     if (!round) {
         return std::nullopt;
     }

@@ -110,6 +110,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , adverbs(new AdverbTicks(this))
     , exercise(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Exercise), 0), this))
     , test(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Test), 0), this))
+    , directionAsPlace(new QCheckBox(FromUtf8(lesson::DirectionAsPlaceText), this))
     , count(new QSpinBox(this))
     , countOf(new QLabel(this))
     , pageAddress(new QLineEdit(this))
@@ -154,6 +155,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     modeRow->addWidget(exercise);
     modeRow->addWidget(test);
     modeRow->addStretch();
+    directionAsPlace->setObjectName(u"directionAsPlace"_s);
 
     count->setObjectName(u"count"_s);
     count->setRange(1, 1);
@@ -190,6 +192,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     connect(startButton, &QPushButton::clicked, this, &LessonDialog::start);
     connect(title, &QLineEdit::textChanged, this, &LessonDialog::lessonChanged);
     connect(exercise, &QRadioButton::toggled, this, &LessonDialog::lessonChanged);
+    connect(directionAsPlace, &QCheckBox::toggled, this, &LessonDialog::lessonChanged);
 
     auto* form = new QFormLayout;
     form->addRow(labelFor(lesson::TitleLabel, 0, title, this), title);
@@ -198,6 +201,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     choice->addLayout(picks);
     form->addRow(labelFor(lesson::AdverbsLabel, 0, adverbs, this), choice);
     form->addRow(modes);
+    form->addRow(directionAsPlace);
     form->addRow(labelFor(lesson::CountLabel, 0, count, this), countRow);
     form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
     form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), pupilsLink);
@@ -229,8 +233,8 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         order.push_back(adverbs->box(row));
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
-    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, saveButton,
-                               worksheetButton, startButton});
+    order.insert(order.end(), {exercise, test, directionAsPlace, count, pageAddress, pupilsLink,
+                               status, saveButton, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -296,7 +300,8 @@ void LessonDialog::fitScreen() {
 
 lesson::Lesson LessonDialog::lesson() const {
     return {title->text().trimmed().toStdString(), ticked,
-            test->isChecked() ? practice::Mode::Test : practice::Mode::Exercise, count->value()};
+            test->isChecked() ? practice::Mode::Test : practice::Mode::Exercise, count->value(),
+            directionAsPlace->isChecked()};
 }
 
 QString LessonDialog::link() const {

@@ -66,6 +66,8 @@ private slots:
     void writesWhatItReads_data();
     void writesWhatItReads();
     void writesTheFormatShown();
+    void writesDirectionAsPlaceAsFormat2();
+    void worksheetKeyFollowsTheMarking();
     void checksALessonBeforeWriting_data();
     void checksALessonBeforeWriting();
     void turnsIntoAPracticeSetup();
@@ -100,6 +102,14 @@ void LessonTest::readsALesson_data() {
     // Windows' Notepad starts a UTF-8 file with a byte order mark.
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + withAdverbs(R"("сега")")
                                      << Lesson{"Т", {row("сега")}, practice::Mode::Exercise, 1};
+    QTest::newRow("direction as place")
+        << std::string(R"({"format": "bel-lesson", "version": 2, "title": "Т", "mode": "test",
+               "questions": 2, "directionAsPlace": true, "adverbs": ["насам", "там"]})")
+        << Lesson{"Т", {row("насам"), row("там")}, practice::Mode::Test, 2, true};
+    QTest::newRow("direction apart")
+        << file(R"("title": "Т", "mode": "test", "questions": 1, "directionAsPlace": false,
+                   "adverbs": ["насам"])")
+        << Lesson{"Т", {row("насам")}, practice::Mode::Test, 1, false};
     QTest::newRow("a member it does not know")
         << file(R"("title": "Т", "mode": "exercise", "questions": 1, "adverbs": ["кога"],
                    "teacher": "г-жа Петрова")")
@@ -135,9 +145,13 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::newRow("version as text") << std::string(R"({"format": "bel-lesson", "version": "1"})")
                                      << uR"(Урокът няма версия на формата ("version").)"_s;
     QTest::newRow("later version")
-        << std::string(R"({"format": "bel-lesson", "version": 2, "lessons": []})")
-        << u"Урокът е от по-нова версия на програмата (формат 2, а тази чете до формат 1): "
+        << std::string(R"({"format": "bel-lesson", "version": 3, "lessons": []})")
+        << u"Урокът е от по-нова версия на програмата (формат 3, а тази чете до формат 2): "
            u"обновете програмата."_s;
+    QTest::newRow("direction as place not a flag")
+        << file(R"("title": "Т", "mode": "test", "questions": 1, "directionAsPlace": "да",
+                   "adverbs": ["насам"])")
+        << uR"(Дали посоката се приема и като място ("directionAsPlace") е true или false.)"_s;
     QTest::newRow("no title") << file(R"("mode": "exercise", "questions": 1, "adverbs": ["насам"])")
                               << uR"(Урокът няма заглавие ("title").)"_s;
     QTest::newRow("title of two lines")
@@ -265,6 +279,30 @@ void LessonTest::writesTheFormatShown() {
 )"_s);
 }
 
+// Taking direction as place changes what is right: a program that reads only
+// format 1 must refuse such a lesson, not mark it by its own rules. Without
+// it the file stays format 1.
+void LessonTest::writesDirectionAsPlaceAsFormat2() {
+    Lesson written{"Посока", {row("насам")}, practice::Mode::Test, 1, true};
+    QCOMPARE(fromView(lesson::Write(written)), uR"({
+  "format": "bel-lesson",
+  "version": 2,
+  "title": "Посока",
+  "mode": "test",
+  "questions": 1,
+  "directionAsPlace": true,
+  "adverbs": [
+    "насам"
+  ]
+}
+)"_s);
+    written.directionAsPlace = false;
+    const QString formatOne = fromView(R"("version": 1,)");
+    const QString apart = fromView(lesson::Write(written));
+    QVERIFY(apart.contains(formatOne));
+    QVERIFY(!apart.contains(u"directionAsPlace"_s));
+}
+
 void LessonTest::checksALessonBeforeWriting_data() {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("line");
@@ -298,6 +336,10 @@ void LessonTest::turnsIntoAPracticeSetup() {
     QCOMPARE(setup.rows, direction.rows);
     QCOMPARE(setup.questionCount, 2);
     QCOMPARE(setup.mode, practice::Mode::Test);
+    QVERIFY(!setup.marking.directionAsPlace);
+    Lesson textbook = direction;
+    textbook.directionAsPlace = true;
+    QVERIFY(lesson::ToSetup(textbook, "18.12.2026").marking.directionAsPlace);
     QCOMPARE(fromView(setup.date), u"18.12.2026"_s);
 }
 
@@ -482,6 +524,19 @@ void LessonTest::worksheetHoldsEveryAdverbAndItsKey() {
     Lesson test = lesson;
     test.mode = practice::Mode::Test;
     QVERIFY(!lesson::WorksheetBesidePractice(test));
+}
+
+// Where the lesson takes direction as place, the key of a row of direction
+// names both; a row of place and the other columns keep their one label.
+void LessonTest::worksheetKeyFollowsTheMarking() {
+    Lesson lesson{"Посока", {row("насам"), row("там")}, practice::Mode::Test, 2};
+    QCOMPARE(fromView(lesson::MakeWorksheet(lesson).key[0][1]), u"посока"_s);
+    lesson.directionAsPlace = true;
+    const lesson::Worksheet sheet = lesson::MakeWorksheet(lesson);
+    QCOMPARE(fromView(sheet.key[0][1]), u"за посока / за място"_s);
+    QCOMPARE(fromView(sheet.key[0][0]), u"показателно"_s);
+    QCOMPARE(fromView(sheet.key[0][2]), u"близост"_s);
+    QCOMPARE(fromView(sheet.key[1][1]), u"място"_s);
 }
 
 QTEST_GUILESS_MAIN(LessonTest)

@@ -260,7 +260,7 @@ void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              u"bel-adverbs: „later.bel-lesson“: Урокът е от по-нова версия на програмата "
-             u"(формат 3, а тази чете до формат 1): обновете програмата.\n"_s);
+             u"(формат 3, а тази чете до формат 2): обновете програмата.\n"_s);
     QCOMPARE(program.exitCode(), 2);
 }
 

@@ -389,9 +389,9 @@ void LessonDialogTest::everyControlIsNamed() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
         ++controls;
     }
-    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, count, address,
-    // link, message, 3 buttons.
-    QCOMPARE(controls, 60);
+    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, direction as
+    // place, count, address, link, message, 3 buttons.
+    QCOMPARE(controls, 61);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
@@ -399,7 +399,7 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QVERIFY(open.open());
     QStringList visited;
     // The two modes are one stop: the arrows move between them.
-    for (int step = 0; step < 23; ++step) {
+    for (int step = 0; step < 24; ++step) {
         QWidget* focused = QApplication::focusWidget();
         visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -408,10 +408,11 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
     // One stop among the tick boxes, at the first.
     QCOMPARE(visited.mid(0, 3), (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
-    QCOMPARE(visited.mid(14),
-             (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
-                          u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
-                          u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
+    QCOMPARE(
+        visited.mid(14),
+        (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Посоката се приема и като „за място“"_s,
+                     u"Брой въпроси"_s, u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s,
+                     u"Съобщение"_s, u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
 }
 
 void LessonDialogTest::openedFromTheMainWindow() {

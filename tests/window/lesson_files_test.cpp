@@ -176,7 +176,7 @@ void LessonFilesTest::readingNamesTheFileAndChangesNothing_data() {
     QTest::newRow("a later version")
         << QByteArray(R"({"format": "bel-lesson", "version": 7})")
         << u"„урок.bel-lesson“: Урокът е от по-нова версия на програмата (формат 7, а тази "
-           u"чете до формат 1): обновете програмата."_s;
+           u"чете до формат 2): обновете програмата."_s;
     QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, '{')
                            << u"„урок.bel-lesson“: Файлът е твърде голям за урок: урокът е до "
                               u"64 KB."_s;

@@ -763,7 +763,7 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
   // A file that is no lesson: the reader's line, and nothing opens.
   const notALesson = join(lessonDir, 'бележки.bel-lesson');
-  writeFileSync(notALesson, '{"format": "bel-lesson", "version": 2}');
+  writeFileSync(notALesson, '{"format": "bel-lesson", "version": 3}');
   const [again] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
   await again.accept([notALesson]);
   const line = lineFor(readFileSync(notALesson).toString('base64url'));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lesson {
 
@@ -29,6 +30,8 @@ inline constexpr std::string_view WorksheetText = "Работен лист…";
 inline constexpr std::string_view StartText = practice::StartButtonText;
 inline constexpr std::string_view PageAddressLabel = "Адрес на уеб страницата:";
 inline constexpr std::string_view LinkLabel = "Връзка за учениците:";
+// The tick that follows the textbooks that count direction as place.
+inline constexpr std::string_view DirectionAsPlaceText = "Посоката се приема и като „за място“";
 // The line under the buttons, as a screen reader names it.
 inline constexpr std::string_view MessageName = "Съобщение";
 
@@ -57,6 +60,9 @@ std::string WorksheetWrittenText(std::string_view fileName);
 inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
 inline constexpr std::string_view AdverbColumn = "Наречие";
 inline constexpr std::string_view KeyHeading = "Отговори";
+// The key's cell where a lesson takes more than one option as right, each
+// as the report says it: "за посока / за място".
+std::string EitherOptionText(const std::vector<std::string_view>& labels);
 
 // What keeps a file, a link or the dialog's lesson from being a lesson:
 // one line each, ending with a full stop.
@@ -70,6 +76,8 @@ inline constexpr std::string_view NoVersionText = R"(Урокът няма ве�
 std::string NewerVersionText(std::int64_t version, int latestRead);
 inline constexpr std::string_view BadModeText =
     R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)";
+inline constexpr std::string_view DirectionAsPlaceNotFlagText =
+    R"(Дали посоката се приема и като място ("directionAsPlace") е true или false.)";
 inline constexpr std::string_view NoAdverbsText = R"(Урокът няма списък с наречия ("adverbs").)";
 inline constexpr std::string_view AdverbNotWordText =
     R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)";

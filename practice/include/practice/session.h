@@ -39,6 +39,8 @@ struct Setup {
     // a random one for the whole lexicon.
     int questionCount = DefaultRoundSize;
     Mode mode = Mode::Exercise;
+    // What is taken as right besides the lexicon's own answers.
+    Marking marking;
     // The day the test is taken, as the result names it ("18.12.2026"): a
     // front end's clock, not the session's.
     std::string date;

@@ -6,6 +6,7 @@
 // them from here, so both say the same; neither holds a word of its own.
 // Defined in texts.cpp. No Qt.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,9 +80,10 @@ std::string LessonLine(std::string_view title);
 std::string DateLine(std::string_view date);
 // Above an exercise's mistakes.
 inline constexpr std::string_view MissedHeading = "Сгрешени:";
-// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
-// was given.
-std::string TryText(std::string_view adverb, const Answer& given, const Answer& right);
+// "натам: отговор „…“, вярно „…“"; without `right` where the answer given
+// was taken as right.
+std::string TryText(std::string_view adverb, const Answer& given,
+                    const std::optional<Answer>& right);
 
 // Asked before an exercise's round in progress is left at the pupil's wish.
 inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";

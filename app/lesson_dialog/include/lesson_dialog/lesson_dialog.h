@@ -2,7 +2,8 @@
 
 // The dialog in which a teacher makes a lesson: its title, the adverbs
 // ticked (in the order ticked), buttons that tick every adverb
-// of one kind or one meaning, the mode and the number of questions. It
+// of one kind or one meaning, the mode, whether direction is taken as place
+// too and the number of questions. It
 // saves the lesson file, writes the worksheet and starts the practice on
 // the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
 // With the web page's address set (kept per user: the program's one
@@ -21,6 +22,7 @@
 #include <vector>
 
 class AdverbTicks;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +77,7 @@ private:
     AdverbTicks* adverbs;
     QRadioButton* exercise;
     QRadioButton* test;
+    QCheckBox* directionAsPlace;
     QSpinBox* count;
     QLabel* countOf;
     QLineEdit* pageAddress;
