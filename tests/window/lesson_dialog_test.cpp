@@ -108,6 +108,7 @@ private slots:
     void ticksAKindOrAMeaning();
     void questionsFollowTheTicksUntilSetLower();
     void modeByKeyboard();
+    void directionAsPlaceIsTheTeachersTick();
     void startsAFitLessonOnly();
     void savesTheLessonFile();
 #ifdef FAILING_DISK
@@ -206,6 +207,28 @@ void LessonDialogTest::modeByKeyboard() {
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
     pressAlt(open.window.get(), u'У');
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Exercise);
+}
+
+// Off at first, so the program's own six meanings hold; Alt+С or a click
+// ticks it, and the lesson started and its link carry it.
+void LessonDialogTest::directionAsPlaceIsTheTeachersTick() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QVERIFY(!open.window->lesson().directionAsPlace);
+    pressAlt(open.window.get(), u'С');
+    QTRY_VERIFY(open.window->lesson().directionAsPlace);
+    // On its box: the row is wider than the words.
+    auto* tick = open.control<QCheckBox>(u"directionAsPlace"_s);
+    const QPoint onBox(tick->height() / 2, tick->height() / 2);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, onBox);
+    QVERIFY(!open.window->lesson().directionAsPlace);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, onBox);
+    open.typeTitle(u"Посока"_s);
+    open.tickRow(u"насам"_s);
+    QSignalSpy started(open.window.get(), &LessonDialog::started);
+    QTest::mouseClick(open.button(u"Започни"_s), Qt::LeftButton);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(started.first().first().value<lesson::Lesson>().directionAsPlace);
 }
 
 void LessonDialogTest::startsAFitLessonOnly() {
