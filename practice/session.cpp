@@ -262,6 +262,7 @@ void Session::goOn() {
 void Session::show() {
     shown = Screen{};
     shown.title = asked.title;
+    shown.lookupClosed = asked.mode == Mode::Test && !current.finished();
     for (std::size_t index = 0; index < past.size(); ++index) {
         if (index > 0) {
             shown.rounds += ' ';

@@ -1,6 +1,7 @@
 #include "practice_window/practice_window.h"
 
 #include "lesson_files/pdf_sheets.h"
+#include "window_parts/lookup_lock.h"
 #include "window_parts/output_box.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
@@ -403,6 +404,7 @@ void PracticeWindow::present() {
         showIf(buttons[index], offered(Buttons[index].action));
     }
     shown = screen;
+    lockLookup();
     announce(target, FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
         feedback->setPlainText(LineBreaks(screen.body));
@@ -587,6 +589,19 @@ void PracticeWindow::showEvent(QShowEvent* event) {
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
     QWidget::showEvent(event);
+    lockLookup();
+}
+
+void PracticeWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    lockLookup();
+}
+
+void PracticeWindow::lockLookup() {
+    if (auto* lookup = dynamic_cast<LookupLock*>(parentWidget())) {
+        const bool closed = isVisible() && flow.screen().lookupClosed;
+        lookup->setLookupClosed(closed ? FromUtf8(practice::LookupClosedText) : QString());
+    }
 }
 
 // The close button, like Esc, asks before a round in progress is left; a

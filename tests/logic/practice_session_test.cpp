@@ -658,6 +658,37 @@ private slots:
         QCOMPARE(q(practice::AnswerText(given)), text);
     }
 
+    // A test closes the lookup from the name to its end, and opens it again
+    // there; an exercise never closes it.
+    void lookupClosedForATestOnly_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("exercise") << Mode::Exercise;
+        QTest::newRow("test") << Mode::Test;
+    }
+    void lookupClosedForATestOnly() {
+        QFETCH(Mode, mode);
+        const bool test = mode == Mode::Test;
+        Session session(lesson({Nasam, Natam}, mode));
+        QCOMPARE(session.screen().lookupClosed, test);
+        session.press(Action::Start, {}, "Ива Петрова");
+        QCOMPARE(session.screen().phase, Phase::Asking);
+        QCOMPARE(session.screen().lookupClosed, test);
+        answer(session, right(Nasam));
+        QCOMPARE(session.screen().lookupClosed, test);
+        answer(session, wrongKind(Natam));
+        if (!test) {
+            answer(session, right(Natam));
+        }
+        QCOMPARE(session.screen().phase, Phase::Finished);
+        QVERIFY(!session.screen().lookupClosed);
+        // A restored test under way is closed again.
+        Session asking(lesson({Nasam, Natam}, mode));
+        asking.press(Action::Start, {}, "Ива Петрова");
+        const auto restored = Session::Restore(asking.save(), lesson({Nasam, Natam}, mode));
+        QVERIFY(restored);
+        QCOMPARE(restored->screen().lookupClosed, test);
+    }
+
     void spoken_data() {
         QTest::addColumn<QString>("lines");
         QTest::addColumn<QString>("said");

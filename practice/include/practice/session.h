@@ -120,6 +120,11 @@ struct Screen {
     Focus focus;
     // What a screen reader says of this screen, one utterance.
     std::string announcement;
+    // A test is under way, from the pupil's name to its end: the lookup
+    // beside it (the list and its reports) is closed, saying
+    // LookupClosedText, so the answers are not a click away. An exercise
+    // keeps it open.
+    bool lookupClosed = false;
 
     friend bool operator==(const Screen&, const Screen&) = default;
 };

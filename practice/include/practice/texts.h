@@ -29,6 +29,8 @@ std::string_view GroupTitle(Group group);
 inline constexpr std::string_view NeitherLabel = "неутрално";
 // The test's field for the pupil's name.
 inline constexpr std::string_view PupilLabel = "Име и клас:";
+// In the lookup's box while a test keeps it closed.
+inline constexpr std::string_view LookupClosedText = "По време на проверка справката е затворена.";
 
 // The buttons, each action's label.
 inline constexpr std::string_view StartButtonText = "Започни";

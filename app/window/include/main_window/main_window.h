@@ -16,20 +16,26 @@
 // practice: the window only tells (practiceRequested); the program opens it.
 // Ctrl+L, or "Урок…" in the same menu, asks for the lesson's dialog in the
 // same way (lessonRequested).
+//
+// While a test is under way beside it, the list is disabled and the box
+// says why (setLookupClosed); the report comes back as the test ends.
 
 #include "main_window/qt_controls.h"
 #include "report/code_list.h"
 #include "report/report.h"
+#include "window_parts/lookup_lock.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class AdverbList;
 class QLabel;
 class QPlainTextEdit;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, public LookupLock {
     Q_OBJECT
 
 public:
@@ -43,6 +49,9 @@ public:
     // and centres the window again when the step changes.
     void setZoom(int percent);
     int zoom() const;
+
+    void setLookupClosed(const QString& why) override;
+    bool lookupClosed() const { return reportWhileClosed.has_value(); }
 
 signals:
     void practiceRequested();
@@ -68,6 +77,8 @@ private:
     report::AdverbReport report;
     bool shownOnce = false;
     int zoomStep = 0;
+    // The box's report while a test keeps the lookup closed.
+    std::optional<std::string> reportWhileClosed;
     // The character the last step kept at the box's top, and the top line
     // that gave; while the box stays there and its text stays, the next step
     // keeps the same character, so zooming back and forth returns to the
