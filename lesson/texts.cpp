@@ -35,6 +35,18 @@ std::string CountOfText(int rows) {
     return "от " + std::to_string(rows);
 }
 
+std::string VariantText(std::string_view letter) {
+    return "Вариант " + std::string(letter);
+}
+
+std::string KeyTitleText(std::string_view title, std::string_view variant) {
+    std::string text = std::string(KeyHeading) + ": " + std::string(title);
+    if (!variant.empty()) {
+        text += ", " + std::string(variant);
+    }
+    return text;
+}
+
 std::string EitherOptionText(const std::vector<std::string_view>& labels) {
     std::string text;
     for (const std::string_view label : labels) {

@@ -85,7 +85,8 @@ lesson::Lesson directionLesson() {
 int lessonView(const QString& view, const QString& output) {
     const lesson::Lesson direction = directionLesson();
     if (view == QStringLiteral("worksheet")) {
-        return WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty() ? 0 : 1;
+        return WriteWorksheetPdf(lesson::MakeWorksheets(direction, false), output).isEmpty() ? 0
+                                                                                             : 1;
     }
     if (view == QStringLiteral("lesson-dialog")) {
         // The address typed for the picture is not the user's setting.

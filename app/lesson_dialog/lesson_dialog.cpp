@@ -115,6 +115,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , countOf(new QLabel(this))
     , pageAddress(new QLineEdit(this))
     , pupilsLink(new QLineEdit(this))
+    , twoVariants(new QCheckBox(withMnemonic(lesson::TwoVariantsText, 0), this))
     , status(new QLineEdit(this))
     , startButton(button(FromUtf8(lesson::StartText), this))
     , step(zoomStep)
@@ -185,6 +186,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     QPushButton* worksheetButton = button(withMnemonic(lesson::WorksheetText, 0), this);
     saveButton->setObjectName(u"save"_s);
     worksheetButton->setObjectName(u"worksheet"_s);
+    twoVariants->setObjectName(u"twoVariants"_s);
     startButton->setObjectName(u"start"_s);
     startButton->setDefault(true);
     connect(saveButton, &QPushButton::clicked, this, &LessonDialog::save);
@@ -207,6 +209,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), pupilsLink);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
+    buttons->addWidget(twoVariants);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
     buttons->addWidget(startButton);
@@ -234,7 +237,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
     order.insert(order.end(), {exercise, test, directionAsPlace, count, pageAddress, pupilsLink,
-                               status, saveButton, worksheetButton, startButton});
+                               status, saveButton, twoVariants, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -401,7 +404,8 @@ void LessonDialog::writeWorksheet() {
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
+    const QString mistake =
+        WriteWorksheetPdf(lesson::MakeWorksheets(lesson(), twoVariants->isChecked()), path);
     say(mistake.isEmpty()
             ? FromUtf8(lesson::WorksheetWrittenText(QFileInfo(path).fileName().toStdString()))
             : mistake,

@@ -37,7 +37,7 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     const LessonReading reading = ReadLessonFile(lessonPath);
     QString mistake = reading.lesson ? PaperFontMissing() : reading.mistake;
     if (reading.lesson && mistake.isEmpty()) {
-        const FileContents pdf = WorksheetPdf(lesson::MakeWorksheet(*reading.lesson));
+        const FileContents pdf = WorksheetPdf(lesson::MakeWorksheets(*reading.lesson, false));
         // "-", as command-line tools take it: standard output. The lesson
         // itself, by whatever name, is never written over.
         mistake =

@@ -68,6 +68,9 @@ private slots:
     void writesTheFormatShown();
     void writesDirectionAsPlaceAsFormat2();
     void worksheetKeyFollowsTheMarking();
+    void sheetRowsAsTheLessonAsks_data();
+    void sheetRowsAsTheLessonAsks();
+    void sheetDescribesItsPaper();
     void checksALessonBeforeWriting_data();
     void checksALessonBeforeWriting();
     void turnsIntoAPracticeSetup();
@@ -537,6 +540,80 @@ void LessonTest::worksheetKeyFollowsTheMarking() {
     QCOMPARE(fromView(sheet.key[0][0]), u"показателно"_s);
     QCOMPARE(fromView(sheet.key[0][2]), u"близост"_s);
     QCOMPARE(fromView(sheet.key[1][1]), u"място"_s);
+}
+
+Q_DECLARE_METATYPE(lesson::Variant)
+
+// Which rows a sheet asks, and that a reprint asks the same.
+void LessonTest::sheetRowsAsTheLessonAsks_data() {
+    QTest::addColumn<Lesson>("asked");
+    QTest::addColumn<lesson::Variant>("variant");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("inOrder");
+    std::vector<int> twenty;
+    for (int each = 0; each < 20; ++each) {
+        twenty.push_back(36 - each);
+    }
+    const Lesson test{"Т", twenty, practice::Mode::Test, 10};
+    const Lesson whole{"Т", twenty, practice::Mode::Test, 20};
+    const Lesson exercise{"Т", twenty, practice::Mode::Exercise, 10};
+    QTest::newRow("a test of 10 from 20") << test << lesson::Variant::Only << 10 << false;
+    QTest::newRow("a test of all") << whole << lesson::Variant::Only << 20 << true;
+    QTest::newRow("an exercise: every adverb") << exercise << lesson::Variant::Only << 20 << true;
+    QTest::newRow("variant А of a test") << test << lesson::Variant::A << 10 << false;
+    QTest::newRow("variant Б of a test of all") << whole << lesson::Variant::B << 20 << false;
+    QTest::newRow("variant А of an exercise") << exercise << lesson::Variant::A << 20 << false;
+}
+
+void LessonTest::sheetRowsAsTheLessonAsks() {
+    QFETCH(Lesson, asked);
+    QFETCH(lesson::Variant, variant);
+    QFETCH(int, count);
+    QFETCH(bool, inOrder);
+    const std::vector<int> rows = lesson::SheetRows(asked, variant);
+    QCOMPARE(static_cast<int>(rows.size()), count);
+    std::vector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    QVERIFY(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+    for (const int each : rows) {
+        QVERIFY(std::find(asked.rows.begin(), asked.rows.end(), each) != asked.rows.end());
+    }
+    const std::vector<int> first(asked.rows.begin(), asked.rows.begin() + count);
+    QCOMPARE(rows == first, inOrder);
+    QCOMPARE(lesson::SheetRows(asked, variant), rows);
+    // The other variant draws otherwise.
+    if (variant != lesson::Variant::Only) {
+        const auto other = variant == lesson::Variant::A ? lesson::Variant::B : lesson::Variant::A;
+        QVERIFY(lesson::SheetRows(asked, other) != rows);
+    }
+}
+
+void LessonTest::sheetDescribesItsPaper() {
+    const Lesson test{"Посока", {row("насам"), row("натам"), row("там")}, practice::Mode::Test, 2};
+    const std::vector<lesson::Worksheet> sheets = lesson::MakeWorksheets(test, true);
+    QCOMPARE(sheets.size(), 2u);
+    QCOMPARE(fromView(sheets[0].variant), u"Вариант А"_s);
+    QCOMPARE(fromView(sheets[1].variant), u"Вариант Б"_s);
+    QCOMPARE(fromView(sheets[1].keyTitle), u"Отговори: Посока, Вариант Б"_s);
+    const lesson::Worksheet only = lesson::MakeWorksheets(test, false).front();
+    QCOMPARE(fromView(only.variant), QString());
+    QCOMPARE(fromView(only.keyTitle), u"Отговори: Посока"_s);
+    QCOMPARE(fromView(only.task), u"Определете вида и значението на наречията и дали означават "
+                                  u"близост или отдалеченост."_s);
+    QCOMPARE(only.adverbs.size(), 2u);
+    QCOMPARE(only.key.size(), 2u);
+    QCOMPARE(only.pupilFields.size(), 2u);
+    QCOMPARE(fromView(only.pupilFields[0].label), u"Име:"_s);
+    QVERIFY(only.pupilFields[0].widthMm >= 60);
+    QCOMPARE(fromView(only.pupilFields[1].label), u"Клас:"_s);
+    QCOMPARE(fromView(only.headings[0]), u"№"_s);
+    QCOMPARE(fromView(only.headings[1]), u"Наречие"_s);
+    QCOMPARE(fromView(only.headings[4]), u"Близост или отдалеченост"_s);
+    int whole = 0;
+    for (const int share : only.sharesPercent) {
+        whole += share;
+    }
+    QCOMPARE(whole, 100);
 }
 
 QTEST_GUILESS_MAIN(LessonTest)

@@ -413,8 +413,9 @@ void LessonDialogTest::everyControlIsNamed() {
         ++controls;
     }
     // Title, 37 tick boxes, 13 ticking buttons, 2 modes, direction as
-    // place, count, address, link, message, 3 buttons.
-    QCOMPARE(controls, 61);
+    // place, count, address, link, message, 3 buttons and the tick for two
+    // variants.
+    QCOMPARE(controls, 62);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
@@ -422,7 +423,7 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QVERIFY(open.open());
     QStringList visited;
     // The two modes are one stop: the arrows move between them.
-    for (int step = 0; step < 24; ++step) {
+    for (int step = 0; step < 25; ++step) {
         QWidget* focused = QApplication::focusWidget();
         visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -435,7 +436,8 @@ void LessonDialogTest::tabGoesDownTheDialog() {
         visited.mid(14),
         (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Посоката се приема и като „за място“"_s,
                      u"Брой въпроси"_s, u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s,
-                     u"Съобщение"_s, u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
+                     u"Съобщение"_s, u"Запази…"_s, u"Два варианта (А и Б)"_s, u"Работен лист…"_s,
+                     u"Започни"_s}));
 }
 
 void LessonDialogTest::openedFromTheMainWindow() {

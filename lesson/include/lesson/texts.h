@@ -55,11 +55,21 @@ inline constexpr std::string_view WorksheetFileKind = practice::PdfKind;
 std::string LessonSavedText(std::string_view fileName);
 std::string WorksheetWrittenText(std::string_view fileName);
 
-// The worksheet's line for the pupil, its first column and its key's
-// heading.
-inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
+// The worksheet's task, the fields the pupil fills in, its first two
+// columns and its key's heading.
+inline constexpr std::string_view TaskLine = "Определете вида и значението на наречията и дали "
+                                             "означават близост или отдалеченост.";
+inline constexpr std::string_view NameField = "Име:";
+inline constexpr std::string_view ClassField = "Клас:";
+inline constexpr std::string_view NumberColumn = "№";
 inline constexpr std::string_view AdverbColumn = "Наречие";
 inline constexpr std::string_view KeyHeading = "Отговори";
+// "Вариант А", "Вариант Б": the variant's letter.
+std::string VariantText(std::string_view letter);
+// "Отговори: Посока" and, for a variant, "Отговори: Посока, Вариант А".
+std::string KeyTitleText(std::string_view title, std::string_view variant);
+// The dialog's tick that writes the worksheet in two variants.
+inline constexpr std::string_view TwoVariantsText = "Два варианта (А и Б)";
 // The key's cell where a lesson takes more than one option as right, each
 // as the report says it: "за посока / за място".
 std::string EitherOptionText(const std::vector<std::string_view>& labels);

@@ -4,7 +4,8 @@
 // ticked (in the order ticked), buttons that tick every adverb
 // of one kind or one meaning, the mode, whether direction is taken as place
 // too and the number of questions. It
-// saves the lesson file, writes the worksheet and starts the practice on
+// saves the lesson file, writes the worksheet (in two variants if asked)
+// and starts the practice on
 // the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
 // With the web page's address set (kept per user: the program's one
 // setting), it gives the link that opens the lesson there.
@@ -82,6 +83,8 @@ private:
     QLabel* countOf;
     QLineEdit* pageAddress;
     QLineEdit* pupilsLink;
+    // The worksheet in two variants.
+    QCheckBox* twoVariants;
     QLineEdit* status;
     QPushButton* startButton;
     QScrollArea* scrolled;
