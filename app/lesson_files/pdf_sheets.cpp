@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_files {
+
 namespace {
 
 // Device units per point: fine enough for hairlines and small type.
@@ -270,7 +272,7 @@ template <typename Draw> bool drawPdf(QIODevice& device, const QString& title, c
 } // namespace
 
 // Each sheet on pages of its own, then each key.
-FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets) {
+saved_file::FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets) {
     return [sheets](QIODevice& device) {
         return drawPdf(device, text(sheets.front().title), [&sheets](Pages& pages) {
             bool first = true;
@@ -294,14 +296,14 @@ FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets) {
 }
 
 QString PaperFontMissing() {
-    return withoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
+    return shell::WithoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
 }
 
 QString WriteWorksheetPdf(const std::vector<lesson::Worksheet>& sheets, const QString& path) {
     if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
         return missing;
     }
-    return SaveFile(path, WorksheetPdf(sheets));
+    return saved_file::SaveFile(path, WorksheetPdf(sheets));
 }
 
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
@@ -309,7 +311,7 @@ QString WriteResultPdf(const QString& title, const QString& heading, const QStri
     if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
         return missing;
     }
-    return SaveFile(path, [&](QIODevice& device) {
+    return saved_file::SaveFile(path, [&](QIODevice& device) {
         return drawPdf(device, title, [&heading, &body](Pages& pages) {
             pages.paragraph(heading, paperFont(16, true), 4);
             const QStringList lines = QString(body).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
@@ -319,3 +321,5 @@ QString WriteResultPdf(const QString& title, const QString& heading, const QStri
         });
     });
 }
+
+} // namespace lesson_files

@@ -22,7 +22,6 @@
 
 #include <vector>
 
-class AdverbTicks;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +29,10 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+
+namespace lesson_dialog {
+
+class AdverbTicks;
 
 class LessonDialog final : public QDialog {
     Q_OBJECT
@@ -44,7 +47,7 @@ public:
     // The last message shown, as shown.
     QString message() const;
     // Where to save: a file dialog unless set.
-    void setSavePathAsker(SavePathAsker asker);
+    void setSavePathAsker(lesson_files::SavePathAsker asker);
     // The zoom step, which the zoom keys and Ctrl+wheel change here as in
     // the program's windows.
     int zoom() const;
@@ -92,10 +95,12 @@ private:
     // The rows ticked, in the order ticked: the teacher's order.
     std::vector<int> ticked;
     bool countIsAll = true;
-    SavePathAsker asker;
+    lesson_files::SavePathAsker asker;
 };
 
 // The lesson dialog of `owner`, made at `zoomStep` the first time, shown and
 // given the keyboard: "Започни" opens the practice on the lesson, and a
 // worksheet written is shown in the system's viewer.
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep);
+
+} // namespace lesson_dialog

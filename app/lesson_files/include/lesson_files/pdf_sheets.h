@@ -20,13 +20,17 @@
 
 #include <vector>
 
+namespace lesson_files {
+
 // One line when no installed font has Cyrillic letters, which the paper
 // would show as empty boxes; empty when there is one. The writers below
 // check it first.
 QString PaperFontMissing();
 
 // The worksheet's PDF, for a file or for standard output.
-FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets);
+saved_file::FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets);
 QString WriteWorksheetPdf(const std::vector<lesson::Worksheet>& sheets, const QString& path);
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path);
+
+} // namespace lesson_files

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace window_parts {
+
 class LookupLock {
 public:
     // Closed, with `why` in the box in place of its report; open again, the
@@ -15,3 +17,5 @@ public:
 protected:
     ~LookupLock() = default;
 };
+
+} // namespace window_parts

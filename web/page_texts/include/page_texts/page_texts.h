@@ -1,0 +1,20 @@
+#pragma once
+
+// The page's own words, which the desktop has no need of: its window is
+// closed with Esc, the page's practice goes back to the list with a button;
+// a browser may have JavaScript switched off; a lesson is opened from a
+// file the pupil picks (the desktop has a file manager and a command line
+// for that), and its worksheet goes to the browser's print (the desktop's
+// is a PDF written from the teacher's dialog).
+
+#include <string_view>
+
+namespace page_texts {
+
+inline constexpr std::string_view BackButtonText = "Към списъка";
+inline constexpr std::string_view NoScriptText =
+    "Тази страница се нуждае от JavaScript: включете го в настройките на браузъра.";
+inline constexpr std::string_view OpenLessonText = "Отвори урок…";
+inline constexpr std::string_view PrintWorksheetText = "Печат на работния лист";
+
+} // namespace page_texts
