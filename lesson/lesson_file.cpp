@@ -281,7 +281,7 @@ std::string DateText(int year, int month, int day) {
         return std::string{static_cast<char>('0' + number / 10 % 10),
                            static_cast<char>('0' + number % 10)};
     };
-    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
+    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year) + " г.";
 }
 
 practice::Setup ToSetup(const Lesson& lesson, std::string date) {

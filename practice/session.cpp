@@ -270,7 +270,9 @@ void Session::show() {
     shown = Screen{};
     shown.title = sessionSetup.title;
     shown.lookupClosed = sessionSetup.mode == Mode::Test && !current.finished();
-    for (std::size_t index = 0; index < roundsDone.size(); ++index) {
+    // A test is one round: a line of rounds would only repeat its score.
+    for (std::size_t index = 0; sessionSetup.mode == Mode::Exercise && index < roundsDone.size();
+         ++index) {
         if (index > 0) {
             shown.rounds += ' ';
         }

@@ -461,8 +461,8 @@ void LessonTest::linkThatCarriesNoLesson() {
 }
 
 void LessonTest::datesAsTheResultNamesThem() {
-    QCOMPARE(fromView(lesson::DateText(2027, 1, 8)), u"08.01.2027"_s);
-    QCOMPARE(fromView(lesson::DateText(2026, 12, 18)), u"18.12.2026"_s);
+    QCOMPARE(fromView(lesson::DateText(2027, 1, 8)), u"08.01.2027 г."_s);
+    QCOMPARE(fromView(lesson::DateText(2026, 12, 18)), u"18.12.2026 г."_s);
 }
 
 void LessonTest::picksTickOneKindOrOneMeaning_data() {

@@ -689,6 +689,29 @@ private slots:
         QCOMPARE(restored->screen().lookupClosed, test);
     }
 
+    // The line of rounds follows an exercise's rounds; a test, one round
+    // with its score as the heading, has none.
+    void roundsLineForAnExerciseOnly_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("rounds");
+        QTest::newRow("exercise") << Mode::Exercise << u"Кръг 1: 1 от 2."_s;
+        QTest::newRow("test") << Mode::Test << QString();
+    }
+    void roundsLineForAnExerciseOnly() {
+        QFETCH(Mode, mode);
+        QFETCH(QString, rounds);
+        Session session(lesson({Nasam, Natam}, mode));
+        session.press(Action::Start, {}, "Ива Петрова");
+        answer(session, right(Nasam));
+        answer(session, wrongKind(Natam));
+        if (mode == Mode::Exercise) {
+            answer(session, right(Natam));
+        }
+        QCOMPARE(session.screen().phase, Phase::Finished);
+        QCOMPARE(q(session.screen().heading).contains(u"1 от 2"_s), true);
+        QCOMPARE(q(session.screen().rounds), rounds);
+    }
+
     void spoken_data() {
         QTest::addColumn<QString>("lines");
         QTest::addColumn<QString>("said");

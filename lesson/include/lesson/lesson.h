@@ -80,7 +80,7 @@ std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
 practice::Setup ToSetup(const Lesson& lesson, std::string date);
-// A day as the result names it: "08.01.2027".
+// A day as the result names it: "08.01.2027 г.".
 std::string DateText(int year, int month, int day);
 
 // The lexicon row whose word is `word`, or -1.

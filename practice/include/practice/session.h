@@ -41,7 +41,7 @@ struct Setup {
     Mode mode = Mode::Exercise;
     // What is taken as right besides the lexicon's own answers.
     Marking marking;
-    // The day the test is taken, as the result names it ("18.12.2026"): a
+    // The day the test is taken, as the result names it ("18.12.2026 г."): a
     // front end's clock, not the session's.
     std::string date;
     // The face shown on, whose own way the end offers to hand the result in.
@@ -109,7 +109,8 @@ struct Screen {
     std::string body;
     // The end's first line, large: the score.
     std::string heading;
-    // This session's rounds so far: "Кръг 1: 8 от 10. Кръг 2: 2 от 2.".
+    // This exercise's rounds so far: "Кръг 1: 8 от 10. Кръг 2: 2 от 2.";
+    // empty in a test.
     std::string rounds;
     // The buttons shown, in order.
     std::vector<Action> actions;
