@@ -88,7 +88,7 @@ std::string UnknownAdverbText(std::string_view word, std::string_view latinLette
 }
 
 std::string QuestionRangeText(std::size_t rows) {
-    return R"(Броят на въпросите ("questions") трябва да е от 1 до )" + std::to_string(rows) + ".";
+    return "Броят на въпросите („questions“) трябва да е от 1 до " + std::to_string(rows) + ".";
 }
 
 std::string TitleSignText(std::string_view sign) {

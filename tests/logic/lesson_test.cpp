@@ -131,7 +131,7 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::addColumn<std::string>("bytes");
     QTest::addColumn<QString>("line");
 
-    const QString noLesson = uR"(Файлът не е урок: в него няма "format": "bel-lesson".)"_s;
+    const QString noLesson = u"Файлът не е урок: в него няма „format“: „bel-lesson“."_s;
     const QString notJson = u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
     QTest::newRow("empty file") << std::string() << notJson;
     QTest::newRow("not JSON") << std::string("Урок: насам, натам") << notJson;
@@ -144,9 +144,9 @@ void LessonTest::refusesWhatIsNoLesson_data() {
                                << noLesson;
     QTest::newRow("no version")
         << std::string(R"({"format": "bel-lesson", "title": "Т", "adverbs": ["насам"]})")
-        << uR"(Урокът няма версия на формата ("version").)"_s;
+        << u"Урокът няма версия на формата („version“)."_s;
     QTest::newRow("version as text") << std::string(R"({"format": "bel-lesson", "version": "1"})")
-                                     << uR"(Урокът няма версия на формата ("version").)"_s;
+                                     << u"Урокът няма версия на формата („version“)."_s;
     QTest::newRow("later version")
         << std::string(R"({"format": "bel-lesson", "version": 3, "lessons": []})")
         << u"Урокът е от по-нова версия на програмата (формат 3, а тази чете до формат 2): "
@@ -154,9 +154,9 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::newRow("direction as place not a flag")
         << file(R"("title": "Т", "mode": "test", "questions": 1, "directionAsPlace": "да",
                    "adverbs": ["насам"])")
-        << uR"(Дали посоката се приема и като място ("directionAsPlace") е true или false.)"_s;
+        << u"Дали посоката се приема и като място („directionAsPlace“) е true или false."_s;
     QTest::newRow("no title") << file(R"("mode": "exercise", "questions": 1, "adverbs": ["насам"])")
-                              << uR"(Урокът няма заглавие ("title").)"_s;
+                              << u"Урокът няма заглавие („title“)."_s;
     QTest::newRow("title of two lines")
         << file(R"("title": "Наречия\nза посока", "mode": "exercise", "questions": 1,
                    "adverbs": ["насам"])")
@@ -183,9 +183,9 @@ void LessonTest::refusesWhatIsNoLesson_data() {
         << u"Заглавието на урока е твърде дълго: до 200 знака."_s;
     QTest::newRow("unknown mode")
         << file(R"("title": "Т", "mode": "exam", "questions": 1, "adverbs": ["насам"])")
-        << uR"(Режимът на урока ("mode") трябва да е "exercise" или "test".)"_s;
+        << u"Режимът на урока („mode“) трябва да е „exercise“ или „test“."_s;
     QTest::newRow("no adverbs") << file(R"("title": "Т", "mode": "test", "questions": 1)")
-                                << uR"(Урокът няма списък с наречия ("adverbs").)"_s;
+                                << u"Урокът няма списък с наречия („adverbs“)."_s;
     QTest::newRow("empty list") << withAdverbs("") << u"В урока няма нито едно наречие."_s;
     QTest::newRow("unknown adverb")
         << withAdverbs(R"("насам", "оттук")") << u"Непознато наречие „оттук“."_s;
@@ -204,35 +204,34 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::newRow("adverb turned around")
         << withAdverbs(R"("\u202eмасан")") << u"Непознато наречие „\\u202Eмасан“."_s;
     QTest::newRow("adverb as number") << withAdverbs("20")
-                                      << uR"(Всяко наречие в списъка "adverbs" трябва да е дума )"
-                                         uR"(в кавички.)"_s;
+                                      << u"Всяко наречие в списъка „adverbs“ трябва да е дума "
+                                         u"в кавички."_s;
     QTest::newRow("duplicate") << withAdverbs(R"("насам", "натам", "насам")")
                                << u"Наречието „насам“ е в урока два пъти."_s;
-    QTest::newRow("no questions")
-        << withAdverbs(R"("насам", "натам")", 0)
-        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+    QTest::newRow("no questions") << withAdverbs(R"("насам", "натам")", 0)
+                                  << u"Броят на въпросите („questions“) трябва да е от 1 до 2."_s;
     QTest::newRow("more questions than adverbs")
         << withAdverbs(R"("насам", "натам")", 3)
-        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е от 1 до 2."_s;
     QTest::newRow("questions missing")
         << file(R"("title": "Т", "mode": "exercise", "adverbs": ["насам", "натам"])")
-        << uR"(Урокът няма брой на въпросите ("questions").)"_s;
+        << u"Урокът няма брой на въпросите („questions“)."_s;
     QTest::newRow("questions as text")
         << file(R"("title": "Т", "mode": "exercise", "questions": "3",
                    "adverbs": ["насам", "натам", "как"])")
-        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е цяло число."_s;
     QTest::newRow("questions with a fraction")
         << file(R"("title": "Т", "mode": "exercise", "questions": 1.5,
                    "adverbs": ["насам", "натам"])")
-        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е цяло число."_s;
     QTest::newRow("questions as a list")
         << file(R"("title": "Т", "mode": "exercise", "questions": [1],
                    "adverbs": ["насам"])")
-        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е цяло число."_s;
     QTest::newRow("questions beyond any integer")
         << file(R"("title": "Т", "mode": "exercise", "questions": 99999999999999999999,
                    "adverbs": ["насам"])")
-        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 1.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е от 1 до 1."_s;
     QTest::newRow("10 MB") << withAdverbs(R"("насам")") + std::string(10 * 1024 * 1024, ' ')
                            << u"Файлът е твърде голям за урок: урокът е до 64 KB."_s;
     QTest::newRow("deeply nested") << std::string(60000, '[') << notJson;
@@ -313,7 +312,7 @@ void LessonTest::checksALessonBeforeWriting_data() {
     const int here = row("тук(а)");
     QTest::newRow("fit") << Lesson{"Т", {here}, practice::Mode::Test, 1} << QString();
     QTest::newRow("no title") << Lesson{"", {here}, practice::Mode::Test, 1}
-                              << uR"(Урокът няма заглавие ("title").)"_s;
+                              << u"Урокът няма заглавие („title“)."_s;
     QTest::newRow("nothing ticked")
         << Lesson{"Т", {}, practice::Mode::Test, 1} << u"В урока няма нито едно наречие."_s;
     QTest::newRow("a row twice") << Lesson{"Т", {here, here}, practice::Mode::Test, 1}
@@ -321,8 +320,8 @@ void LessonTest::checksALessonBeforeWriting_data() {
     QTest::newRow("no such row") << Lesson{"Т", {37}, practice::Mode::Test, 1}
                                  << u"Урокът назовава наречие, което програмата не познава."_s;
     QTest::newRow("more questions") << Lesson{"Т", {here}, practice::Mode::Test, 2}
-                                    << uR"(Броят на въпросите ("questions") трябва да е от 1 )"
-                                       uR"(до 1.)"_s;
+                                    << u"Броят на въпросите („questions“) трябва да е от 1 "
+                                       u"до 1."_s;
 }
 
 void LessonTest::checksALessonBeforeWriting() {
@@ -448,7 +447,7 @@ void LessonTest::linkThatCarriesNoLesson_data() {
     QTest::newRow("padded") << url("{}") + "=" << broken;
     QTest::newRow("a space") << " " + good.mid(1) << broken;
     QTest::newRow("not a lesson") << url(R"({"format": "друго"})")
-                                  << uR"(Файлът не е урок: в него няма "format": "bel-lesson".)"_s;
+                                  << u"Файлът не е урок: в него няма „format“: „bel-lesson“."_s;
     QTest::newRow("an unknown adverb")
         << url(withAdverbs(R"("тyк")"))
         << u"Непознато наречие „тyк“: буквата „y“ в него е латинска."_s;

@@ -239,7 +239,7 @@ void LessonDialogTest::startsAFitLessonOnly() {
     open.button(u"Започни"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(started.size(), 0);
-    const QString noTitle = uR"(Урокът няма заглавие ("title").)"_s;
+    const QString noTitle = u"Урокът няма заглавие („title“)."_s;
     QCOMPARE(open.window->message(), noTitle);
     // Told where the focus goes, as a screen reader speaks it.
     auto* title = open.control<QLineEdit>(u"title"_s);

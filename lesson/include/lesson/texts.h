@@ -78,27 +78,26 @@ std::string EitherOptionText(const std::vector<std::string_view>& labels);
 // one line each, ending with a full stop.
 inline constexpr std::string_view NotJsonText = "Файлът не е урок: текстът му не е JSON в UTF-8.";
 inline constexpr std::string_view NotALessonText =
-    R"(Файлът не е урок: в него няма "format": "bel-lesson".)";
+    "Файлът не е урок: в него няма „format“: „bel-lesson“.";
 inline constexpr std::string_view BrokenLinkText =
     "Връзката към урока е непълна или сгрешена: поискайте я отново.";
 std::string TooLargeText(std::size_t kilobytes);
-inline constexpr std::string_view NoVersionText = R"(Урокът няма версия на формата ("version").)";
+inline constexpr std::string_view NoVersionText = "Урокът няма версия на формата („version“).";
 std::string NewerVersionText(std::int64_t version, int latestRead);
 inline constexpr std::string_view BadModeText =
-    R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)";
+    "Режимът на урока („mode“) трябва да е „exercise“ или „test“.";
 inline constexpr std::string_view DirectionAsPlaceNotFlagText =
-    R"(Дали посоката се приема и като място ("directionAsPlace") е true или false.)";
-inline constexpr std::string_view NoAdverbsText = R"(Урокът няма списък с наречия ("adverbs").)";
+    "Дали посоката се приема и като място („directionAsPlace“) е true или false.";
+inline constexpr std::string_view NoAdverbsText = "Урокът няма списък с наречия („adverbs“).";
 inline constexpr std::string_view AdverbNotWordText =
-    R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)";
+    "Всяко наречие в списъка „adverbs“ трябва да е дума в кавички.";
 // "Непознато наречие „…“", and which of its letters are Latin, each once.
 std::string UnknownAdverbText(std::string_view word, std::string_view latinLetters);
-inline constexpr std::string_view NoQuestionsText =
-    R"(Урокът няма брой на въпросите ("questions").)";
+inline constexpr std::string_view NoQuestionsText = "Урокът няма брой на въпросите („questions“).";
 inline constexpr std::string_view QuestionsNotWholeText =
-    R"(Броят на въпросите ("questions") трябва да е цяло число.)";
+    "Броят на въпросите („questions“) трябва да е цяло число.";
 std::string QuestionRangeText(std::size_t rows);
-inline constexpr std::string_view NoTitleText = R"(Урокът няма заглавие ("title").)";
+inline constexpr std::string_view NoTitleText = "Урокът няма заглавие („title“).";
 inline constexpr std::string_view TitleOnOneLineText =
     "Заглавието на урока трябва да е на един ред.";
 // `sign` as outside_text names it.
