@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -115,6 +116,7 @@ private slots:
     void fullDiskLeavesTheSavedLesson();
 #endif
     void writesTheWorksheet();
+    void writesTwoVariants();
     void givesTheLinkOnceThePageIsKnown();
     void everyControlIsNamed();
     void tabGoesDownTheDialog();
@@ -362,6 +364,34 @@ void LessonDialogTest::writesTheWorksheet() {
     QFile pdf(folder.filePath(u"лист.pdf"_s));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+// Alt+Д, then Alt+Р: the two variants' sheets, then their keys.
+void LessonDialogTest::writesTwoVariants() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    const QString path = folder.filePath(u"варианти.pdf"_s);
+    open.window->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    open.typeTitle(u"Време"_s);
+    QTest::mouseClick(open.button(u"всички за време"_s), Qt::LeftButton);
+    pressAlt(open.window.get(), u'Д');
+    QTRY_VERIFY(open.control<QCheckBox>(u"twoVariants"_s)->isChecked());
+    pressAlt(open.window.get(), u'Р');
+    QTRY_COMPARE(open.window->message(), u"Работният лист е записан: „варианти.pdf“."_s);
+#ifndef PDFTOTEXT
+    QSKIP("the pages are read with pdftotext");
+#else
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {path, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    QVERIFY2(pages.size() >= 4, qPrintable(pages.join(u"|"_s)));
+    QVERIFY(pages[0].simplified().startsWith(u"Време Вариант А"_s));
+    QVERIFY(pages[1].simplified().startsWith(u"Време Вариант Б"_s));
+    QVERIFY(pages[2].simplified().startsWith(u"Отговори: Време, Вариант А"_s));
+    QVERIFY(pages[3].simplified().startsWith(u"Отговори: Време, Вариант Б"_s));
+#endif
 }
 
 void LessonDialogTest::givesTheLinkOnceThePageIsKnown() {
