@@ -1,7 +1,7 @@
 #include "lesson_dialog/lesson_dialog.h"
 
 #include "adverb_ticks.h"
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/sheets.h"
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"

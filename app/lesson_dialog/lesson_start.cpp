@@ -1,6 +1,6 @@
 #include "lesson_dialog/lesson_start.h"
 
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/lesson.h"
 #include "lesson_files/lesson_file.h"
 #include "practice_window/practice_window.h"

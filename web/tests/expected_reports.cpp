@@ -23,7 +23,7 @@
 //       the line the page shows for LINK, empty for a lesson
 // The browser test compares the page with these, so no text is written twice.
 
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"

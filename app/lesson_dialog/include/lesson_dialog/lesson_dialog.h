@@ -3,10 +3,9 @@
 // The dialog in which a teacher makes a lesson: its title, the adverbs
 // ticked (in the order ticked), buttons that tick every adverb
 // of one kind or one meaning, the mode, whether direction is taken as place
-// too and the number of questions. It
-// saves the lesson file, writes the worksheet (in two variants if asked)
-// and starts the practice on
-// the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
+// too and the number of questions. It saves the lesson file, writes the
+// worksheet (in two variants if asked) and starts the practice on the
+// lesson; the rules are lesson::Check's, the words lesson/picks.h's.
 // With the web page's address set (kept per user: the program's one
 // setting), it gives the link that opens the lesson there.
 //

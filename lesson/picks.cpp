@@ -1,4 +1,4 @@
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 
 #include "lexicon/lexicon.h"
 #include "report/report.h"
