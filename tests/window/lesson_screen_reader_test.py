@@ -26,9 +26,9 @@ import screen_reader_test as reader  # noqa: E402
 
 
 def expected():
-    # The day the result names, as the program writes it.
-    today = time.strftime("%d.%m.%Y")
-    lines = subprocess.run([os.environ["BEL_ADVERBS_LESSON_EXPECTED"], today], check=True,
+    # Today, which the program writes as the result names it.
+    today = time.strftime("%Y %m %d").split()
+    lines = subprocess.run([os.environ["BEL_ADVERBS_LESSON_EXPECTED"], *today], check=True,
                            capture_output=True, text=True, encoding="utf-8").stdout
     return dict(line.split("\t", 1) for line in lines.splitlines())
 
@@ -63,9 +63,9 @@ def run(program, folder):
         reader.key(env, "Return")
         practice.expect(speech, start, [facts["notitle"]], "Enter without a title")
 
-        # From the message line on round to the title: Запази…, Работен
-        # лист…, Започни, Заглавие.
-        keys(env, speech, "Tab", "Tab", "Tab", "Tab")
+        # From the message line on round to the title: Запази…, the tick
+        # for two variants, Работен лист…, Започни, Заглавие.
+        keys(env, speech, "Tab", "Tab", "Tab", "Tab", "Tab")
         subprocess.run(["xdotool", "type", "--delay", "50", facts["lesson"]], env=env, check=True,
                        stdin=subprocess.DEVNULL)
         speech.wait_for(speech.count(), [])
@@ -90,6 +90,11 @@ def run(program, folder):
         # The two modes stand side by side.
         reader.key(env, "Right")
         practice.wait_matching(speech, start, re.compile("^Проверка"), "Right in the mode")
+        # The tick that takes direction as place too, off.
+        start = speech.count()
+        reader.key(env, "Tab")
+        practice.wait_matching(speech, start, re.compile("^" + re.escape(facts["direction"])),
+                               "Tab to the direction tick")
 
         start = speech.count()
         reader.key(env, "Return")
