@@ -160,6 +160,7 @@ int RunProgram(int& argc, char* argv[],
     }
     window.show();
     if (lesson.setup) {
+        lesson_dialog::OfferLesson(window, *lesson.lesson);
         practice_window::OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
     } else if (command.practice) {
         practice_window::OpenPractice(window, window.zoom());

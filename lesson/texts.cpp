@@ -59,6 +59,10 @@ std::string LessonSavedText(std::string_view fileName) {
     return "Урокът е записан: „" + outside_text::Quoted(fileName) + "“.";
 }
 
+std::string LessonOpenedText(std::string_view fileName) {
+    return "Урокът е отворен: „" + outside_text::Quoted(fileName) + "“.";
+}
+
 std::string WorksheetWrittenText(std::string_view fileName) {
     return "Работният лист е записан: „" + outside_text::Quoted(fileName) + "“.";
 }

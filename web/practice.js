@@ -3,9 +3,10 @@
 // shows the Session's screen: its texts, its buttons, where the focus goes
 // and what a screen reader hears. Which buttons show, what Enter does and
 // which round a button starts are the Session's, never this script's.
-// The page's own part: the practice is a history entry (#practice, or
-// #lesson= and a lesson file's bytes in base64url, which a picked file
-// becomes too), and the session is kept in sessionStorage, so Back,
+// The page's own part: the practice is a history entry (#practice, or a
+// lesson's link: #l= and the lesson's short form, which a picked file
+// becomes too, or #lesson= and a lesson file's bytes, as links were first
+// written), and the session is kept in sessionStorage, so Back,
 // Forward, a reload or a rotation keep the round; closing the tab forgets
 // it. A lesson is read by the program (the desktop's reader); the page
 // prints a test's result and the lesson's worksheet through the browser.
@@ -28,7 +29,12 @@
   // Whether the lesson's worksheet may be printed beside its practice.
   let worksheetOffered = false;
   const topic = document.title;
-  const lessonPrefix = '#lesson=';
+  // A lesson's link, read by the program; a chat app may have %-encoded it.
+  const isLessonRoute = (hash) => {
+    let decoded = hash;
+    try { decoded = decodeURIComponent(hash); } catch { /* the program says what is wrong */ }
+    return decoded.startsWith('#l=') || decoded.startsWith('#lesson=');
+  };
   // The session saved, and the address of the practice it belongs to.
   const storageKey = 'bel-adverbs-practice';
   const routeKey = 'bel-adverbs-practice-of';
@@ -241,7 +247,7 @@
   }
 
   // The practice an address opens: the program's own, a lesson's, or none.
-  const routeOf = (hash) => (hash === '#practice' || hash.startsWith(lessonPrefix) ? hash : '');
+  const routeOf = (hash) => (hash === '#practice' || isLessonRoute(hash) ? hash : '');
 
   // The sessions from here on ask the route's practice; a lesson the
   // program cannot read opens nothing, and its line is shown by the list.
@@ -251,7 +257,7 @@
       program.askPractice();
       return true;
     }
-    program.give(new TextEncoder().encode(route.slice(lessonPrefix.length)));
+    program.give(new TextEncoder().encode(route));
     const line = program.readLink();
     if (line) {
       mistake.textContent = line;
@@ -278,7 +284,7 @@
       running = route;
       store(program.save());
     }
-    printSheet.hidden = !route.startsWith(lessonPrefix) || !worksheetOffered;
+    printSheet.hidden = route === '#practice' || !worksheetOffered;
     lookup.hidden = true;
     practice.hidden = false;
     show(program.screen());
@@ -411,7 +417,7 @@
     const line = program.readFile();
     mistake.textContent = line;
     if (line) return;
-    history.pushState({ practice: true }, '', lessonPrefix + program.lessonLink());
+    history.pushState({ practice: true }, '', program.lessonLink());
     openView();
   });
 

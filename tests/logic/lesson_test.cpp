@@ -1,6 +1,6 @@
 #include "lesson/base64.h"
-#include "lesson/picks.h"
 #include "lesson/lesson.h"
+#include "lesson/picks.h"
 #include "lesson/sheets.h"
 #include "lexicon/lexicon.h"
 #include "practice/practice.h"
@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -74,8 +75,10 @@ private slots:
     void checksALessonBeforeWriting_data();
     void checksALessonBeforeWriting();
     void turnsIntoAPracticeSetup();
-    void linkCarriesTheFileInBase64Url_data();
-    void linkCarriesTheFileInBase64Url();
+    void linkCarriesTheLessonShort_data();
+    void linkCarriesTheLessonShort();
+    void linkFragmentsOfEitherForm_data();
+    void linkFragmentsOfEitherForm();
     void dataAddressesInPaddedBase64_data();
     void dataAddressesInPaddedBase64();
     void linkEndingInPartOfAGroup_data();
@@ -102,6 +105,19 @@ void LessonTest::readsALesson_data() {
     QTest::newRow("the teacher's order, two drawn")
         << withAdverbs(R"~("тук(а)", "там", "всякак")~", 2)
         << Lesson{"Т", {row("тук(а)"), row("там"), row("всякак")}, practice::Mode::Exercise, 2};
+    // As a teacher types them: capitals, spaces around, "тук" or "тука".
+    QTest::newRow("capitals") << withAdverbs(R"~("Насам", "НАТАМ", "Тук(А)", "Защо")~", 4)
+                              << Lesson{"Т",
+                                        {row("насам"), row("натам"), row("тук(а)"), row("защо")},
+                                        practice::Mode::Exercise,
+                                        4};
+    QTest::newRow("spaces around")
+        << withAdverbs(R"~(" насам", "натам ", "\tсега\n")~", 3)
+        << Lesson{"Т", {row("насам"), row("натам"), row("сега")}, practice::Mode::Exercise, 3};
+    QTest::newRow("тук") << withAdverbs(R"~("тук")~")
+                         << Lesson{"Т", {row("тук(а)")}, practice::Mode::Exercise, 1};
+    QTest::newRow("Тука") << withAdverbs(R"~(" Тука ")~")
+                          << Lesson{"Т", {row("тук(а)")}, practice::Mode::Exercise, 1};
     // Windows' Notepad starts a UTF-8 file with a byte order mark.
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + withAdverbs(R"("сега")")
                                      << Lesson{"Т", {row("сега")}, practice::Mode::Exercise, 1};
@@ -196,8 +212,11 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::newRow("all in Latin letters")
         << withAdverbs(R"("kak")")
         << u"Непознато наречие „kak“: в него има латински букви: „k“, „a“."_s;
-    QTest::newRow("the list's word only")
-        << withAdverbs(R"("тук")") << u"Непознато наречие „тук“."_s;
+    QTest::newRow("no other ending for тук(а)")
+        << withAdverbs(R"("тута")") << u"Непознато наречие „тута“."_s;
+    QTest::newRow("Latin look-alike capital")
+        << withAdverbs("\"Н\x41СAМ\"")
+        << u"Непознато наречие „НAСAМ“: буквата „A“ в него е латинска."_s;
     QTest::newRow("adverb with a newline and an escape")
         << withAdverbs(R"("на\nсам\u001b[2J")")
         << u"Непознато наречие „на\\u000Aсам\\u001B[2J“: буквата „J“ в него е латинска."_s;
@@ -208,6 +227,10 @@ void LessonTest::refusesWhatIsNoLesson_data() {
                                          u"в кавички."_s;
     QTest::newRow("duplicate") << withAdverbs(R"("насам", "натам", "насам")")
                                << u"Наречието „насам“ е в урока два пъти."_s;
+    QTest::newRow("duplicate in capitals")
+        << withAdverbs(R"("насам", " Насам")") << u"Наречието „насам“ е в урока два пъти."_s;
+    QTest::newRow("тук and тука") << withAdverbs(R"("тук", "тука")")
+                                  << u"Наречието „тук(а)“ е в урока два пъти."_s;
     QTest::newRow("no questions") << withAdverbs(R"("насам", "натам")", 0)
                                   << u"Броят на въпросите („questions“) трябва да е от 1 до 2."_s;
     QTest::newRow("more questions than adverbs")
@@ -345,25 +368,35 @@ void LessonTest::turnsIntoAPracticeSetup() {
     QCOMPARE(fromView(setup.date), u"18.12.2026"_s);
 }
 
-void LessonTest::linkCarriesTheFileInBase64Url_data() {
+void LessonTest::linkCarriesTheLessonShort_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("start");
 
     // Lengths of 0, 1 and 2 past a multiple of three: every padding case.
     const Lesson one{"Т", {row("сега")}, practice::Mode::Exercise, 1};
-    const Lesson longer{"Тт", {row("сега")}, practice::Mode::Exercise, 1};
-    const Lesson longest{"Ттт", {row("сега")}, practice::Mode::Exercise, 1};
+    const Lesson longer{"Тт", {row("сега")}, practice::Mode::Test, 1};
+    const Lesson longest{"Ттт", {row("сега"), row("там")}, practice::Mode::Exercise, 1};
     QTest::newRow("page") << u"https://school.example/bel-adverbs.html"_s << one
-                          << u"https://school.example/bel-adverbs.html#lesson="_s;
+                          << u"https://school.example/bel-adverbs.html#l="_s;
     QTest::newRow("page with a fragment")
         << u"https://school.example/bel-adverbs.html#lesson=old"_s << longer
-        << u"https://school.example/bel-adverbs.html#lesson="_s;
+        << u"https://school.example/bel-adverbs.html#l="_s;
     QTest::newRow("a file") << u"file:///home/учител/bel-adverbs.html"_s << longest
-                            << u"file:///home/учител/bel-adverbs.html#lesson="_s;
+                            << u"file:///home/учител/bel-adverbs.html#l="_s;
+    std::vector<int> all(lexicon::RowCount);
+    std::iota(all.rbegin(), all.rend(), 0);
+    QTest::newRow("direction as place")
+        << u"https://school.example/bel-adverbs.html"_s
+        << Lesson{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2, true}
+        << u"https://school.example/bel-adverbs.html#l="_s;
+    QTest::newRow("every adverb, the last first")
+        << u"https://school.example/bel-adverbs.html"_s
+        << Lesson{"Наречия: всички видове и значения", all, practice::Mode::Test, 30}
+        << u"https://school.example/bel-adverbs.html#l="_s;
 }
 
-void LessonTest::linkCarriesTheFileInBase64Url() {
+void LessonTest::linkCarriesTheLessonShort() {
     QFETCH(QString, page);
     QFETCH(Lesson, lesson);
     QFETCH(QString, start);
@@ -371,18 +404,66 @@ void LessonTest::linkCarriesTheFileInBase64Url() {
     QVERIFY2(link.startsWith(start), qPrintable(link));
     const QString encoded = link.mid(start.size());
     QVERIFY(!encoded.contains(QRegularExpression(u"[^A-Za-z0-9_-]"_s)));
-    const auto decoded = QByteArray::fromBase64Encoding(
-        encoded.toLatin1(),
-        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
-    QVERIFY(decoded);
-    QCOMPARE(*decoded, QByteArray::fromStdString(lesson::Write(lesson)));
-    QCOMPARE(encoded, QString::fromLatin1(QByteArray::fromStdString(lesson::Write(lesson))
-                                              .toBase64(QByteArray::Base64UrlEncoding |
-                                                        QByteArray::OmitTrailingEquals)));
+    // A few bytes an adverb and the title's own, not the file's JSON.
+    const qsizetype bytes = QByteArray::fromStdString(lesson.title).size() +
+                            static_cast<qsizetype>(lesson.rows.size()) + 6;
+    QCOMPARE(encoded.size(), (bytes * 4 + 2) / 3);
     // The page reads back what the link carries.
-    const auto read = lesson::ReadLink(encoded.toStdString());
+    const auto read = lesson::ReadLinkFragment(link.mid(link.indexOf(u'#')).toStdString());
     QCOMPARE(lineOf(read), QString());
     QCOMPARE(std::get<Lesson>(read), lesson);
+}
+
+void LessonTest::linkFragmentsOfEitherForm_data() {
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<QString>("line");
+    const QString broken = u"Връзката към урока е непълна или сгрешена: поискайте я отново."_s;
+    const Lesson made{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2};
+    const QByteArray link = QByteArray::fromStdString(lesson::Link({}, made));
+    const QByteArray file =
+        "#lesson=" + QByteArray::fromStdString(lesson::Write(made))
+                         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    QTest::newRow("short") << link << QString();
+    QTest::newRow("the file, as links were first written") << file << QString();
+    QByteArray everyLetter;
+    for (const char letter : link) {
+        everyLetter += letter == '#' ? QByteArray("#") : "%" + QByteArray(1, letter).toHex();
+    }
+    QTest::newRow("every letter %-encoded") << everyLetter << QString();
+    QTest::newRow("%-encoded in capitals")
+        << QByteArray(link).replace('-', "%2D").replace('_', "%5F").replace('=', "%3D")
+        << QString();
+    QTest::newRow("the file %-encoded") << QByteArray(file).replace('=', "%3d") << QString();
+    QTest::newRow("a lone %") << link + "%" << broken;
+    QTest::newRow("% and one digit") << link + "%4" << broken;
+    QTest::newRow("% and no digits") << link.left(5) + "%zz" + link.mid(5) << broken;
+    QTest::newRow("cut short by a letter") << link.chopped(1) << broken;
+    // Inside the title, where no end mark would tell.
+    QTest::newRow("cut short by a group") << link.chopped(4) << broken;
+    QByteArray changed = link;
+    changed[5] = changed[5] == 'A' ? 'B' : 'A';
+    QTest::newRow("a letter changed") << changed << broken;
+    QTest::newRow("nothing after the form") << QByteArray("#l=") << broken;
+    QTest::newRow("no form") << QByteArray("#practice") << broken;
+    QTest::newRow("without its #") << link.mid(1) << broken;
+    QTest::newRow("empty") << QByteArray() << broken;
+    // The file form's own lines stay the reader's.
+    QTest::newRow("the file naming an unknown adverb")
+        << "#lesson=" +
+               QByteArray::fromStdString(withAdverbs(R"("тyк")"))
+                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
+        << u"Непознато наречие „тyк“: буквата „y“ в него е латинска."_s;
+}
+
+void LessonTest::linkFragmentsOfEitherForm() {
+    QFETCH(QByteArray, fragment);
+    QFETCH(QString, line);
+    const auto read = lesson::ReadLinkFragment(fragment.toStdString());
+    QCOMPARE(lineOf(read), line);
+    if (line.isEmpty()) {
+        QCOMPARE(std::get<Lesson>(read),
+                 (Lesson{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2}));
+    }
 }
 
 void LessonTest::dataAddressesInPaddedBase64_data() {

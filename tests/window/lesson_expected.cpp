@@ -3,6 +3,8 @@
 // screen-reader test:
 //   dialog    the dialog's title    title     the title field's name
 //   notitle   what starting without a title says
+//   unsaved   what starting an unsaved lesson asks
+//   open      the button that opens a lesson file
 //   lesson    the lesson's title    adverb    its one adverb
 //   direction the tick that takes direction as place
 //   options   the adverb's right options (kind meaning proximity)
@@ -12,6 +14,7 @@
 // given as year, month and day; the program writes it as the result names
 // it.
 
+#include "lesson/editor.h"
 #include "lesson/lesson.h"
 #include "lesson/picks.h"
 #include "lexicon/lexicon.h"
@@ -31,7 +34,11 @@ int main(int argc, char* argv[]) {
     std::string title(lesson::TitleLabel);
     title.pop_back();
     std::cout << "dialog\t" << lesson::DialogTitle << "\ntitle\t" << title << '\n';
-    std::cout << "notitle\t" << lesson::Check({"", test.rows, test.mode, 1}) << '\n';
+    lesson::Editor untitled;
+    untitled.attempt();
+    std::cout << "notitle\t" << untitled.message() << '\n';
+    std::cout << "unsaved\t" << lesson::UnsavedStartQuestion << '\n';
+    std::cout << "open\t" << lesson::OpenText << '\n';
     std::cout << "lesson\t" << test.title << "\nadverb\t" << lexicon::Adverbs[0].adverb << '\n';
     std::cout << "direction\t" << lesson::DirectionAsPlaceText << '\n';
     const practice::Answer right = practice::RightAnswer(0);

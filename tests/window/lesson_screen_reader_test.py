@@ -4,9 +4,11 @@ Xvfb with the Orca screen reader, driven by real key presses, as
 screen_reader_test.py does for the main window (whose helpers it uses).
 
 Ctrl+L opens the lesson's dialog: Orca speaks its title and the title field.
-Enter with no title says what is missing. The teacher types a title, tabs to
+Enter with no title says what is missing; Tab from there speaks "Отвори…".
+The teacher types a title, tabs to
 the adverbs (their first is spoken) and ticks it with Space, tabs on to the mode, chooses
-"Проверка" with Right and starts with Enter: the test asks the pupil's name,
+"Проверка" with Right and starts with Enter; asked whether to start the
+unsaved lesson, the teacher answers "Да": the test asks the pupil's name,
 then its question; the right answer ends it, and the end is spoken. Every
 text comes from the program's own code, written by the program named in
 BEL_ADVERBS_LESSON_EXPECTED.
@@ -63,8 +65,14 @@ def run(program, folder):
         reader.key(env, "Return")
         practice.expect(speech, start, [facts["notitle"]], "Enter without a title")
 
-        # From the message line on round to the title: Запази…, the tick
-        # for two variants, Работен лист…, Започни, Заглавие.
+        # From the message line on round to the title: Отвори…, Запази…,
+        # the tick for two variants, Работен лист…, Започни, Заглавие.
+        start = speech.count()
+        reader.key(env, "Tab")
+        heard = speech.wait_for(start, [])
+        print(f"Tab to the first button: {heard}")
+        if not any(facts["open"] in u for u in heard):
+            raise reader.Failure(f"Tab: the button that opens a lesson not spoken: {heard}")
         keys(env, speech, "Tab", "Tab", "Tab", "Tab", "Tab")
         subprocess.run(["xdotool", "type", "--delay", "50", facts["lesson"]], env=env, check=True,
                        stdin=subprocess.DEVNULL)
@@ -98,7 +106,12 @@ def run(program, folder):
 
         start = speech.count()
         reader.key(env, "Return")
-        practice.expect(speech, start, [facts["naming"]], "Enter: the test begins")
+        practice.expect(speech, start, [facts["unsaved"]], "Enter: the unsaved lesson")
+        # From "Не", the default, back to "Да".
+        keys(env, speech, "shift+Tab")
+        start = speech.count()
+        reader.key(env, "space")
+        practice.expect(speech, start, [facts["naming"]], "Да: the test begins")
 
         subprocess.run(["xdotool", "type", "--delay", "50", "Ivan"], env=env, check=True,
                        stdin=subprocess.DEVNULL)

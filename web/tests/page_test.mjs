@@ -15,9 +15,9 @@ const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { enc
 // first being its screen as restored.
 const screensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
   ['session', saved, ...inputs], { encoding: 'utf8' }));
-// A lesson made by the C++, in a file and as a link's part after
-// "#lesson="; the screens of a session on it, and the line the page shows
-// for a link.
+// A lesson made by the C++, in a file, as a link's part after "#lesson="
+// (the form links were first written in) and as its short link's fragment;
+// the screens of a session on it, and the line the page shows for a link.
 const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
 const lessonPath = join(lessonDir, 'посока.bel-lesson');
 const lesson = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['lesson', lessonPath],
@@ -800,7 +800,7 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
   await chooser.accept([lessonPath]);
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
-  assert.equal(await page.evaluate(() => location.hash), '#lesson=' + lesson.link);
+  assert.equal(await page.evaluate(() => location.hash), lesson.shortLink);
   assert.equal(await page.title(), lesson.title);
   assert.deepEqual(await shown(page), fromScreen(lessonScreensAfter(await saved(page), [])[0]));
   await assertAxeClean(page, 'a picked lesson on a phone');
@@ -828,6 +828,19 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
   assert.deepEqual(refused, []);
   await page.close();
+});
+
+test('a short link opens the lesson, and so does one a chat app %-encoded', async () => {
+  const encoded = lesson.shortLink.replaceAll('-', '%2D').replace('=', '%3D');
+  assert.notEqual(encoded, lesson.shortLink);
+  for (const hash of [lesson.shortLink, encoded]) {
+    const { page, refused } = await openPage(browser, { hash });
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    assert.equal(await page.title(), lesson.title, hash);
+    assert.deepEqual(await shown(page), fromScreen(lessonScreensAfter(await saved(page), [])[0]), hash);
+    assert.deepEqual(refused, []);
+    await page.close();
+  }
 });
 
 test('a link that carries no lesson shows the reader’s line and opens nothing', async () => {

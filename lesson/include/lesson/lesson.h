@@ -69,13 +69,21 @@ std::string CheckTitle(std::string_view title);
 std::string Write(const Lesson& lesson);
 
 // A link that opens the lesson on the web page at `page` (any fragment it
-// has is dropped): the page's address, "#lesson=" and the file's bytes in
-// base64url without padding.
-inline constexpr std::string_view LinkFragment = "#lesson=";
+// has is dropped): the page's address, "#l=" and, in base64url without
+// padding, the lesson in a few bytes that name the adverbs by their rows
+// (link.cpp), so that a phone reads it from a QR code across a classroom.
+inline constexpr std::string_view LinkFragment = "#l=";
 std::string Link(std::string_view page, const Lesson& lesson);
-// The other end: what follows "#lesson=" in such a link, read as a lesson
-// file; a text that is no base64url without padding, or whose bytes are no
-// JSON (the link cut short, changed or empty), gets the link's own line.
+// A link's fragment, from its "#", as the page is given it: "#l=" and the
+// short form, or "#lesson=" and the lesson file in base64url, as links were
+// first written. Letters %-encoded (as a chat app may send a link) are read
+// as the letters. A fragment cut short, changed or of neither form gets the
+// link's own line.
+std::variant<Lesson, Mistake> ReadLinkFragment(std::string_view fragment);
+// The first form: what follows "#lesson=", read as a lesson file; a text
+// that is no base64url without padding, or whose bytes are no JSON, gets
+// the link's own line.
+inline constexpr std::string_view FileLinkFragment = "#lesson=";
 std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
@@ -85,5 +93,8 @@ std::string DateText(int year, int month, int day);
 
 // The lexicon row whose word is `word`, or -1.
 int RowOfWord(std::string_view word);
+// The same for a word as a teacher types it in a file: in capitals or not,
+// with spaces around it, and "тук" or "тука" for "тук(а)".
+int RowOfTypedWord(std::string_view word);
 
 } // namespace lesson

@@ -24,10 +24,16 @@ inline constexpr std::string_view AdverbsLabel = "Наречия:";
 inline constexpr std::string_view PickNoneText = "нито едно";
 inline constexpr std::string_view ModeTitle = "Режим";
 inline constexpr std::string_view CountLabel = "Брой въпроси:";
+inline constexpr std::string_view OpenText = "Отвори…";
 inline constexpr std::string_view SaveText = "Запази…";
 inline constexpr std::string_view WorksheetText = "Работен лист…";
 // Starts the practice on the lesson, as the practice's own start does.
 inline constexpr std::string_view StartText = practice::StartButtonText;
+// Shows the pupils' link as a QR code for the projector.
+inline constexpr std::string_view ShowToClassText = "Покажи на класа";
+inline constexpr std::string_view ClassLinkCodeName = "QR код на връзката за учениците";
+inline constexpr std::string_view ClassLinkHint =
+    "Отворете камерата на телефона и я насочете към кода.";
 inline constexpr std::string_view PageAddressLabel = "Адрес на уеб страницата:";
 inline constexpr std::string_view LinkLabel = "Връзка за учениците:";
 // The tick that follows the textbooks that count direction as place.
@@ -44,6 +50,17 @@ std::string PickMeaningText(std::string_view meaning);
 std::string_view ModeText(practice::Mode mode);
 // After the number of questions: "от 8".
 std::string CountOfText(int rows);
+
+// What the dialog asks before it loses a lesson that is not saved: as it
+// closes, as it starts the practice, as it opens another lesson.
+inline constexpr std::string_view UnsavedCloseQuestion = "Урокът не е запазен. Да се затвори ли?";
+inline constexpr std::string_view UnsavedStartQuestion =
+    "Урокът не е запазен. Да започне ли без запис?";
+inline constexpr std::string_view UnsavedOpenQuestion =
+    "Урокът не е запазен. Да се отвори ли друг на негово място?";
+inline constexpr std::string_view OpenLessonCaption = "Отваряне на урок";
+// "Урокът е отворен: „…“." for the file's name, quoted as outside text.
+std::string LessonOpenedText(std::string_view fileName);
 
 // What the save dialogs ask with, and the kind of file each saves.
 inline constexpr std::string_view SaveLessonCaption = "Запазване на урока";
@@ -104,6 +121,12 @@ inline constexpr std::string_view TitleOnOneLineText =
 std::string TitleSignText(std::string_view sign);
 std::string TitleTooLongText(std::size_t characters);
 inline constexpr std::string_view NoAdverbText = "В урока няма нито едно наречие.";
+// The dialog's own lines, naming its fields as it shows them; the file's
+// reader names the file's members, as a hand-written file has no fields.
+inline constexpr std::string_view NoTitleFieldText = "Урокът няма заглавие.";
+inline constexpr std::string_view PageAddressText =
+    "Адресът на уеб страницата трябва да започва с „https://“ или „http://“ и името на "
+    "сайта (или с „file:“ за страница на този компютър).";
 inline constexpr std::string_view UnknownRowText =
     "Урокът назовава наречие, което програмата не познава.";
 std::string TwiceText(std::string_view adverb);
