@@ -1,7 +1,7 @@
 // Opening and closing the lesson's dialog (Ctrl+L, Esc) on the real window:
 // how long the first opening takes, which makes the dialog, and how long
 // the later ones, which show the one kept; the resident size after the
-// first and after all of them.
+// first ten, when the style's caches have filled, and after all of them.
 //
 //     lesson_dialog_memory [openings]
 
@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     window_parts::zoom_style::Install();
     const QStringList arguments = QApplication::arguments();
-    const int openings = arguments.size() > 1 ? arguments[1].toInt() : 100;
+    const int openings = std::max(10, arguments.size() > 1 ? arguments[1].toInt() : 400);
 
     main_window::MainWindow window;
     QObject::connect(&window, &main_window::MainWindow::lessonRequested, &window,
@@ -53,7 +54,7 @@ int main(int argc, char* argv[]) {
     }
     qint64 first = 0;
     qint64 later = 0;
-    long afterFirst = 0;
+    long afterTen = 0;
     for (int opening = 1; opening <= openings; ++opening) {
         const qint64 took = openAndClose(window);
         if (took < 0) {
@@ -62,15 +63,18 @@ int main(int argc, char* argv[]) {
         }
         if (opening == 1) {
             first = took;
-            afterFirst = ResidentSize();
         } else {
             later += took;
+        }
+        if (opening == 10) {
+            afterTen = ResidentSize();
         }
     }
     const long atEnd = ResidentSize();
     std::printf("first opening:            %8.2f ms\n", first / 1e6);
     std::printf("later openings, mean:     %8.2f ms\n", later / 1e6 / std::max(1, openings - 1));
-    std::printf("resident after 1 opening: %8.2f MiB\n", afterFirst / 1048576.0);
-    std::printf("resident after %d:       %8.2f MiB\n", openings, atEnd / 1048576.0);
+    std::printf("resident after 10:        %8.2f MiB\n", afterTen / 1048576.0);
+    std::printf("resident after %-4d:      %8.2f MiB (%+.2f MiB, goal within 1 MiB)\n", openings,
+                atEnd / 1048576.0, (atEnd - afterTen) / 1048576.0);
     return 0;
 }
