@@ -82,7 +82,7 @@ Answer RightAnswer(int row) {
 
 namespace {
 
-int MeaningOf(std::string_view label) {
+int meaningOf(std::string_view label) {
     const auto& labels = report::MeaningLabels;
     return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
 }
@@ -92,8 +92,8 @@ int MeaningOf(std::string_view label) {
 std::vector<int> AcceptedOptions(Group group, int row, Marking marking) {
     const int own = RightAnswer(row).choice(group);
     std::vector<int> options{own};
-    static const int direction = MeaningOf("посока");
-    static const int place = MeaningOf("място");
+    static const int direction = meaningOf("посока");
+    static const int place = meaningOf("място");
     if (marking.directionAsPlace && group == Group::Meaning && own == direction) {
         options.push_back(place);
     }
