@@ -59,7 +59,7 @@ PageKind KindOfPage(std::string_view address) {
 }
 
 Lesson Editor::current() const {
-    return {trimmed(shownTitle), tickedRows, lessonMode, questions};
+    return {trimmed(shownTitle), tickedRows, lessonMode, questions, placeForDirection};
 }
 
 void Editor::setTitle(std::string title) {
@@ -96,6 +96,11 @@ void Editor::untickAll() {
 
 void Editor::setMode(practice::Mode mode) {
     lessonMode = mode;
+    changed();
+}
+
+void Editor::setDirectionAsPlace(bool on) {
+    placeForDirection = on;
     changed();
 }
 
@@ -169,6 +174,7 @@ void Editor::load(const Lesson& lesson) {
     shownTitle = lesson.title;
     tickedRows = lesson.rows;
     lessonMode = lesson.mode;
+    placeForDirection = lesson.directionAsPlace;
     questions = lesson.questionCount;
     countIsAll = questions == countMaximum();
     changed();

@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view ExerciseName = "exercise";
 constexpr std::string_view TestName = "test";
+constexpr std::string_view DirectionAsPlaceName = "directionAsPlace";
 
 Mistake notALesson() {
     return {std::string(NotALessonText)};
@@ -221,6 +222,12 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
     } else if (!mode || *mode != ExerciseName) {
         return Mistake{std::string(BadModeText)};
     }
+    if (const Json* directionAsPlace = member(file, DirectionAsPlaceName)) {
+        if (!directionAsPlace->is_boolean()) {
+            return Mistake{std::string(DirectionAsPlaceNotFlagText)};
+        }
+        lesson.directionAsPlace = directionAsPlace->get<bool>();
+    }
     auto rows = readRows(member(file, "adverbs"));
     if (const Mistake* mistake = std::get_if<Mistake>(&rows)) {
         return *mistake;
@@ -254,14 +261,18 @@ std::string Write(const Lesson& lesson) {
     for (const int row : lesson.rows) {
         adverbs.push_back(std::string(lexicon::Adverbs.at(static_cast<std::size_t>(row)).adverb));
     }
-    const Json file = {
+    // Format 1 where it holds the lesson, so an older program still reads it.
+    Json file = {
         {"format", FormatName},
-        {"version", FormatVersion},
+        {"version", lesson.directionAsPlace ? FormatVersion : 1},
         {"title", lesson.title},
         {"mode", lesson.mode == practice::Mode::Test ? TestName : ExerciseName},
         {"questions", lesson.questionCount},
-        {"adverbs", std::move(adverbs)},
     };
+    if (lesson.directionAsPlace) {
+        file[DirectionAsPlaceName] = true;
+    }
+    file["adverbs"] = std::move(adverbs);
     // Readable by hand; a title that is no UTF-8 is mended, not thrown at.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
@@ -282,7 +293,7 @@ std::string DateText(int year, int month, int day) {
         return std::string{static_cast<char>('0' + number / 10 % 10),
                            static_cast<char>('0' + number % 10)};
     };
-    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
+    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year) + " г.";
 }
 
 practice::Setup ToSetup(const Lesson& lesson, std::string date) {
@@ -291,6 +302,7 @@ practice::Setup ToSetup(const Lesson& lesson, std::string date) {
     setup.rows = lesson.rows;
     setup.questionCount = lesson.questionCount;
     setup.mode = lesson.mode;
+    setup.marking.directionAsPlace = lesson.directionAsPlace;
     setup.date = std::move(date);
     return setup;
 }

@@ -86,7 +86,8 @@ lesson::Lesson directionLesson() {
 int lessonView(const QString& view, const QString& output) {
     const lesson::Lesson direction = directionLesson();
     if (view == QStringLiteral("worksheet")) {
-        return lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty()
+        return lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(direction, false), output)
+                       .isEmpty()
                    ? 0
                    : 1;
     }

@@ -104,11 +104,13 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , adverbs(new AdverbTicks(this))
     , exercise(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Exercise), 0), this))
     , test(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Test), 0), this))
+    , directionAsPlace(new QCheckBox(withMnemonic(lesson::DirectionAsPlaceText, 2), this))
     , count(new QSpinBox(this))
     , countOf(new QLabel(this))
     , pageAddress(new QLineEdit(this))
     , pupilsLink(new QLineEdit(this))
     , showToClass(button(withMnemonic(lesson::ShowToClassText, 10), this))
+    , twoVariants(new QCheckBox(withMnemonic(lesson::TwoVariantsText, 0), this))
     , status(new QLineEdit(this))
     , startButton(button(window_parts::FromUtf8(lesson::StartText), this))
     , step(zoomStep)
@@ -164,6 +166,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     modeRow->addWidget(exercise);
     modeRow->addWidget(test);
     modeRow->addStretch();
+    directionAsPlace->setObjectName(u"directionAsPlace"_s);
 
     count->setObjectName(u"count"_s);
     countOf->setObjectName(u"countOf"_s);
@@ -206,6 +209,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     openButton->setObjectName(u"open"_s);
     saveButton->setObjectName(u"save"_s);
     worksheetButton->setObjectName(u"worksheet"_s);
+    twoVariants->setObjectName(u"twoVariants"_s);
     startButton->setObjectName(u"start"_s);
     startButton->setDefault(true);
     connect(openButton, &QPushButton::clicked, this, &LessonDialog::openFile);
@@ -220,6 +224,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         editor.setMode(on ? practice::Mode::Exercise : practice::Mode::Test);
         showEditor();
     });
+    connect(directionAsPlace, &QCheckBox::toggled, this, [this](bool on) {
+        editor.setDirectionAsPlace(on);
+        showEditor();
+    });
 
     auto* form = new QFormLayout;
     form->addRow(labelFor(lesson::TitleLabel, 0, title, this), title);
@@ -228,6 +236,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     choice->addLayout(picks);
     form->addRow(labelFor(lesson::AdverbsLabel, 0, adverbs, this), choice);
     form->addRow(modes);
+    form->addRow(directionAsPlace);
     form->addRow(labelFor(lesson::CountLabel, 0, count, this), countRow);
     form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
     auto* linkRow = new QHBoxLayout;
@@ -237,6 +246,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
+    buttons->addWidget(twoVariants);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
     buttons->addWidget(startButton);
@@ -263,8 +273,9 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         order.push_back(adverbs->box(row));
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
-    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, showToClass, status,
-                               openButton, saveButton, worksheetButton, startButton});
+    order.insert(order.end(),
+                 {exercise, test, directionAsPlace, count, pageAddress, pupilsLink, showToClass,
+                  status, openButton, saveButton, twoVariants, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -363,6 +374,7 @@ void LessonDialog::showEditor() {
     const QSignalBlocker ticksBlocked(adverbs);
     const QSignalBlocker countBlocked(count);
     const QSignalBlocker modeBlocked(exercise);
+    const QSignalBlocker directionBlocked(directionAsPlace);
     if (const QString shown = window_parts::FromUtf8(editor.title()); title->text() != shown) {
         title->setText(shown);
     }
@@ -370,6 +382,7 @@ void LessonDialog::showEditor() {
         adverbs->setTicked(row, editor.isTicked(row));
     }
     (editor.mode() == practice::Mode::Test ? test : exercise)->setChecked(true);
+    directionAsPlace->setChecked(editor.directionAsPlace());
     count->setRange(editor.countMinimum(), editor.countMaximum());
     count->setValue(editor.count());
     countOf->setText(window_parts::FromUtf8(editor.countOf()));
@@ -494,7 +507,8 @@ void LessonDialog::writeWorksheet() {
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
+    const QString mistake = lesson_files::WriteWorksheetPdf(
+        lesson::MakeWorksheets(lesson(), twoVariants->isChecked()), path);
     sayNote(mistake.isEmpty() ? window_parts::FromUtf8(lesson::WorksheetWrittenText(
                                     QFileInfo(path).fileName().toStdString()))
                               : mistake);

@@ -285,6 +285,17 @@ void LessonEditorTest::knowsWhatIsUnsaved() {
     take(editor, u"test"_s);
     editor.revert();
     QCOMPARE(editor.mode(), practice::Mode::Exercise);
+    // Direction taken as place is part of the lesson, loaded and kept.
+    editor.setDirectionAsPlace(true);
+    QVERIFY(editor.hasUnsavedChanges());
+    QVERIFY(editor.current().directionAsPlace);
+    editor.revert();
+    QVERIFY(!editor.directionAsPlace());
+    lesson::Lesson textbook = opened;
+    textbook.directionAsPlace = true;
+    editor.load(textbook);
+    QVERIFY(editor.directionAsPlace());
+    QCOMPARE(editor.current(), textbook);
 }
 
 QTEST_GUILESS_MAIN(LessonEditorTest)

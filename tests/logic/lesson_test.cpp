@@ -67,6 +67,11 @@ private slots:
     void writesWhatItReads_data();
     void writesWhatItReads();
     void writesTheFormatShown();
+    void writesDirectionAsPlaceAsFormat2();
+    void worksheetKeyFollowsTheMarking();
+    void sheetRowsAsTheLessonAsks_data();
+    void sheetRowsAsTheLessonAsks();
+    void sheetDescribesItsPaper();
     void checksALessonBeforeWriting_data();
     void checksALessonBeforeWriting();
     void turnsIntoAPracticeSetup();
@@ -116,6 +121,14 @@ void LessonTest::readsALesson_data() {
     // Windows' Notepad starts a UTF-8 file with a byte order mark.
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + withAdverbs(R"("сега")")
                                      << Lesson{"Т", {row("сега")}, practice::Mode::Exercise, 1};
+    QTest::newRow("direction as place")
+        << std::string(R"({"format": "bel-lesson", "version": 2, "title": "Т", "mode": "test",
+               "questions": 2, "directionAsPlace": true, "adverbs": ["насам", "там"]})")
+        << Lesson{"Т", {row("насам"), row("там")}, practice::Mode::Test, 2, true};
+    QTest::newRow("direction apart")
+        << file(R"("title": "Т", "mode": "test", "questions": 1, "directionAsPlace": false,
+                   "adverbs": ["насам"])")
+        << Lesson{"Т", {row("насам")}, practice::Mode::Test, 1, false};
     QTest::newRow("a member it does not know")
         << file(R"("title": "Т", "mode": "exercise", "questions": 1, "adverbs": ["кога"],
                    "teacher": "г-жа Петрова")")
@@ -134,7 +147,7 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::addColumn<std::string>("bytes");
     QTest::addColumn<QString>("line");
 
-    const QString noLesson = uR"(Файлът не е урок: в него няма "format": "bel-lesson".)"_s;
+    const QString noLesson = u"Файлът не е урок: в него няма „format“: „bel-lesson“."_s;
     const QString notJson = u"Файлът не е урок: текстът му не е JSON в UTF-8."_s;
     QTest::newRow("empty file") << std::string() << notJson;
     QTest::newRow("not JSON") << std::string("Урок: насам, натам") << notJson;
@@ -147,15 +160,19 @@ void LessonTest::refusesWhatIsNoLesson_data() {
                                << noLesson;
     QTest::newRow("no version")
         << std::string(R"({"format": "bel-lesson", "title": "Т", "adverbs": ["насам"]})")
-        << uR"(Урокът няма версия на формата ("version").)"_s;
+        << u"Урокът няма версия на формата („version“)."_s;
     QTest::newRow("version as text") << std::string(R"({"format": "bel-lesson", "version": "1"})")
-                                     << uR"(Урокът няма версия на формата ("version").)"_s;
+                                     << u"Урокът няма версия на формата („version“)."_s;
     QTest::newRow("later version")
-        << std::string(R"({"format": "bel-lesson", "version": 2, "lessons": []})")
-        << u"Урокът е от по-нова версия на програмата (формат 2, а тази чете до формат 1): "
+        << std::string(R"({"format": "bel-lesson", "version": 3, "lessons": []})")
+        << u"Урокът е от по-нова версия на програмата (формат 3, а тази чете до формат 2): "
            u"обновете програмата."_s;
+    QTest::newRow("direction as place not a flag")
+        << file(R"("title": "Т", "mode": "test", "questions": 1, "directionAsPlace": "да",
+                   "adverbs": ["насам"])")
+        << u"Дали посоката се приема и като място („directionAsPlace“) е true или false."_s;
     QTest::newRow("no title") << file(R"("mode": "exercise", "questions": 1, "adverbs": ["насам"])")
-                              << uR"(Урокът няма заглавие ("title").)"_s;
+                              << u"Урокът няма заглавие („title“)."_s;
     QTest::newRow("title of two lines")
         << file(R"("title": "Наречия\nза посока", "mode": "exercise", "questions": 1,
                    "adverbs": ["насам"])")
@@ -182,9 +199,9 @@ void LessonTest::refusesWhatIsNoLesson_data() {
         << u"Заглавието на урока е твърде дълго: до 200 знака."_s;
     QTest::newRow("unknown mode")
         << file(R"("title": "Т", "mode": "exam", "questions": 1, "adverbs": ["насам"])")
-        << uR"(Режимът на урока ("mode") трябва да е "exercise" или "test".)"_s;
+        << u"Режимът на урока („mode“) трябва да е „exercise“ или „test“."_s;
     QTest::newRow("no adverbs") << file(R"("title": "Т", "mode": "test", "questions": 1)")
-                                << uR"(Урокът няма списък с наречия ("adverbs").)"_s;
+                                << u"Урокът няма списък с наречия („adverbs“)."_s;
     QTest::newRow("empty list") << withAdverbs("") << u"В урока няма нито едно наречие."_s;
     QTest::newRow("unknown adverb")
         << withAdverbs(R"("насам", "оттук")") << u"Непознато наречие „оттук“."_s;
@@ -206,39 +223,38 @@ void LessonTest::refusesWhatIsNoLesson_data() {
     QTest::newRow("adverb turned around")
         << withAdverbs(R"("\u202eмасан")") << u"Непознато наречие „\\u202Eмасан“."_s;
     QTest::newRow("adverb as number") << withAdverbs("20")
-                                      << uR"(Всяко наречие в списъка "adverbs" трябва да е дума )"
-                                         uR"(в кавички.)"_s;
+                                      << u"Всяко наречие в списъка „adverbs“ трябва да е дума "
+                                         u"в кавички."_s;
     QTest::newRow("duplicate") << withAdverbs(R"("насам", "натам", "насам")")
                                << u"Наречието „насам“ е в урока два пъти."_s;
     QTest::newRow("duplicate in capitals")
         << withAdverbs(R"("насам", " Насам")") << u"Наречието „насам“ е в урока два пъти."_s;
     QTest::newRow("тук and тука") << withAdverbs(R"("тук", "тука")")
                                   << u"Наречието „тук(а)“ е в урока два пъти."_s;
-    QTest::newRow("no questions")
-        << withAdverbs(R"("насам", "натам")", 0)
-        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+    QTest::newRow("no questions") << withAdverbs(R"("насам", "натам")", 0)
+                                  << u"Броят на въпросите („questions“) трябва да е от 1 до 2."_s;
     QTest::newRow("more questions than adverbs")
         << withAdverbs(R"("насам", "натам")", 3)
-        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 2.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е от 1 до 2."_s;
     QTest::newRow("questions missing")
         << file(R"("title": "Т", "mode": "exercise", "adverbs": ["насам", "натам"])")
-        << uR"(Урокът няма брой на въпросите ("questions").)"_s;
+        << u"Урокът няма брой на въпросите („questions“)."_s;
     QTest::newRow("questions as text")
         << file(R"("title": "Т", "mode": "exercise", "questions": "3",
                    "adverbs": ["насам", "натам", "как"])")
-        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е цяло число."_s;
     QTest::newRow("questions with a fraction")
         << file(R"("title": "Т", "mode": "exercise", "questions": 1.5,
                    "adverbs": ["насам", "натам"])")
-        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е цяло число."_s;
     QTest::newRow("questions as a list")
         << file(R"("title": "Т", "mode": "exercise", "questions": [1],
                    "adverbs": ["насам"])")
-        << uR"(Броят на въпросите ("questions") трябва да е цяло число.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е цяло число."_s;
     QTest::newRow("questions beyond any integer")
         << file(R"("title": "Т", "mode": "exercise", "questions": 99999999999999999999,
                    "adverbs": ["насам"])")
-        << uR"(Броят на въпросите ("questions") трябва да е от 1 до 1.)"_s;
+        << u"Броят на въпросите („questions“) трябва да е от 1 до 1."_s;
     QTest::newRow("10 MB") << withAdverbs(R"("насам")") + std::string(10 * 1024 * 1024, ' ')
                            << u"Файлът е твърде голям за урок: урокът е до 64 KB."_s;
     QTest::newRow("deeply nested") << std::string(60000, '[') << notJson;
@@ -288,6 +304,30 @@ void LessonTest::writesTheFormatShown() {
 )"_s);
 }
 
+// Taking direction as place changes what is right: a program that reads only
+// format 1 must refuse such a lesson, not mark it by its own rules. Without
+// it the file stays format 1.
+void LessonTest::writesDirectionAsPlaceAsFormat2() {
+    Lesson written{"Посока", {row("насам")}, practice::Mode::Test, 1, true};
+    QCOMPARE(fromView(lesson::Write(written)), uR"({
+  "format": "bel-lesson",
+  "version": 2,
+  "title": "Посока",
+  "mode": "test",
+  "questions": 1,
+  "directionAsPlace": true,
+  "adverbs": [
+    "насам"
+  ]
+}
+)"_s);
+    written.directionAsPlace = false;
+    const QString formatOne = fromView(R"("version": 1,)");
+    const QString apart = fromView(lesson::Write(written));
+    QVERIFY(apart.contains(formatOne));
+    QVERIFY(!apart.contains(u"directionAsPlace"_s));
+}
+
 void LessonTest::checksALessonBeforeWriting_data() {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("line");
@@ -295,7 +335,7 @@ void LessonTest::checksALessonBeforeWriting_data() {
     const int here = row("тук(а)");
     QTest::newRow("fit") << Lesson{"Т", {here}, practice::Mode::Test, 1} << QString();
     QTest::newRow("no title") << Lesson{"", {here}, practice::Mode::Test, 1}
-                              << uR"(Урокът няма заглавие ("title").)"_s;
+                              << u"Урокът няма заглавие („title“)."_s;
     QTest::newRow("nothing ticked")
         << Lesson{"Т", {}, practice::Mode::Test, 1} << u"В урока няма нито едно наречие."_s;
     QTest::newRow("a row twice") << Lesson{"Т", {here, here}, practice::Mode::Test, 1}
@@ -303,8 +343,8 @@ void LessonTest::checksALessonBeforeWriting_data() {
     QTest::newRow("no such row") << Lesson{"Т", {37}, practice::Mode::Test, 1}
                                  << u"Урокът назовава наречие, което програмата не познава."_s;
     QTest::newRow("more questions") << Lesson{"Т", {here}, practice::Mode::Test, 2}
-                                    << uR"(Броят на въпросите ("questions") трябва да е от 1 )"
-                                       uR"(до 1.)"_s;
+                                    << u"Броят на въпросите („questions“) трябва да е от 1 "
+                                       u"до 1."_s;
 }
 
 void LessonTest::checksALessonBeforeWriting() {
@@ -321,6 +361,10 @@ void LessonTest::turnsIntoAPracticeSetup() {
     QCOMPARE(setup.rows, direction.rows);
     QCOMPARE(setup.questionCount, 2);
     QCOMPARE(setup.mode, practice::Mode::Test);
+    QVERIFY(!setup.marking.directionAsPlace);
+    Lesson textbook = direction;
+    textbook.directionAsPlace = true;
+    QVERIFY(lesson::ToSetup(textbook, "18.12.2026").marking.directionAsPlace);
     QCOMPARE(fromView(setup.date), u"18.12.2026"_s);
 }
 
@@ -342,6 +386,10 @@ void LessonTest::linkCarriesTheLessonShort_data() {
                             << u"file:///home/учител/bel-adverbs.html#l="_s;
     std::vector<int> all(lexicon::RowCount);
     std::iota(all.rbegin(), all.rend(), 0);
+    QTest::newRow("direction as place")
+        << u"https://school.example/bel-adverbs.html"_s
+        << Lesson{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2, true}
+        << u"https://school.example/bel-adverbs.html#l="_s;
     QTest::newRow("every adverb, the last first")
         << u"https://school.example/bel-adverbs.html"_s
         << Lesson{"Наречия: всички видове и значения", all, practice::Mode::Test, 30}
@@ -480,7 +528,7 @@ void LessonTest::linkThatCarriesNoLesson_data() {
     QTest::newRow("padded") << url("{}") + "=" << broken;
     QTest::newRow("a space") << " " + good.mid(1) << broken;
     QTest::newRow("not a lesson") << url(R"({"format": "друго"})")
-                                  << uR"(Файлът не е урок: в него няма "format": "bel-lesson".)"_s;
+                                  << u"Файлът не е урок: в него няма „format“: „bel-lesson“."_s;
     QTest::newRow("an unknown adverb")
         << url(withAdverbs(R"("тyк")"))
         << u"Непознато наречие „тyк“: буквата „y“ в него е латинска."_s;
@@ -493,8 +541,8 @@ void LessonTest::linkThatCarriesNoLesson() {
 }
 
 void LessonTest::datesAsTheResultNamesThem() {
-    QCOMPARE(fromView(lesson::DateText(2027, 1, 8)), u"08.01.2027"_s);
-    QCOMPARE(fromView(lesson::DateText(2026, 12, 18)), u"18.12.2026"_s);
+    QCOMPARE(fromView(lesson::DateText(2027, 1, 8)), u"08.01.2027 г."_s);
+    QCOMPARE(fromView(lesson::DateText(2026, 12, 18)), u"18.12.2026 г."_s);
 }
 
 void LessonTest::picksTickOneKindOrOneMeaning_data() {
@@ -559,6 +607,93 @@ void LessonTest::worksheetHoldsEveryAdverbAndItsKey() {
     Lesson test = lesson;
     test.mode = practice::Mode::Test;
     QVERIFY(!lesson::WorksheetBesidePractice(test));
+}
+
+// Where the lesson takes direction as place, the key of a row of direction
+// names both; a row of place and the other columns keep their one label.
+void LessonTest::worksheetKeyFollowsTheMarking() {
+    Lesson lesson{"Посока", {row("насам"), row("там")}, practice::Mode::Test, 2};
+    QCOMPARE(fromView(lesson::MakeWorksheet(lesson).key[0][1]), u"посока"_s);
+    lesson.directionAsPlace = true;
+    const lesson::Worksheet sheet = lesson::MakeWorksheet(lesson);
+    QCOMPARE(fromView(sheet.key[0][1]), u"за посока / за място"_s);
+    QCOMPARE(fromView(sheet.key[0][0]), u"показателно"_s);
+    QCOMPARE(fromView(sheet.key[0][2]), u"близост"_s);
+    QCOMPARE(fromView(sheet.key[1][1]), u"място"_s);
+}
+
+Q_DECLARE_METATYPE(lesson::Variant)
+
+// Which rows a sheet asks, and that a reprint asks the same.
+void LessonTest::sheetRowsAsTheLessonAsks_data() {
+    QTest::addColumn<Lesson>("asked");
+    QTest::addColumn<lesson::Variant>("variant");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("inOrder");
+    std::vector<int> twenty;
+    for (int each = 0; each < 20; ++each) {
+        twenty.push_back(36 - each);
+    }
+    const Lesson test{"Т", twenty, practice::Mode::Test, 10};
+    const Lesson whole{"Т", twenty, practice::Mode::Test, 20};
+    const Lesson exercise{"Т", twenty, practice::Mode::Exercise, 10};
+    QTest::newRow("a test of 10 from 20") << test << lesson::Variant::Only << 10 << false;
+    QTest::newRow("a test of all") << whole << lesson::Variant::Only << 20 << true;
+    QTest::newRow("an exercise: every adverb") << exercise << lesson::Variant::Only << 20 << true;
+    QTest::newRow("variant А of a test") << test << lesson::Variant::A << 10 << false;
+    QTest::newRow("variant Б of a test of all") << whole << lesson::Variant::B << 20 << false;
+    QTest::newRow("variant А of an exercise") << exercise << lesson::Variant::A << 20 << false;
+}
+
+void LessonTest::sheetRowsAsTheLessonAsks() {
+    QFETCH(Lesson, asked);
+    QFETCH(lesson::Variant, variant);
+    QFETCH(int, count);
+    QFETCH(bool, inOrder);
+    const std::vector<int> rows = lesson::SheetRows(asked, variant);
+    QCOMPARE(static_cast<int>(rows.size()), count);
+    std::vector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    QVERIFY(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+    for (const int each : rows) {
+        QVERIFY(std::find(asked.rows.begin(), asked.rows.end(), each) != asked.rows.end());
+    }
+    const std::vector<int> first(asked.rows.begin(), asked.rows.begin() + count);
+    QCOMPARE(rows == first, inOrder);
+    QCOMPARE(lesson::SheetRows(asked, variant), rows);
+    // The other variant draws otherwise.
+    if (variant != lesson::Variant::Only) {
+        const auto other = variant == lesson::Variant::A ? lesson::Variant::B : lesson::Variant::A;
+        QVERIFY(lesson::SheetRows(asked, other) != rows);
+    }
+}
+
+void LessonTest::sheetDescribesItsPaper() {
+    const Lesson test{"Посока", {row("насам"), row("натам"), row("там")}, practice::Mode::Test, 2};
+    const std::vector<lesson::Worksheet> sheets = lesson::MakeWorksheets(test, true);
+    QCOMPARE(sheets.size(), 2u);
+    QCOMPARE(fromView(sheets[0].variant), u"Вариант А"_s);
+    QCOMPARE(fromView(sheets[1].variant), u"Вариант Б"_s);
+    QCOMPARE(fromView(sheets[1].keyTitle), u"Отговори: Посока, Вариант Б"_s);
+    const lesson::Worksheet only = lesson::MakeWorksheets(test, false).front();
+    QCOMPARE(fromView(only.variant), QString());
+    QCOMPARE(fromView(only.keyTitle), u"Отговори: Посока"_s);
+    QCOMPARE(fromView(only.task), u"Определете вида и значението на наречията и дали означават "
+                                  u"близост или отдалеченост."_s);
+    QCOMPARE(only.adverbs.size(), 2u);
+    QCOMPARE(only.key.size(), 2u);
+    QCOMPARE(only.pupilFields.size(), 2u);
+    QCOMPARE(fromView(only.pupilFields[0].label), u"Име:"_s);
+    QVERIFY(only.pupilFields[0].widthMm >= 60);
+    QCOMPARE(fromView(only.pupilFields[1].label), u"Клас:"_s);
+    QCOMPARE(fromView(only.headings[0]), u"№"_s);
+    QCOMPARE(fromView(only.headings[1]), u"Наречие"_s);
+    QCOMPARE(fromView(only.headings[4]), u"Близост или отдалеченост"_s);
+    int whole = 0;
+    for (const int share : only.sharesPercent) {
+        whole += share;
+    }
+    QCOMPARE(whole, 100);
 }
 
 QTEST_GUILESS_MAIN(LessonTest)

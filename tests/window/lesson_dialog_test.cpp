@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -138,12 +139,14 @@ private slots:
     void ticksAKindOrAMeaning();
     void questionsFollowTheTicksUntilSetLower();
     void modeByKeyboard();
+    void directionAsPlaceIsTheTeachersTick();
     void startsAFitLessonOnly();
     void savesTheLessonFile();
 #ifdef FAILING_DISK
     void fullDiskLeavesTheSavedLesson();
 #endif
     void writesTheWorksheet();
+    void writesTwoVariants();
     void givesTheLinkOnceThePageIsKnown();
     void everyControlIsNamed();
     void tabGoesDownTheDialog();
@@ -251,6 +254,27 @@ void LessonDialogTest::modeByKeyboard() {
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
     pressAlt(open.window.get(), u'У');
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Exercise);
+}
+
+// Off at first, so the program's own six meanings hold; Alt+С or a click
+// ticks it, and the lesson carries it.
+void LessonDialogTest::directionAsPlaceIsTheTeachersTick() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QVERIFY(!open.window->lesson().directionAsPlace);
+    pressAlt(open.window.get(), u'С');
+    QTRY_VERIFY(open.window->lesson().directionAsPlace);
+    // On its box: the row is wider than the words.
+    auto* tick = open.control<QCheckBox>(u"directionAsPlace"_s);
+    const QPoint onBox(tick->height() / 2, tick->height() / 2);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, onBox);
+    QVERIFY(!open.window->lesson().directionAsPlace);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, onBox);
+    open.typeTitle(u"Посока"_s);
+    open.tickRow(u"насам"_s);
+    const lesson::Lesson made = open.window->lesson();
+    QVERIFY(made.directionAsPlace);
+    QCOMPARE(made.rows, std::vector<int>{lesson::RowOfWord("насам")});
 }
 
 void LessonDialogTest::startsAFitLessonOnly() {
@@ -395,6 +419,34 @@ void LessonDialogTest::writesTheWorksheet() {
     QVERIFY(pdf.read(5) == "%PDF-");
 }
 
+// Alt+Д, then Alt+Р: the two variants' sheets, then their keys.
+void LessonDialogTest::writesTwoVariants() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    const QString path = folder.filePath(u"варианти.pdf"_s);
+    open.window->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    open.typeTitle(u"Време"_s);
+    QTest::mouseClick(open.button(u"всички за време"_s), Qt::LeftButton);
+    pressAlt(open.window.get(), u'Д');
+    QTRY_VERIFY(open.control<QCheckBox>(u"twoVariants"_s)->isChecked());
+    pressAlt(open.window.get(), u'Р');
+    QTRY_COMPARE(open.window->message(), u"Работният лист е записан: „варианти.pdf“."_s);
+#ifndef PDFTOTEXT
+    QSKIP("the pages are read with pdftotext");
+#else
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {path, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    QVERIFY2(pages.size() >= 4, qPrintable(pages.join(u"|"_s)));
+    QVERIFY(pages[0].simplified().startsWith(u"Време Вариант А"_s));
+    QVERIFY(pages[1].simplified().startsWith(u"Време Вариант Б"_s));
+    QVERIFY(pages[2].simplified().startsWith(u"Отговори: Време, Вариант А"_s));
+    QVERIFY(pages[3].simplified().startsWith(u"Отговори: Време, Вариант Б"_s));
+#endif
+}
+
 void LessonDialogTest::givesTheLinkOnceThePageIsKnown() {
     const QString page = u"https://school.example/bel-adverbs.html"_s;
     {
@@ -443,9 +495,10 @@ void LessonDialogTest::everyControlIsNamed() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
         ++controls;
     }
-    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, count, address,
-    // link, "Покажи на класа", message, 4 buttons.
-    QCOMPARE(controls, 62);
+    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, direction as
+    // place, count, address, link, "Покажи на класа", message, 4 buttons
+    // and the tick for two variants.
+    QCOMPARE(controls, 64);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
@@ -453,7 +506,7 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QVERIFY(open.open());
     QStringList visited;
     // The two modes are one stop: the arrows move between them.
-    for (int step = 0; step < 24; ++step) {
+    for (int step = 0; step < 26; ++step) {
         QWidget* focused = QApplication::focusWidget();
         visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -462,10 +515,12 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
     // One stop among the tick boxes, at the first.
     QCOMPARE(visited.mid(0, 3), (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
-    QCOMPARE(visited.mid(14),
-             (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
-                          u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
-                          u"Отвори…"_s, u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
+    QCOMPARE(
+        visited.mid(14),
+        (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Посоката се приема и като „за място“"_s,
+                     u"Брой въпроси"_s, u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s,
+                     u"Съобщение"_s, u"Отвори…"_s, u"Запази…"_s, u"Два варианта (А и Б)"_s,
+                     u"Работен лист…"_s, u"Започни"_s}));
 }
 
 void LessonDialogTest::openedFromTheMainWindow() {
@@ -580,7 +635,7 @@ void LessonDialogTest::opensEditsAndKeepsALesson() {
         "questions": 1, "adverbs": ["насам"]})"));
     dialog->setOpenPathAsker([&] { return broken; });
     QTest::mouseClick(open.button(u"Отвори…"_s), Qt::LeftButton);
-    QVERIFY2(dialog->message().contains(uR"(Урокът няма заглавие ("title").)"_s),
+    QVERIFY2(dialog->message().contains(u"Урокът няма заглавие („title“)."_s),
              qPrintable(dialog->message()));
     QCOMPARE(dialog->lesson().rows.size(), 3U);
 }

@@ -28,9 +28,9 @@ import screen_reader_test as reader  # noqa: E402
 
 
 def expected():
-    # The day the result names, as the program writes it.
-    today = time.strftime("%d.%m.%Y")
-    lines = subprocess.run([os.environ["BEL_ADVERBS_LESSON_EXPECTED"], today], check=True,
+    # Today, which the program writes as the result names it.
+    today = time.strftime("%Y %m %d").split()
+    lines = subprocess.run([os.environ["BEL_ADVERBS_LESSON_EXPECTED"], *today], check=True,
                            capture_output=True, text=True, encoding="utf-8").stdout
     return dict(line.split("\t", 1) for line in lines.splitlines())
 
@@ -66,14 +66,14 @@ def run(program, folder):
         practice.expect(speech, start, [facts["notitle"]], "Enter without a title")
 
         # From the message line on round to the title: Отвори…, Запази…,
-        # Работен лист…, Започни, Заглавие.
+        # the tick for two variants, Работен лист…, Започни, Заглавие.
         start = speech.count()
         reader.key(env, "Tab")
         heard = speech.wait_for(start, [])
         print(f"Tab to the first button: {heard}")
         if not any(facts["open"] in u for u in heard):
             raise reader.Failure(f"Tab: the button that opens a lesson not spoken: {heard}")
-        keys(env, speech, "Tab", "Tab", "Tab", "Tab")
+        keys(env, speech, "Tab", "Tab", "Tab", "Tab", "Tab")
         subprocess.run(["xdotool", "type", "--delay", "50", facts["lesson"]], env=env, check=True,
                        stdin=subprocess.DEVNULL)
         speech.wait_for(speech.count(), [])
@@ -98,6 +98,11 @@ def run(program, folder):
         # The two modes stand side by side.
         reader.key(env, "Right")
         practice.wait_matching(speech, start, re.compile("^Проверка"), "Right in the mode")
+        # The tick that takes direction as place too, off.
+        start = speech.count()
+        reader.key(env, "Tab")
+        practice.wait_matching(speech, start, re.compile("^" + re.escape(facts["direction"])),
+                               "Tab to the direction tick")
 
         start = speech.count()
         reader.key(env, "Return")

@@ -52,6 +52,9 @@ public:
     bool isTicked(int row) const;
     void setMode(practice::Mode mode);
     practice::Mode mode() const { return lessonMode; }
+    // "място" taken wherever "посока" is right.
+    void setDirectionAsPlace(bool on);
+    bool directionAsPlace() const { return placeForDirection; }
 
     // From 1 to the number ticked; 0 of 0 while nothing is.
     void setCount(int value);
@@ -103,6 +106,7 @@ private:
     std::string shownTitle;
     std::vector<int> tickedRows;
     practice::Mode lessonMode = practice::Mode::Exercise;
+    bool placeForDirection = false;
     int questions = 0;
     // The count is all the ticks until the teacher asks for fewer.
     bool countIsAll = true;

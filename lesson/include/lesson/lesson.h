@@ -8,6 +8,11 @@
 //   {"format": "bel-lesson", "version": 1, "title": "Наречия за посока",
 //    "mode": "test", "questions": 8, "adverbs": ["накъде", "насам", ...]}
 //
+// A lesson that takes direction as place too, as many textbooks count it,
+// says so with "directionAsPlace": true; as that changes what is right, such
+// a file is of format 2, which an older program refuses rather than mark
+// by other rules. A lesson without it is written as format 1.
+//
 // Reading takes the file's bytes and gives a Lesson or one line in
 // Bulgarian that says what is wrong; nothing is read from or written to disk
 // here, so the desktop and the web page read the same way. No Qt.
@@ -24,8 +29,8 @@ namespace lesson {
 
 inline constexpr std::string_view FileSuffix = ".bel-lesson";
 inline constexpr std::string_view FormatName = "bel-lesson";
-// The version this program writes and the latest it reads.
-inline constexpr int FormatVersion = 1;
+// The latest version this program reads and writes.
+inline constexpr int FormatVersion = 2;
 // A lesson of all 37 adverbs is under 2 KB; anything far beyond is no lesson.
 inline constexpr std::size_t MaxFileSize = 64 * 1024;
 // A title is a line above the practice and on paper: the dialog takes no
@@ -39,6 +44,8 @@ struct Lesson {
     practice::Mode mode = practice::Mode::Exercise;
     // 1 to rows.size(): as many as the rows asks them all.
     int questionCount = 0;
+    // "място" is right wherever "посока" is.
+    bool directionAsPlace = false;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -81,7 +88,7 @@ std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
 practice::Setup ToSetup(const Lesson& lesson, std::string date);
-// A day as the result names it: "08.01.2027".
+// A day as the result names it: "08.01.2027 г.".
 std::string DateText(int year, int month, int day);
 
 // The lexicon row whose word is `word`, or -1.

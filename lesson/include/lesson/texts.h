@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lesson {
 
@@ -35,6 +36,8 @@ inline constexpr std::string_view ClassLinkHint =
     "Отворете камерата на телефона и я насочете към кода.";
 inline constexpr std::string_view PageAddressLabel = "Адрес на уеб страницата:";
 inline constexpr std::string_view LinkLabel = "Връзка за учениците:";
+// The tick that follows the textbooks that count direction as place.
+inline constexpr std::string_view DirectionAsPlaceText = "Посоката се приема и като „за място“";
 // The line under the buttons, as a screen reader names it.
 inline constexpr std::string_view MessageName = "Съобщение";
 
@@ -69,35 +72,49 @@ inline constexpr std::string_view WorksheetFileKind = practice::PdfKind;
 std::string LessonSavedText(std::string_view fileName);
 std::string WorksheetWrittenText(std::string_view fileName);
 
-// The worksheet's line for the pupil, its first column and its key's
-// heading.
-inline constexpr std::string_view PupilLine = "Име: …… Клас: …… №: ……";
+// The worksheet's task, the fields the pupil fills in, its first two
+// columns and its key's heading.
+inline constexpr std::string_view TaskLine = "Определете вида и значението на наречията и дали "
+                                             "означават близост или отдалеченост.";
+inline constexpr std::string_view NameField = "Име:";
+inline constexpr std::string_view ClassField = "Клас:";
+inline constexpr std::string_view NumberColumn = "№";
 inline constexpr std::string_view AdverbColumn = "Наречие";
 inline constexpr std::string_view KeyHeading = "Отговори";
+// "Вариант А", "Вариант Б": the variant's letter.
+std::string VariantText(std::string_view letter);
+// "Отговори: Посока" and, for a variant, "Отговори: Посока, Вариант А".
+std::string KeyTitleText(std::string_view title, std::string_view variant);
+// The dialog's tick that writes the worksheet in two variants.
+inline constexpr std::string_view TwoVariantsText = "Два варианта (А и Б)";
+// The key's cell where a lesson takes more than one option as right, each
+// as the report says it: "за посока / за място".
+std::string EitherOptionText(const std::vector<std::string_view>& labels);
 
 // What keeps a file, a link or the dialog's lesson from being a lesson:
 // one line each, ending with a full stop.
 inline constexpr std::string_view NotJsonText = "Файлът не е урок: текстът му не е JSON в UTF-8.";
 inline constexpr std::string_view NotALessonText =
-    R"(Файлът не е урок: в него няма "format": "bel-lesson".)";
+    "Файлът не е урок: в него няма „format“: „bel-lesson“.";
 inline constexpr std::string_view BrokenLinkText =
     "Връзката към урока е непълна или сгрешена: поискайте я отново.";
 std::string TooLargeText(std::size_t kilobytes);
-inline constexpr std::string_view NoVersionText = R"(Урокът няма версия на формата ("version").)";
+inline constexpr std::string_view NoVersionText = "Урокът няма версия на формата („version“).";
 std::string NewerVersionText(std::int64_t version, int latestRead);
 inline constexpr std::string_view BadModeText =
-    R"(Режимът на урока ("mode") трябва да е "exercise" или "test".)";
-inline constexpr std::string_view NoAdverbsText = R"(Урокът няма списък с наречия ("adverbs").)";
+    "Режимът на урока („mode“) трябва да е „exercise“ или „test“.";
+inline constexpr std::string_view DirectionAsPlaceNotFlagText =
+    "Дали посоката се приема и като място („directionAsPlace“) е true или false.";
+inline constexpr std::string_view NoAdverbsText = "Урокът няма списък с наречия („adverbs“).";
 inline constexpr std::string_view AdverbNotWordText =
-    R"(Всяко наречие в списъка "adverbs" трябва да е дума в кавички.)";
+    "Всяко наречие в списъка „adverbs“ трябва да е дума в кавички.";
 // "Непознато наречие „…“", and which of its letters are Latin, each once.
 std::string UnknownAdverbText(std::string_view word, std::string_view latinLetters);
-inline constexpr std::string_view NoQuestionsText =
-    R"(Урокът няма брой на въпросите ("questions").)";
+inline constexpr std::string_view NoQuestionsText = "Урокът няма брой на въпросите („questions“).";
 inline constexpr std::string_view QuestionsNotWholeText =
-    R"(Броят на въпросите ("questions") трябва да е цяло число.)";
+    "Броят на въпросите („questions“) трябва да е цяло число.";
 std::string QuestionRangeText(std::size_t rows);
-inline constexpr std::string_view NoTitleText = R"(Урокът няма заглавие ("title").)";
+inline constexpr std::string_view NoTitleText = "Урокът няма заглавие („title“).";
 inline constexpr std::string_view TitleOnOneLineText =
     "Заглавието на урока трябва да е на един ред.";
 // `sign` as outside_text names it.

@@ -2,8 +2,9 @@
 
 // The dialog in which a teacher makes a lesson: its title, the adverbs
 // ticked (in the order ticked), buttons that tick every adverb
-// of one kind or one meaning, the mode and the number of questions. It
-// opens a lesson file, saves one, writes the worksheet and starts the
+// of one kind or one meaning, the mode, whether direction is taken as place
+// too and the number of questions. It opens a lesson file, saves one,
+// writes the worksheet (in two variants if asked) and starts the
 // practice on the lesson. It shows a lesson::Editor, which holds the rules
 // and the message line; the words are lesson/texts.h's. With the web page's
 // address set (kept per user: the program's one setting), it gives the link
@@ -29,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -107,11 +109,14 @@ private:
     AdverbTicks* adverbs;
     QRadioButton* exercise;
     QRadioButton* test;
+    QCheckBox* directionAsPlace;
     QSpinBox* count;
     QLabel* countOf;
     QLineEdit* pageAddress;
     QLineEdit* pupilsLink;
     QPushButton* showToClass;
+    // The worksheet in two variants.
+    QCheckBox* twoVariants;
     QLineEdit* status;
     QPushButton* startButton;
     QScrollArea* scrolled;
