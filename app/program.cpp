@@ -185,6 +185,7 @@ int RunProgram(int& argc, char* argv[],
     if (!command.resultFiles.isEmpty()) {
         results_window::OpenResults(window, resultsAndLesson(command));
     } else if (lesson.setup) {
+        lesson_dialog::OfferLesson(window, *lesson.lesson);
         practice_window::OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
     } else if (command.practice) {
         practice_window::OpenPractice(window, window.zoom());

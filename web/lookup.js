@@ -16,6 +16,11 @@ function showLines(element, text) {
   }));
 }
 
+// A test under way closes the lookup: the list takes no choice and the box
+// says `why` in place of its report, which comes back for an empty `why`.
+// Set below; practice.js calls it.
+let closeLookup;
+
 (function startLookup() {
   const list = document.getElementById('list');
   const box = document.getElementById('box');
@@ -25,6 +30,21 @@ function showLines(element, text) {
   const rows = [...list.children];
   let current = -1;
   let selected = -1;
+  // The box's report while a test keeps the lookup closed, or null.
+  let reportWhileClosed = null;
+
+  closeLookup = (why) => {
+    const closing = why !== '';
+    if (closing === (reportWhileClosed !== null)) return;
+    if (closing) {
+      reportWhileClosed = [...box.childNodes];
+      showLines(box, why);
+    } else {
+      box.replaceChildren(...reportWhileClosed);
+      reportWhileClosed = null;
+    }
+    list.setAttribute('aria-disabled', String(closing));
+  };
 
   function makeCurrent(row, { scroll = true } = {}) {
     if (current >= 0) rows[current].classList.remove('current');
@@ -34,6 +54,7 @@ function showLines(element, text) {
     if (scroll) rows[row].scrollIntoView({ block: 'nearest' });
   }
   function select(row) {
+    if (reportWhileClosed !== null) return;
     makeCurrent(row);
     if (row === selected) return;
     if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');

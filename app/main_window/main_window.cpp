@@ -190,6 +190,23 @@ void MainWindow::List1_Click(std::int16_t Index) {
     boxTop.line = -1;
 }
 
+void MainWindow::setLookupClosed(const QString& why) {
+    const bool closing = !why.isEmpty();
+    if (closing == lookupClosed()) {
+        return;
+    }
+    if (closing) {
+        reportWhileClosed = outputBox.Text();
+        outputBox.SetText(why.toStdString());
+    } else {
+        outputBox.SetText(*reportWhileClosed);
+        reportWhileClosed.reset();
+    }
+    adverbList->setEnabled(!closing);
+    outputBox.present();
+    boxTop.line = -1;
+}
+
 void MainWindow::setZoom(int percent) {
     const int step = window_parts::window_zoom::FittingStep(
         this, window_parts::qt_definition::ClientSize, percent);

@@ -4,6 +4,7 @@
 #include "practice_window/practice_face.h"
 #include "results/code.h"
 #include "results/handing_in.h"
+#include "window_parts/lookup_lock.h"
 #include "window_parts/output_box.h"
 #include "window_parts/qt_definition.h"
 #include "window_parts/text_message_box.h"
@@ -438,6 +439,7 @@ void PracticeWindow::present() {
         showIf(buttons[index], offered(Buttons[index].action));
     }
     shown = screen;
+    lockLookup();
     announce(target, window_parts::FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
         feedback->setPlainText(lineBreaks(screen.body));
@@ -656,6 +658,20 @@ void PracticeWindow::showEvent(QShowEvent* event) {
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
     QWidget::showEvent(event);
+    lockLookup();
+}
+
+void PracticeWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    lockLookup();
+}
+
+void PracticeWindow::lockLookup() {
+    if (auto* lookup = dynamic_cast<window_parts::LookupLock*>(parentWidget())) {
+        const bool closed = isVisible() && practiceSession.screen().lookupClosed;
+        lookup->setLookupClosed(closed ? window_parts::FromUtf8(practice::LookupClosedText)
+                                       : QString());
+    }
 }
 
 // The close button, like Esc, asks before a round in progress is left; a
