@@ -38,6 +38,11 @@ Identity IdentityOf(const Lesson& lesson) {
     }
     text += ";questions:" + std::to_string(lesson.questionCount);
     text += lesson.mode == practice::Mode::Test ? ";mode:test" : ";mode:exercise";
+    // A member that changes what is right joins only where it is set, so
+    // the lessons made before it keep their identity.
+    if (lesson.directionAsPlace) {
+        text += ";directionAsPlace";
+    }
     return fnv1a(text);
 }
 

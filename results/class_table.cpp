@@ -36,8 +36,14 @@ bool belongs(const Result& result, const lesson::Lesson& lesson, lesson::Identit
                        });
 }
 
+// As the lesson marks its answers: direction counted as place, or not.
+practice::Marking markingOf(const lesson::Lesson& lesson) {
+    return {.directionAsPlace = lesson.directionAsPlace};
+}
+
 PupilRow rowOf(const Result& result, const lesson::Lesson& lesson, std::string source) {
-    PupilRow row{result.pupil, false, result.time, std::move(source), {}, ScoreOf(result)};
+    PupilRow row{result.pupil,      false, result.time,
+                 std::move(source), {},    ScoreOf(result, markingOf(lesson))};
     for (const int column : lesson.rows) {
         const auto asked =
             std::find_if(result.questions.begin(), result.questions.end(),
@@ -45,7 +51,7 @@ PupilRow rowOf(const Result& result, const lesson::Lesson& lesson, std::string s
         if (asked == result.questions.end()) {
             row.cells.push_back({Mark::NotAsked, std::string(NotAskedText)});
         } else {
-            const bool right = IsRight(*asked);
+            const bool right = IsRight(*asked, markingOf(lesson));
             row.cells.push_back(
                 {right ? Mark::Right : Mark::Wrong, AnswerText(right, answersText(asked->answer))});
         }
@@ -95,9 +101,8 @@ ClassTable MakeTable(const lesson::Lesson& lesson, std::span<const HandedIn> han
         for (const Result& result : read) {
             const bool missed = std::any_of(
                 result.questions.begin(), result.questions.end(), [&](const Question& question) {
-                    return !practice::CompareAnswer(question.answer,
-                                                    question.row)[static_cast<std::size_t>(group)]
-                                .isRight();
+                    return !practice::Accepts(group, question.answer.choice(group), question.row,
+                                              markingOf(lesson));
                 });
             miss.pupils += missed ? 1 : 0;
         }

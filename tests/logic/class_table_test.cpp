@@ -1,5 +1,6 @@
 #include "lesson/identity.h"
 #include "lesson/lesson.h"
+#include "report/report.h"
 #include "results/class_table.h"
 #include "results/code.h"
 #include "results/result.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +186,29 @@ private slots:
         QCOMPARE(table.rows[0].cells[2].mark, Mark::Right);
         QCOMPARE(table.rows[0].score.right, 2);
         QCOMPARE(table.rows[0].score.of, 2);
+    }
+
+    // A lesson that counts direction as place scores "място" for "насам"
+    // right; the same answers to a lesson that does not, wrong.
+    void directionAsPlace() {
+        lesson::Lesson counted = Directions;
+        counted.directionAsPlace = true;
+        for (const bool asPlace : {false, true}) {
+            const lesson::Lesson& taken = asPlace ? counted : Directions;
+            Result result = resultOf(taken, "Ана, 6 а", 0, {});
+            result.questions[1].answer.meaning = static_cast<int>(
+                std::find(report::MeaningLabels.begin(), report::MeaningLabels.end(), "място") -
+                report::MeaningLabels.begin());
+            const results::HandedIn handed[]{{"ана", results::WriteFile(result)}};
+            const auto table = results::MakeTable(taken, handed);
+            QCOMPARE(table.rows.size(), std::size_t{1});
+            QCOMPARE(table.rows[0].cells[1].mark, asPlace ? Mark::Right : Mark::Wrong);
+            QCOMPARE(table.rows[0].score.right, asPlace ? 5 : 4);
+            QCOMPARE(table.groupMisses[0].pupils, asPlace ? 0 : 1);
+            // Handed in for the one, it is of another lesson for the other.
+            QCOMPARE(results::MakeTable(asPlace ? Directions : counted, handed).apart.size(),
+                     std::size_t{1});
+        }
     }
 
     void sorting_data() {

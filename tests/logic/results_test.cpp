@@ -326,15 +326,15 @@ private slots:
         file.insert(file.find(R"("pupil")"), R"("score": 4, "percent": 100, "right": true, )");
         const auto read = results::Read(file);
         QCOMPARE(lineOf(read), QString());
-        const results::Score score = results::ScoreOf(std::get<Result>(read));
+        const results::Score score = results::ScoreOf(std::get<Result>(read), {});
         QCOMPARE(score.right, 3);
         QCOMPARE(score.of, 4);
         QCOMPARE(score.percent, 75);
         // Each group counts: a wrong nearness alone makes the answer wrong.
         Result nearness = resultOf(Directions, "Иван, 6 б");
         nearness.questions[0].answer.proximity = (nearness.questions[0].answer.proximity + 1) % 3;
-        QCOMPARE(results::ScoreOf(nearness).right, 3);
-        QVERIFY(!results::IsRight(nearness.questions[0]));
+        QCOMPARE(results::ScoreOf(nearness, {}).right, 3);
+        QVERIFY(!results::IsRight(nearness.questions[0], {}));
     }
 
     // The identity follows what is asked and how it is scored, not the title
@@ -357,6 +357,9 @@ private slots:
         lesson::Lesson mode = Directions;
         mode.mode = practice::Mode::Exercise;
         QTest::newRow("mode changed") << mode << false;
+        lesson::Lesson marking = Directions;
+        marking.directionAsPlace = true;
+        QTest::newRow("direction counted as place") << marking << false;
     }
     void identity() {
         QFETCH(lesson::Lesson, changed);
