@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <string>
 
+Q_DECLARE_METATYPE(results::SortKey)
+
 using namespace Qt::StringLiterals;
 using results::Mark;
 using results::Result;
@@ -330,8 +332,6 @@ private slots:
 #endif
     }
 };
-
-Q_DECLARE_METATYPE(results::SortKey)
 
 QTEST_GUILESS_MAIN(ClassTableTest)
 #include "class_table_test.moc"
