@@ -2,19 +2,24 @@
 // adverb, or the practice window after a wrong answer was checked, or at the
 // end of a round of three with two mistakes, at a zoom step, under a dark
 // desktop palette if asked; or the lesson's dialog filled in, the end of a
-// test, the lesson's link for the projector, or a worksheet as PDF (for
+// test, the lesson's link for the projector, a class's results, or a
+// worksheet as PDF (for
 // pdftoppm to draw):
 // window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end [ZOOM]] [dark]
-// window-screenshot OUTPUT.png lesson-dialog | class-link | test-end
+// window-screenshot OUTPUT.png lesson-dialog | class-link | test-end | results
 // window-screenshot OUTPUT.pdf worksheet
 
 #include "lesson/lesson.h"
 #include "lesson/sheets.h"
 #include "lesson_dialog/lesson_dialog.h"
+#include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
 #include "lexicon/lexicon.h"
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
+#include "results/code.h"
+#include "results/result.h"
+#include "results_window/results_window.h"
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
@@ -83,8 +88,58 @@ lesson::Lesson directionLesson() {
     return made;
 }
 
+// Six pupils' results of the direction test, handed in as chat codes: each
+// misses what `misses` gives it, one group of one adverb each.
+int resultsView(const lesson::Lesson& direction, const QString& output) {
+    const QTemporaryDir folder;
+    const QString lessonPath = folder.filePath(QStringLiteral("посока.bel-lesson"));
+    if (!lesson_files::WriteLessonFile(direction, lessonPath).isEmpty()) {
+        return 1;
+    }
+    const std::vector<std::pair<std::string, std::vector<std::pair<int, practice::Group>>>> pupils =
+        {
+            {"Ана Петрова, 6 а", {}},
+            {"Борис Илиев, 6 а", {{1, practice::Group::Kind}}},
+            {"Вяра Колева, 6 а", {{1, practice::Group::Kind}, {4, practice::Group::Proximity}}},
+            {"Георги Стоев, 6 а", {{2, practice::Group::Meaning}}},
+            {"Дара Николова, 6 а", {{1, practice::Group::Kind}}},
+            {"Емил Русев, 6 а", {}},
+        };
+    QString chat;
+    for (std::size_t pupil = 0; pupil < pupils.size(); ++pupil) {
+        results::Result result{lesson::IdentityOf(direction),
+                               pupils[pupil].first,
+                               {2027, 1, 8, 10, static_cast<int>(20 + pupil)},
+                               "1.00",
+                               {}};
+        for (std::size_t index = 0; index < direction.rows.size(); ++index) {
+            practice::Answer answer = practice::RightAnswer(direction.rows[index]);
+            for (const auto& [missed, group] : pupils[pupil].second) {
+                if (static_cast<std::size_t>(missed) == index) {
+                    int& choice = answer.choice(group);
+                    choice = (choice + 1) % static_cast<int>(practice::OptionLabels(group).size());
+                }
+            }
+            result.questions.push_back(
+                {results::QuestionKind::Groups, direction.rows[index], answer});
+        }
+        chat +=
+            QString::fromStdString(pupils[pupil].first + ": " + results::WriteCode(result) + "\n");
+    }
+    results_window::ResultsWindow window;
+    window.resize(900, 560);
+    window.show();
+    window.openLesson(lessonPath);
+    window.addCodes(chat);
+    QApplication::processEvents();
+    return window.grab().save(output) ? 0 : 1;
+}
+
 int lessonView(const QString& view, const QString& output) {
     const lesson::Lesson direction = directionLesson();
+    if (view == QStringLiteral("results")) {
+        return resultsView(direction, output);
+    }
     if (view == QStringLiteral("worksheet")) {
         return lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(direction, false), output)
                        .isEmpty()
@@ -159,7 +214,8 @@ int main(int argc, char* argv[]) {
     }
     const QString view = arguments.value(2);
     if (view == QStringLiteral("worksheet") || view == QStringLiteral("lesson-dialog") ||
-        view == QStringLiteral("class-link") || view == QStringLiteral("test-end")) {
+        view == QStringLiteral("class-link") || view == QStringLiteral("test-end") ||
+        view == QStringLiteral("results")) {
         return lessonView(view, arguments.at(1));
     }
     if (view.startsWith(QStringLiteral("practice"))) {
