@@ -16,12 +16,47 @@ function showLines(element, text) {
   }));
 }
 
+// "A+" and "A−" scale the whole page, in steps, for a class reading it from
+// afar; the browser keeps the step for the next visit.
+function textSize() {
+  const steps = [0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5];
+  const key = 'bel-adverbs-text-scale';
+  const root = document.documentElement;
+  let step = steps.indexOf(1);
+  try {
+    step = Math.max(0, steps.indexOf(Number(localStorage.getItem(key)) || 1));
+  } catch {
+    // No storage for a file: the page starts at its own size each time.
+  }
+  const larger = document.getElementById('text-larger');
+  const smaller = document.getElementById('text-smaller');
+  function apply() {
+    root.style.setProperty('--scale', String(steps[step]));
+    // Said, not disabled: a disabled button would lose the focus.
+    larger.setAttribute('aria-disabled', String(step === steps.length - 1));
+    smaller.setAttribute('aria-disabled', String(step === 0));
+  }
+  function change(by) {
+    step = Math.min(steps.length - 1, Math.max(0, step + by));
+    apply();
+    try {
+      localStorage.setItem(key, String(steps[step]));
+    } catch {
+      // Kept for this visit only.
+    }
+  }
+  larger.addEventListener('click', () => change(1));
+  smaller.addEventListener('click', () => change(-1));
+  apply();
+}
+
 (function startLookup() {
   const list = document.getElementById('list');
   const box = document.getElementById('box');
   const reports = JSON.parse(document.getElementById('reports').textContent);
   const spokenTexts = JSON.parse(document.getElementById('spoken-texts').textContent);
   const spoken = document.getElementById('lookup-spoken');
+  const keyboardLine = document.getElementById('keyboard-line');
   const rows = [...list.children];
   let current = -1;
   let selected = -1;
@@ -44,9 +79,9 @@ function showLines(element, text) {
     // region adds its kind and meaning, as the desktop's list does (no two
     // rows share these words, so each selection changes the region).
     spoken.textContent = spokenTexts[row];
-    // A phone's list fills the screen: the report below it is brought in.
-    const { top, bottom } = box.getBoundingClientRect();
-    if (top >= window.innerHeight || bottom <= 0) box.scrollIntoView({ block: 'nearest' });
+    // A phone's list fills the screen: the report below it is brought in,
+    // down to its last line.
+    box.lastElementChild.scrollIntoView({ block: 'nearest' });
   }
   function visibleRows() {
     return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);
@@ -89,6 +124,10 @@ function showLines(element, text) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     if (event.key.length === 1 && event.key !== ' ') {
       event.preventDefault();
+      // Every adverb is Cyrillic: a Latin letter means the keyboard's
+      // layout, which the pupil is told once, until a letter finds one.
+      const latin = /\p{Script=Latin}/u.test(event.key);
+      keyboardLine.textContent = latin ? keyboardLine.dataset.line : '';
       const found = search(event.key.toLocaleLowerCase('bg'), event.timeStamp);
       if (found >= 0) select(found);
       return;
@@ -105,6 +144,7 @@ function showLines(element, text) {
     select(Math.min(last, Math.max(0, moves[event.key])));
   });
 
+  textSize();
   performance.mark('bel-list-ready');
   document.body.dataset.listReady = 'true';
 })();

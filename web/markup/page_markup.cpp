@@ -133,6 +133,12 @@ std::map<std::string, std::string, std::less<>> Fragments() {
         {"back", Escaped(web::BackButtonText)},
         {"open-lesson", Escaped(web::OpenLessonText)},
         {"print-sheet", Escaped(web::PrintWorksheetText)},
+        {"larger", Escaped(web::LargerTextText)},
+        {"larger-name", Escaped(web::LargerTextName)},
+        {"smaller", Escaped(web::SmallerTextText)},
+        {"smaller-name", Escaped(web::SmallerTextName)},
+        {"description", Escaped(web::DescriptionText)},
+        {"latin-keyboard", Escaped(web::LatinKeyboardText)},
     };
 }
 

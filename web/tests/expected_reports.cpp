@@ -53,6 +53,8 @@ void WriteRows() {
               << ",\"entry\":" << JsonString(practice::EntryText)
               << ",\"openLesson\":" << JsonString(web::OpenLessonText)
               << ",\"printSheet\":" << JsonString(web::PrintWorksheetText)
+              << ",\"latinKeyboard\":" << JsonString(web::LatinKeyboardText)
+              << ",\"description\":" << JsonString(web::DescriptionText)
               << ",\"words\":" << web::WordsJson() << ",\"leaving\":{\"exercise\":"
               << JsonString(practice::InterruptQuestionOf(practice::Mode::Exercise))
               << ",\"test\":" << JsonString(practice::InterruptQuestionOf(practice::Mode::Test))

@@ -484,7 +484,8 @@ test('on a phone: the list as tall as the screen allows, rows 44 px, a tapped re
 });
 
 test('on a projector: the report at 28 px at least, the adverb asked at 56, the list beside the box', async () => {
-  for (const viewport of [projector, { width: 1920, height: 1080 }]) {
+  // 1280x650: a maximised browser on a 1280x800 projector.
+  for (const viewport of [projector, { width: 1280, height: 650 }, { width: 1920, height: 1080 }]) {
     const size = `${viewport.width}x${viewport.height}`;
     const { page } = await openPage(browser, { viewport });
     await page.click('#adverb-5');
