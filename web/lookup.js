@@ -128,6 +128,10 @@ function textSize() {
       // layout, which the pupil is told once, until a letter finds one.
       const latin = /\p{Script=Latin}/u.test(event.key);
       keyboardLine.textContent = latin ? keyboardLine.dataset.line : '';
+      if (latin) {
+        typedAt = -Infinity;
+        return;
+      }
       const found = search(event.key.toLocaleLowerCase('bg'), event.timeStamp);
       if (found >= 0) select(found);
       return;

@@ -225,18 +225,32 @@
   }
 
   // After a check the verdict and the button that goes on are both in view,
-  // on the smallest phone too; a new question or the end starts at the top.
+  // on the smallest phone too (where the buttons stay at the screen's foot),
+  // and the pupil's own answer above them (its ✗ where wrong) where all
+  // fit; a new question or the end starts at the top.
   function bringIntoView(screen) {
     if (feedback.hidden || screen.phase === 'finished') {
       window.scrollTo(0, 0);
       return;
     }
-    const top = feedback.getBoundingClientRect().top;
-    const bottom = actionBar.getBoundingClientRect().bottom;
     const margin = 8;
-    if (top >= 0 && bottom <= window.innerHeight) return;
-    const wanted = bottom - window.innerHeight + margin;
-    window.scrollBy(0, Math.min(wanted, top - margin));
+    const sticky = getComputedStyle(actionBar).position === 'sticky';
+    const foot = window.innerHeight - margin - (sticky ? actionBar.offsetHeight : 0);
+    const verdict = byId('verdict');
+    const feedbackTop = feedback.getBoundingClientRect().top;
+    const tops = [...byId('groups').querySelectorAll('input:checked')]
+      .map((input) => input.parentElement.getBoundingClientRect().top);
+    const top = Math.min(feedbackTop, ...tops);
+    const bottom = sticky ? (verdict.hidden ? feedbackTop : verdict.getBoundingClientRect().bottom)
+      : actionBar.getBoundingClientRect().bottom;
+    // The least scroll that brings `to` up above the foot without taking
+    // `from` out above, if there is one.
+    const scroll = (from, to) => {
+      const least = to - foot;
+      const most = from - margin;
+      return least <= most ? Math.min(most, Math.max(0, least)) : null;
+    };
+    window.scrollBy(0, scroll(top, bottom) ?? scroll(feedbackTop, bottom) ?? bottom - foot);
   }
 
   // The practice an address opens: the program's own, a lesson's, or none.

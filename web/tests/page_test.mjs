@@ -293,6 +293,34 @@ test('typing letters goes to the first adverb that starts with them', async () =
   await page.close();
 });
 
+test('Latin letters typed in the list say, in one line under it, to switch the keyboard to Cyrillic', async () => {
+  const { page } = await openPage(browser);
+  const state = () => page.evaluate(() => {
+    const line = document.getElementById('keyboard-line');
+    const list = document.getElementById('list').getBoundingClientRect();
+    return {
+      line: line.checkVisibility() ? line.textContent : '',
+      below: line.getBoundingClientRect().top >= list.bottom,
+      selected: document.querySelector('#list [aria-selected="true"]')?.textContent ?? '',
+    };
+  });
+  await page.focus('#list');
+  // "n" where the pupil meant "н": nothing is found, and the line says why.
+  await typeLetters(page, 'n');
+  assert.deepEqual(await state(), { line: expected.latinKeyboard, below: true, selected: '' });
+  await typeLetters(page, 'н');
+  const found = await state();
+  assert.equal(found.line, '');
+  assert.ok(found.selected.startsWith('н'), found.selected);
+  await page.close();
+});
+
+test('the page describes itself to a search engine', async () => {
+  const { page } = await openPage(browser, { ready: '#list' });
+  assert.equal(await page.$eval('meta[name="description"]', (meta) => meta.content), expected.description);
+  await page.close();
+});
+
 for (const [screenName, viewport] of [['a phone', phone], ['a projector', projector]]) {
 test(`on ${screenName}, a whole round by keys, one adverb missed and asked again, then the missed ones again`, async () => {
   const { page, refused } = await openPage(browser, { viewport });
@@ -404,8 +432,11 @@ function contrast(first, second) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, height: 320 }]) {
-  test(`at ${width}x${height} the verdict and "Следващ въпрос" are in view after a check`, async () => {
+// Upright, the pupil's own ✗ too; on its side the screen is too low for it
+// beside the verdict and the button.
+for (const { width, height, own } of [{ width: 320, height: 568, own: true }, { width: 360, height: 640, own: true },
+  { width: 568, height: 320, own: false }]) {
+  test(`at ${width}x${height} the verdict and "Следващ въпрос" are in view after a check${own ? ', and the pupil\'s own ✗ after a wrong one' : ''}`, async () => {
     const { page, refused } = await openPage(browser,
       { viewport: { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
     await page.tap('#open-practice');
@@ -430,8 +461,12 @@ for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, heig
         const style = getComputedStyle(verdict);
         const live = [...document.querySelectorAll('[aria-live], [role="status"]')]
           .filter((region) => region.textContent.includes(verdict.textContent.slice(2)));
+        // The marks beside the options the pupil chose: a ✗ where wrong.
+        const own = [...document.querySelectorAll('#groups input:checked')]
+          .map((input) => input.parentElement.querySelector('.mark'));
         return {
           verdict: inView(verdict), next: inView(document.querySelector('#actions button')),
+          own: own.filter((mark) => mark.textContent === '✗').map(inView),
           live: live.length,
           size: parseFloat(style.fontSize) / parseFloat(getComputedStyle(document.getElementById('body')).fontSize),
           weight: Number(style.fontWeight), colour: style.color,
@@ -440,6 +475,7 @@ for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, heig
       });
       assert.deepEqual({ verdict: view.verdict, next: view.next, live: view.live },
         { verdict: true, next: true, live: 1 }, input);
+      if (own) assert.deepEqual(view.own, input === 'wrong' ? [true] : [], `the pupil's own ✗ after ${input}`);
       assert.ok(view.size >= 1.5 && view.weight >= 700, `the verdict line ${view.size}x, ${view.weight}`);
       assert.ok(contrast(view.colour, view.field) >= 4.5, `${view.colour} on ${view.field}`);
       await assertAxeClean(page, `a check at ${width}x${height}`);
