@@ -430,5 +430,14 @@
       act(action);
     }
   });
-  if (routeOf(location.hash)) openView();
+  // A practice opened by a link gets the list beneath it in the history, so
+  // that Back shows the list rather than leaving the page (on a phone, the
+  // tab a chat opened); the entry's own state says it was done, so a reload
+  // adds nothing.
+  const route = routeOf(location.hash);
+  if (route && !history.state?.practice) {
+    history.replaceState(null, '', location.pathname + location.search);
+    history.pushState({ practice: true }, '', route);
+  }
+  if (route) openView();
 })();

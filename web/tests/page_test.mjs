@@ -387,6 +387,32 @@ test('Back shows the list, Forward the same question, a reload keeps the round a
   await page.close();
 });
 
+for (const [kind, hash] of [['practice', '#practice'], ['lesson', '#lesson=' + lesson.link]]) {
+  test(`Back from a ${kind} opened by a link shows the list, Forward the same question, a reload adds no entry`, async () => {
+    const { page, refused } = await openPage(browser, { viewport: phone, hash });
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    const question = await shown(page);
+    // Chromium's own Back skips entries a page added before any tap or key,
+    // as a pupil makes before going back: the test taps too.
+    await page.tap('#practice-title');
+    const entries = await page.evaluate(() => history.length);
+    confirmLeaving(page);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.evaluate(() => history.length), entries, 'a reload adds no entry');
+    await page.goBack();
+    await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+    assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+    assert.equal(await page.title(), expected.topic);
+    await page.goForward();
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    assert.deepEqual(await viewOpen(page), { hash, lookup: false, practice: true });
+    assert.deepEqual(await shown(page), question, 'forward again');
+    assert.deepEqual(refused, []);
+    await page.close();
+  });
+}
+
 test('leaving a round after an answer asks first; "Не" stays, "Да" leaves it', async () => {
   const { page } = await openPage(browser);
   await openPractice(page);
