@@ -32,6 +32,9 @@
   // The session saved, and the address of the practice it belongs to.
   const storageKey = 'bel-adverbs-practice';
   const routeKey = 'bel-adverbs-practice-of';
+  // The options picked but not yet checked, and the question they were
+  // picked on: the Session hears of them only with the check.
+  const chosenKey = 'bel-adverbs-chosen';
   let program = null;
   // The address of the practice whose session runs, or ''.
   let running = '';
@@ -109,19 +112,37 @@
       return null;
     }
   }
-  function store(text) {
+  function keep(key, text) {
     try {
-      if (text === null) {
-        sessionStorage.removeItem(storageKey);
-        sessionStorage.removeItem(routeKey);
-      } else {
-        sessionStorage.setItem(storageKey, text);
-        sessionStorage.setItem(routeKey, running);
-      }
+      if (text === null) sessionStorage.removeItem(key);
+      else sessionStorage.setItem(key, text);
     } catch {
-      // A browser that keeps no storage for a file loses the round on a
-      // reload, nothing more.
+      // Kept for as long as the page is open.
     }
+  }
+  // A browser that keeps no storage for a file loses the round on a
+  // reload, nothing more.
+  function store(text) {
+    keep(storageKey, text);
+    keep(routeKey, text === null ? null : running);
+  }
+  const question = () => JSON.stringify([running, byId('progress').textContent, byId('asked').textContent]);
+  function keepChosen() {
+    keep(chosenKey, JSON.stringify({ question: question(), answer: chosen() }));
+  }
+  // After a reload, the options picked on the same question, unchecked.
+  function restoreChosen() {
+    let kept = null;
+    try {
+      kept = JSON.parse(stored(chosenKey));
+    } catch {
+      return;
+    }
+    if (!kept || kept.question !== question()) return;
+    fieldsets.forEach((fieldset, group) => {
+      const input = fieldset.querySelectorAll('input')[kept.answer[group]];
+      if (input && !input.disabled) input.checked = true;
+    });
   }
 
   function buildPractice() {
@@ -144,6 +165,7 @@
       return fieldset;
     });
     byId('groups').replaceChildren(...fieldsets);
+    byId('groups').addEventListener('change', keepChosen);
     words = program.words();
     byId('pupil-label').textContent = words.pupilLabel;
     byId('leave-yes').textContent = words.interruptYes;
@@ -210,6 +232,7 @@
       return;
     }
     program.press(action, chosen(), pupil.value);
+    keep(chosenKey, null);
     show(program.screen());
     store(program.save());
   }
@@ -295,6 +318,7 @@
     lookup.hidden = true;
     practice.hidden = false;
     show(program.screen());
+    restoreChosen();
   }
   function closeView() {
     if (practice.hidden) return;
@@ -325,6 +349,7 @@
     program.end();
     running = '';
     store(null);
+    keep(chosenKey, null);
     if (history.state && history.state.practice) {
       history.back();
     } else {

@@ -3,6 +3,9 @@
 // browser's zoom too; the text scaled by the page's own pair.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
 
@@ -23,10 +26,17 @@ const zoomed = (layout, zoom) => ({
   deviceScaleFactor: (layout.deviceScaleFactor ?? 1) * zoom,
 });
 const scaleKey = 'bel-adverbs-text-scale';
+// A test's link, made by the C++: it asks the pupil's name first.
+const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
+const testLink = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['lesson', join(lessonDir, 'тест.bel-lesson')], { encoding: 'utf8' })).link;
 
 let browser;
 before(async () => { browser = await launchChromium(); });
-after(async () => { if (browser) await closeChromium(browser); });
+after(async () => {
+  if (browser) await closeChromium(browser);
+  rmSync(lessonDir, { recursive: true, force: true });
+});
 
 // The report's size on the screen, in the screen's own pixels.
 async function reportSize(viewport) {
@@ -92,4 +102,72 @@ test('after a tap the report is in view down to its last line, on every layout',
     }
     await page.close();
   }
+});
+
+// The practice open, in `media` (the protocol's own emulation: puppeteer's
+// knows no forced colours).
+async function practiceIn(viewport, media = []) {
+  const { page } = await openPage(browser, { viewport, before: async (tab) => {
+    const protocol = await tab.createCDPSession();
+    await protocol.send('Emulation.setEmulatedMedia', { features: media });
+  } });
+  await page.click('#open-practice');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  return page;
+}
+const states = [
+  ['plain', []], ['dark', [{ name: 'prefers-color-scheme', value: 'dark' }]],
+  ['forced colours', [{ name: 'forced-colors', value: 'active' }]],
+];
+
+test('the answers\' circles are at their labels\' size, in every colour state, checked or not', async () => {
+  for (const viewport of [{ width: 360, height: 640, ...touch }, { width: 1280, height: 650 }]) {
+    for (const [state, media] of states) {
+      const page = await practiceIn(viewport, media);
+      await page.click('#groups fieldset label:nth-of-type(2)');
+      const circles = await page.$$eval('#groups input', (inputs) => inputs.map((input) => {
+        const { width, height } = input.getBoundingClientRect();
+        const label = parseFloat(getComputedStyle(input.parentElement).fontSize);
+        return { width: width / label, height: height / label, checked: input.checked };
+      }));
+      assert.ok(circles.some((circle) => circle.checked));
+      for (const circle of circles) {
+        assert.ok(circle.width >= 1.2 && circle.height >= 1.2,
+          `${named(viewport)}, ${state}: ${circle.width.toFixed(2)} x ${circle.height.toFixed(2)} of the label's size`);
+      }
+      await page.close();
+    }
+  }
+});
+
+test('the name field stands centred under the title, as the buttons below it', async () => {
+  for (const viewport of [{ width: 360, height: 640, ...touch }, { width: 1280, height: 650 }]) {
+    const { page } = await openPage(browser, { viewport, hash: '#lesson=' + testLink });
+    await page.waitForSelector('#name-field:not([hidden])');
+    const centres = await page.evaluate(() => ['#pupil', '#pupil-label', '#actions button'].map((selector) => {
+      const { left, right } = document.querySelector(selector).getBoundingClientRect();
+      return (left + right) / 2;
+    }));
+    for (const centre of centres) {
+      assert.ok(Math.abs(centre - centres[2]) <= 1, `${named(viewport)}: centres ${centres.join(', ')}`);
+    }
+    await page.close();
+  }
+});
+
+test('the list printed by the browser shows every adverb, the chosen one in black and bold', async () => {
+  const { page } = await openPage(browser, { viewport: { width: 1280, height: 650 } });
+  await page.click('#adverb-20');
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(() => {
+    const list = document.getElementById('list');
+    const chosen = getComputedStyle(document.getElementById('adverb-20'));
+    return {
+      whole: list.scrollHeight <= list.clientHeight + 1,
+      colour: chosen.color, weight: Number(chosen.fontWeight),
+      report: document.getElementById('box').checkVisibility(),
+    };
+  });
+  assert.deepEqual(printed, { whole: true, colour: 'rgb(0, 0, 0)', weight: 700, report: true });
+  await page.close();
 });

@@ -413,6 +413,31 @@ for (const [kind, hash] of [['practice', '#practice'], ['lesson', '#lesson=' + l
   });
 }
 
+test('options picked and not yet checked are kept by a reload, on that question only', async () => {
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  const checked = () => page.$$eval('#groups fieldset', (fieldsets) => fieldsets.map((fieldset) =>
+    [...fieldset.querySelectorAll('input')].findIndex((input) => input.checked)));
+  await page.click('#groups fieldset:nth-of-type(1) label:nth-of-type(3)');
+  await page.click('#groups fieldset:nth-of-type(3) label:nth-of-type(2)');
+  const before = await shown(page);
+  confirmLeaving(page);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await checked(), [2, -1, 1]);
+  assert.equal((await shown(page)).adverb, before.adverb);
+  // Checked and gone on: the next question starts with nothing picked, a
+  // reload too.
+  await take(page, 'wrong');
+  await take(page, 'go');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await checked(), [-1, -1, -1]);
+  await page.close();
+});
+
 test('leaving a round after an answer asks first; "Не" stays, "Да" leaves it', async () => {
   const { page } = await openPage(browser);
   await openPractice(page);
