@@ -1,5 +1,5 @@
 #include "program/program.h"
 
 int main(int argc, char* argv[]) {
-    return runProgram(argc, argv);
+    return program::RunProgram(argc, argv);
 }

@@ -15,7 +15,7 @@
 #include "shell/standard_descriptors.h"
 #include "shell/start_arguments.h"
 #include "shell/startup_guard.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
@@ -27,14 +27,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace program {
+
 namespace {
 
 // The usage or the version could not be written: a full disk, a closed
 // stream. Said where it still can be, and the status tells it.
 int cannotPrint() {
     const int error = errno;
-    writeOutput(stderr, QStringLiteral("bel-adverbs: стандартният изход не приема текста: ") +
-                            QString::fromLocal8Bit(std::strerror(error)) + u'\n');
+    shell::WriteOutput(stderr,
+                       QStringLiteral("bel-adverbs: стандартният изход не приема текста: ") +
+                           QString::fromLocal8Bit(std::strerror(error)) + u'\n');
     return 1;
 }
 
@@ -55,9 +58,9 @@ QStringList handedOver(QStringList arguments, const QString& lessonPath) {
 // practice over it and with a lesson the practice on the lesson (asking
 // first when a round is under way or a test's result is not saved); the
 // launcher's token goes to the one in front.
-void answerLaterStart(MainWindow& window, const LaterStart& start) {
-    const CommandLine later = ParseCommandLine(start.arguments);
-    if (later.request == CommandLine::Request::OpenWindow && later.zoomAsked) {
+void answerLaterStart(main_window::MainWindow& window, const shell::LaterStart& start) {
+    const shell::CommandLine later = shell::ParseCommandLine(start.arguments);
+    if (later.request == shell::CommandLine::Request::OpenWindow && later.zoomAsked) {
         window.setZoom(later.zoom);
     }
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -65,45 +68,46 @@ void answerLaterStart(MainWindow& window, const LaterStart& start) {
     window.raise();
     window.activateWindow();
     QWidget* front = &window;
-    if (later.request == CommandLine::Request::OpenWindow && !later.lessonPath.isEmpty()) {
-        PractiseLessonFile(window, window.zoom(), later.lessonPath);
-        if (auto* practice = window.findChild<PracticeWindow*>();
+    if (later.request == shell::CommandLine::Request::OpenWindow && !later.lessonPath.isEmpty()) {
+        lesson_dialog::PractiseLessonFile(window, window.zoom(), later.lessonPath);
+        if (auto* practice = window.findChild<practice_window::PracticeWindow*>();
             practice && practice->isVisible()) {
             front = practice;
         }
-    } else if (later.request == CommandLine::Request::OpenWindow && later.practice) {
-        front = OpenPractice(window, window.zoom());
+    } else if (later.request == shell::CommandLine::Request::OpenWindow && later.practice) {
+        front = practice_window::OpenPractice(window, window.zoom());
     }
-    FinishLaunch(front->windowHandle(), start);
+    shell::FinishLaunch(front->windowHandle(), start);
 }
 
 } // namespace
 
-int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
-    openClosedStandardDescriptors();
+int RunProgram(int& argc, char* argv[],
+               const std::function<void(main_window::MainWindow&)>& beforeShow) {
+    shell::OpenClosedStandardDescriptors();
     // The whole command line is judged before anything needs a display:
     // help, the version, a worksheet and a mistake are answered without one.
-    const QStringList arguments = StartArguments(argc, argv);
-    const CommandLine command = ParseCommandLine(arguments);
+    const QStringList arguments = shell::StartArguments(argc, argv);
+    const shell::CommandLine command = shell::ParseCommandLine(arguments);
     switch (command.request) {
-    case CommandLine::Request::ShowHelp:
-        return writeOutput(stdout, Usage()) ? 0 : cannotPrint();
-    case CommandLine::Request::ShowVersion:
-        return writeOutput(stdout, VersionLine() + u'\n') ? 0 : cannotPrint();
-    case CommandLine::Request::WriteWorksheet:
-        return WriteWorksheetFile(command.worksheetLesson, command.outputPath);
-    case CommandLine::Request::Mistake:
-        writeOutput(stderr, command.mistake + u'\n' + Usage());
+    case shell::CommandLine::Request::ShowHelp:
+        return shell::WriteOutput(stdout, shell::Usage()) ? 0 : cannotPrint();
+    case shell::CommandLine::Request::ShowVersion:
+        return shell::WriteOutput(stdout, shell::VersionLine() + u'\n') ? 0 : cannotPrint();
+    case shell::CommandLine::Request::WriteWorksheet:
+        return lesson_files::WriteWorksheetFile(command.worksheetLesson, command.outputPath);
+    case shell::CommandLine::Request::Mistake:
+        shell::WriteOutput(stderr, command.mistake + u'\n' + shell::Usage());
         return 2;
-    case CommandLine::Request::OpenWindow:
+    case shell::CommandLine::Request::OpenWindow:
         break;
     }
     // A lesson that cannot be read opens nothing, here or in an open window.
-    LessonStart lesson;
+    lesson_dialog::LessonStart lesson;
     if (!command.lessonPath.isEmpty()) {
-        lesson = ReadLessonStart(command.lessonPath);
+        lesson = lesson_dialog::ReadLessonStart(command.lessonPath);
         if (!lesson.setup) {
-            writeOutput(stderr, u"bel-adverbs: "_s + lesson.mistake + u'\n');
+            shell::WriteOutput(stderr, u"bel-adverbs: "_s + lesson.mistake + u'\n');
             return 2;
         }
     }
@@ -112,50 +116,53 @@ int runProgram(int& argc, char* argv[], const std::function<void(MainWindow&)>& 
     // plugin (GTK's on GNOME, Xfce, MATE, Cinnamon) would more than double
     // the start-up and change nothing that is drawn.
     QGuiApplication::setDesktopSettingsAware(false);
-    dropUnusableScaleFactor();
-    LaterStart thisStart = ThisStart();
-    thisStart.arguments = handedOver(ProgramArguments(arguments), command.lessonPath);
-    holdStartupMessages();
+    shell::DropUnusableScaleFactor();
+    shell::LaterStart thisStart = shell::ThisStart();
+    thisStart.arguments = handedOver(shell::ProgramArguments(arguments), command.lessonPath);
+    shell::HoldStartupMessages();
     const QApplication application(argc, argv);
-    releaseStartupMessages();
+    shell::ReleaseStartupMessages();
     QApplication::setApplicationVersion(QStringLiteral(BEL_ADVERBS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BEL_ADVERBS_APP_ID));
-    installQtTranslation();
+    shell::InstallQtTranslation();
 
     // The window's font as everyone's default, so no widget lays out its
     // text in another face first; the style's sizes follow each window's
     // zoom, set before any widget takes them.
-    QApplication::setFont(definition::Font());
-    zoom_style::Install();
-    warnWithoutCyrillicFont(definition::Font());
+    QApplication::setFont(window_parts::qt_definition::Font());
+    window_parts::zoom_style::Install();
+    shell::WarnWithoutCyrillicFont(window_parts::qt_definition::Font());
 
-    SingleInstance instance(DisplayArgument(arguments));
+    shell::SingleInstance instance(shell::DisplayArgument(arguments));
     switch (instance.handOver(thisStart)) {
-    case SingleInstance::Outcome::Taken:
+    case shell::SingleInstance::Outcome::Taken:
         return 0;
-    case SingleInstance::Outcome::Refused:
+    case shell::SingleInstance::Outcome::Refused:
         return 1;
-    case SingleInstance::Outcome::OwnWindow:
+    case shell::SingleInstance::Outcome::OwnWindow:
         break;
     }
 
-    MainWindow window;
+    main_window::MainWindow window;
     window.setZoom(command.zoom);
-    QObject::connect(&instance, &SingleInstance::requested, &window,
-                     [&window](const LaterStart& later) { answerLaterStart(window, later); });
-    QObject::connect(&window, &MainWindow::practiceRequested, &window,
-                     [&window] { OpenPractice(window, window.zoom()); });
-    QObject::connect(&window, &MainWindow::lessonRequested, &window,
-                     [&window] { OpenLessonDialog(window, window.zoom()); });
+    QObject::connect(
+        &instance, &shell::SingleInstance::requested, &window,
+        [&window](const shell::LaterStart& later) { answerLaterStart(window, later); });
+    QObject::connect(&window, &main_window::MainWindow::practiceRequested, &window,
+                     [&window] { practice_window::OpenPractice(window, window.zoom()); });
+    QObject::connect(&window, &main_window::MainWindow::lessonRequested, &window,
+                     [&window] { lesson_dialog::OpenLessonDialog(window, window.zoom()); });
     instance.listen();
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
     if (lesson.setup) {
-        OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
+        practice_window::OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
     } else if (command.practice) {
-        OpenPractice(window, window.zoom());
+        practice_window::OpenPractice(window, window.zoom());
     }
     return QApplication::exec();
 }
+
+} // namespace program

@@ -16,8 +16,8 @@
 #include "main_window/main_window.h"
 #include "practice/practice.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
 #include "window_parts/zoom_style.h"
 
 #include <QBoxLayout>
@@ -77,19 +77,19 @@ class FloorWindow final : public QWidget {
 public:
     FloorWindow()
         : verdict(new QLabel(this)) {
-        setFixedSize(definition::PracticeClientSize);
-        setFont(definition::Font());
-        setPalette(definition::Palette());
+        setFixedSize(window_parts::qt_definition::PracticeClientSize);
+        setFont(window_parts::qt_definition::Font());
+        setPalette(window_parts::qt_definition::Palette());
         QFont large = font();
-        large.setPointSizeF(large.pointSizeF() * definition::VerdictScale);
+        large.setPointSizeF(large.pointSizeF() * window_parts::qt_definition::VerdictScale);
         large.setBold(true);
         verdict->setFont(large);
         auto* groupRow = new QHBoxLayout;
         for (const Group group : practice::Groups) {
-            auto* box = new QGroupBox(FromUtf8(practice::GroupTitle(group)), this);
+            auto* box = new QGroupBox(window_parts::FromUtf8(practice::GroupTitle(group)), this);
             auto* column = new QVBoxLayout(box);
             for (const std::string_view label : practice::OptionLabels(group)) {
-                auto* option = new QRadioButton(FromUtf8(label), box);
+                auto* option = new QRadioButton(window_parts::FromUtf8(label), box);
                 option->installEventFilter(this);
                 column->addWidget(option);
             }
@@ -111,7 +111,8 @@ public:
         for (const Group group : practice::Groups) {
             const QList<QRadioButton*> options = optionsOf(this, group);
             for (qsizetype index = 0; index < options.size(); ++index) {
-                options[index]->setText(FromUtf8(practice::OptionLabels(group)[index]));
+                options[index]->setText(
+                    window_parts::FromUtf8(practice::OptionLabels(group)[index]));
                 options[index]->setFont(QFont());
                 options[index]->setPalette(QPalette());
             }
@@ -124,7 +125,7 @@ private:
         const practice::Answer right = practice::RightAnswer(row);
         const practice::Answer chosen = wrongAnswer(row);
         verdict->setText(u"✗ Невярно."_s);
-        colour(verdict, definition::WrongColour);
+        colour(verdict, window_definition::WrongColour);
         for (const Group group : practice::Groups) {
             const QList<QRadioButton*> options = optionsOf(this, group);
             QRadioButton* rightOne = options.at(right.choice(group));
@@ -132,11 +133,11 @@ private:
             QFont bold;
             bold.setBold(true);
             rightOne->setFont(bold);
-            colour(rightOne, definition::RightColour);
+            colour(rightOne, window_definition::RightColour);
             if (chosen.choice(group) != right.choice(group)) {
                 QRadioButton* chosenOne = options.at(chosen.choice(group));
                 chosenOne->setText(chosenOne->text() + u" ✗"_s);
-                colour(chosenOne, definition::WrongColour);
+                colour(chosenOne, window_definition::WrongColour);
             }
         }
         locked = true;
@@ -166,7 +167,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<PracticeWindow*>(watched)) {
+        if (event->type() == QEvent::Paint &&
+            qobject_cast<practice_window::PracticeWindow*>(watched)) {
             painted = true;
         }
         return false;
@@ -177,7 +179,7 @@ private:
 };
 
 // F5 in the main window to the practice's first frame painted.
-void openPractice(MainWindow& window, PracticePainted& painted) {
+void openPractice(main_window::MainWindow& window, PracticePainted& painted) {
     QTest::keyClick(&window, Qt::Key_F5);
     while (!painted.take()) {
         QCoreApplication::processEvents();
@@ -196,8 +198,9 @@ class PracticeBench : public QObject {
 
     // The practice, shown, with its first question answered wrongly; after
     // `earlier` questions checked and left.
-    static std::unique_ptr<PracticeWindow> practiceAnswered(int earlier) {
-        auto window = std::make_unique<PracticeWindow>(practice::Setup{}, 100, nullptr, firstRow);
+    static std::unique_ptr<practice_window::PracticeWindow> practiceAnswered(int earlier) {
+        auto window = std::make_unique<practice_window::PracticeWindow>(practice::Setup{}, 100,
+                                                                        nullptr, firstRow);
         if (!shown(*window)) {
             return nullptr;
         }
@@ -245,27 +248,27 @@ class PracticeBench : public QObject {
     // The main window shown, F5 opening the practice as in the program; the
     // practice opened and closed `before` times first.
     static void opening(int before) {
-        MainWindow window;
-        QObject::connect(&window, &MainWindow::practiceRequested, &window,
-                         [&window] { OpenPractice(window, window.zoom()); });
+        main_window::MainWindow window;
+        QObject::connect(&window, &main_window::MainWindow::practiceRequested, &window,
+                         [&window] { practice_window::OpenPractice(window, window.zoom()); });
         QVERIFY(shown(window));
         PracticePainted painted;
         // Each closing is over, the main window active again and painted,
         // before the next opening is measured.
         for (int time = 0; time < before; ++time) {
             openPractice(window, painted);
-            window.findChild<PracticeWindow*>()->close();
+            window.findChild<practice_window::PracticeWindow*>()->close();
             QVERIFY(QTest::qWaitForWindowActive(&window));
             paintWhatChanged();
         }
         QBENCHMARK_ONCE {
             openPractice(window, painted);
         }
-        QVERIFY(window.findChild<PracticeWindow*>()->isVisible());
+        QVERIFY(window.findChild<practice_window::PracticeWindow*>()->isVisible());
     }
 
 private slots:
-    void initTestCase() { zoom_style::Install(); }
+    void initTestCase() { window_parts::zoom_style::Install(); }
 
     // The first opening builds the window; a later one starts a new session
     // in it.

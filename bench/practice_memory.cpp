@@ -29,9 +29,9 @@ long residentSize() {
 }
 
 // F5 to the practice painted, then Esc to it closed.
-bool openAndClose(MainWindow& window) {
+bool openAndClose(main_window::MainWindow& window) {
     QTest::keyClick(&window, Qt::Key_F5);
-    auto* practice = window.findChild<PracticeWindow*>();
+    auto* practice = window.findChild<practice_window::PracticeWindow*>();
     if (!practice || !QTest::qWaitForWindowExposed(practice)) {
         return false;
     }
@@ -56,14 +56,14 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
 int main(int argc, char* argv[]) {
     shownMessages = qInstallMessageHandler(dropRaiseWarnings);
     const QApplication application(argc, argv);
-    zoom_style::Install();
+    window_parts::zoom_style::Install();
     const QStringList arguments = QApplication::arguments();
     const int openings = arguments.size() > 1 ? arguments[1].toInt() : 3000;
     constexpr int warmUp = 100;
 
-    MainWindow window;
-    QObject::connect(&window, &MainWindow::practiceRequested, &window,
-                     [&window] { OpenPractice(window, window.zoom()); });
+    main_window::MainWindow window;
+    QObject::connect(&window, &main_window::MainWindow::practiceRequested, &window,
+                     [&window] { practice_window::OpenPractice(window, window.zoom()); });
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {

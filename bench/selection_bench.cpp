@@ -7,7 +7,7 @@
 // setPlainText. Both have the program's style.
 
 #include "main_window/main_window.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/zoom_style.h"
 
 #include <QLabel>
@@ -22,18 +22,18 @@ namespace {
 class PlainWindow final : public QWidget {
 public:
     PlainWindow(const QStringList& adverbs, const QStringList& reports) {
-        setFixedSize(definition::ClientSize);
-        setFont(definition::Font());
-        setPalette(definition::Palette());
+        setFixedSize(window_parts::qt_definition::ClientSize);
+        setFont(window_parts::qt_definition::Font());
+        setPalette(window_parts::qt_definition::Palette());
         auto* title = new QLabel(u"БЕЛ - наречие, видове"_s, this);
-        title->setGeometry(definition::Label1Place);
+        title->setGeometry(window_parts::qt_definition::Label1Place);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         list = new QListWidget(this);
-        list->setGeometry(definition::List1Place);
+        list->setGeometry(window_parts::qt_definition::List1Place);
         list->setUniformItemSizes(true);
         list->addItems(adverbs);
         auto* box = new QPlainTextEdit(this);
-        box->setGeometry(definition::Text1Place);
+        box->setGeometry(window_parts::qt_definition::Text1Place);
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(list, &QListWidget::currentRowChanged, box,
@@ -73,7 +73,7 @@ bool openAndFocus(QWidget& window, QListWidget* list) {
 class SelectionBench : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<main_window::MainWindow> window;
     QListWidget* list = nullptr;
     QPlainTextEdit* output = nullptr;
     QStringList adverbs;
@@ -81,8 +81,8 @@ class SelectionBench : public QObject {
 
 private slots:
     void initTestCase() {
-        zoom_style::Install();
-        window = std::make_unique<MainWindow>();
+        window_parts::zoom_style::Install();
+        window = std::make_unique<main_window::MainWindow>();
         list = window->findChild<QListWidget*>(u"List1_0"_s);
         output = window->findChild<QPlainTextEdit*>(u"Text1_0"_s);
         QVERIFY(openAndFocus(*window, list));

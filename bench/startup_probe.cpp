@@ -6,5 +6,6 @@
 
 int main(int argc, char* argv[]) {
     FirstFrameExit exitAfterFirstFrame;
-    return runProgram(argc, argv, [&](MainWindow& window) { exitAfterFirstFrame.watch(window); });
+    return program::RunProgram(
+        argc, argv, [&](main_window::MainWindow& window) { exitAfterFirstFrame.watch(window); });
 }

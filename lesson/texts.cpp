@@ -8,7 +8,7 @@ namespace lesson {
 namespace {
 
 // "показателно" to "показателни": every kind's label ends in "о".
-std::string Plural(std::string_view label) {
+std::string plural(std::string_view label) {
     constexpr std::string_view Ending = "о";
     std::string text(label);
     if (text.ends_with(Ending)) {
@@ -20,7 +20,7 @@ std::string Plural(std::string_view label) {
 } // namespace
 
 std::string PickKindText(std::string_view kind) {
-    return "всички " + Plural(kind);
+    return "всички " + plural(kind);
 }
 
 std::string PickMeaningText(std::string_view meaning) {

@@ -8,7 +8,7 @@ namespace practice {
 
 namespace {
 
-template <typename AnswerType> auto& ChoiceOf(AnswerType& answer, Group group) {
+template <typename AnswerType> auto& choiceOf(AnswerType& answer, Group group) {
     switch (group) {
     case Group::Kind:
         return answer.kind;
@@ -52,11 +52,11 @@ std::span<const std::string_view> OptionLabels(Group group) {
 }
 
 int& Answer::choice(Group group) {
-    return ChoiceOf(*this, group);
+    return choiceOf(*this, group);
 }
 
 int Answer::choice(Group group) const {
-    return ChoiceOf(*this, group);
+    return choiceOf(*this, group);
 }
 
 bool Answer::answered(Group group) const {

@@ -16,7 +16,7 @@ void Shuffle(std::vector<int>& rows, const RandomSource& random) {
 
 namespace {
 
-std::vector<int> CheckedRows(std::vector<int> rows) {
+std::vector<int> checkedRows(std::vector<int> rows) {
     if (rows.empty()) {
         throw std::invalid_argument("a round needs at least one row");
     }
@@ -34,7 +34,7 @@ std::vector<int> CheckedRows(std::vector<int> rows) {
 } // namespace
 
 Round::Round(std::vector<int> rows, bool repeatMistakes)
-    : queue(CheckedRows(std::move(rows)))
+    : queue(checkedRows(std::move(rows)))
     , repeating(repeatMistakes)
     , distinct(static_cast<int>(queue.size())) {}
 

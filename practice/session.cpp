@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::string_view CrLf = report::LineBreak;
 
-std::vector<int> AllRows() {
+std::vector<int> allRows() {
     std::vector<int> rows(lexicon::RowCount);
     std::iota(rows.begin(), rows.end(), 0);
     return rows;
 }
 
-Setup Checked(Setup setup) {
+Setup checked(Setup setup) {
     if (setup.questionCount < 1) {
         throw std::invalid_argument("a round asks at least one question");
     }
@@ -32,15 +32,15 @@ Setup Checked(Setup setup) {
     return setup;
 }
 
-std::string AdverbAt(int row) {
+std::string adverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-std::string TryLine(const Round::FirstTry& first) {
-    return TryText(AdverbAt(first.row), first.answer, RightAnswer(first.row));
+std::string tryLine(const Round::FirstTry& first) {
+    return TryText(adverbAt(first.row), first.answer, RightAnswer(first.row));
 }
 
-bool IsRight(const Round::FirstTry& first) {
+bool isRight(const Round::FirstTry& first) {
     return first.answer == RightAnswer(first.row);
 }
 
@@ -88,26 +88,26 @@ std::string Spoken(std::string_view lines) {
 }
 
 Session::Session(Setup setup, RandomSource random)
-    : asked(Checked(std::move(setup)))
+    : sessionSetup(checked(std::move(setup)))
     , random(std::move(random))
     , current(newRound()) {
     show();
 }
 
 Round Session::newRound() const {
-    const bool whole = asked.rows.empty();
-    std::vector<int> rows = whole ? AllRows() : asked.rows;
-    const auto count = static_cast<std::size_t>(asked.questionCount);
+    const bool whole = sessionSetup.rows.empty();
+    std::vector<int> rows = whole ? allRows() : sessionSetup.rows;
+    const auto count = static_cast<std::size_t>(sessionSetup.questionCount);
     if (whole || count < rows.size()) {
         Shuffle(rows, random);
         rows.resize(std::min(count, rows.size()));
     }
-    return Round(std::move(rows), asked.mode == Mode::Exercise);
+    return Round(std::move(rows), sessionSetup.mode == Mode::Exercise);
 }
 
 void Session::startRound(Round next) {
     current = std::move(next);
-    refuse({}, {});
+    acceptInput();
     show();
 }
 
@@ -130,14 +130,14 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         }
         pupil = std::string(name);
         named = true;
-        refuse({}, {});
+        acceptInput();
         show();
         return;
     case Action::Check:
         check(answer);
         return;
     case Action::Next:
-        if (asked.mode == Mode::Test) {
+        if (sessionSetup.mode == Mode::Test) {
             record(answer);
         } else {
             goOn();
@@ -147,7 +147,7 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         startRound(newRound());
         return;
     case Action::AllRows:
-        startRound(Round::Shuffled(AllRows(), random));
+        startRound(Round::Shuffled(allRows(), random));
         return;
     case Action::RepeatMissed:
         startRound(Round::Shuffled(current.missedRows(), random));
@@ -163,7 +163,7 @@ std::optional<Action> Session::enterPresses(std::optional<Action> focused) const
     case Phase::Naming:
         return Action::Start;
     case Phase::Asking:
-        return asked.mode == Mode::Test ? Action::Next : Action::Check;
+        return sessionSetup.mode == Mode::Test ? Action::Next : Action::Check;
     case Phase::Checked:
         return Action::Next;
     case Phase::Finished:
@@ -186,7 +186,7 @@ bool Session::enter(const Answer& answer, std::string_view name, std::optional<A
 }
 
 void Session::resultKept(std::string_view place) {
-    if (shown.phase != Phase::Finished || asked.mode != Mode::Test) {
+    if (shown.phase != Phase::Finished || sessionSetup.mode != Mode::Test) {
         return;
     }
     handed = true;
@@ -194,7 +194,7 @@ void Session::resultKept(std::string_view place) {
 }
 
 void Session::resultNotKept(std::string_view mistake) {
-    if (shown.phase != Phase::Finished || asked.mode != Mode::Test) {
+    if (shown.phase != Phase::Finished || sessionSetup.mode != Mode::Test) {
         return;
     }
     showKept(std::string(mistake), true);
@@ -212,9 +212,11 @@ void Session::showKept(std::string line, bool failed) {
 
 std::string_view Session::leavingQuestion() const {
     if (current.finished()) {
-        return asked.mode == Mode::Test && !handed ? UnsavedResultQuestion() : std::string_view();
+        return sessionSetup.mode == Mode::Test && !handed ? UnsavedResultQuestion()
+                                                          : std::string_view();
     }
-    return current.firstTries().empty() ? std::string_view() : InterruptQuestionOf(asked.mode);
+    return current.firstTries().empty() ? std::string_view()
+                                        : InterruptQuestionOf(sessionSetup.mode);
 }
 
 std::string_view Session::closingQuestion() const {
@@ -226,12 +228,17 @@ void Session::refuse(std::string why, const Answer& answer) {
     refused = answer;
 }
 
+void Session::acceptInput() {
+    refusal.clear();
+    refused = {};
+}
+
 void Session::check(const Answer& answer) {
     if (current.check(answer) == Verdict::Refused) {
         refuse(MissingGroupsText(answer), answer);
     } else {
         lastAnswer = answer;
-        refuse({}, {});
+        acceptInput();
     }
     show();
 }
@@ -243,7 +250,7 @@ void Session::record(const Answer& answer) {
         show();
         return;
     }
-    refuse({}, {});
+    acceptInput();
     goOn();
 }
 
@@ -252,27 +259,28 @@ void Session::goOn() {
         return;
     }
     if (current.finished()) {
-        past.push_back({current.firstTryRight(), current.distinctCount()});
+        roundsDone.push_back({current.firstTryRight(), current.distinctCount()});
     }
     show();
 }
 
 void Session::show() {
     shown = Screen{};
-    shown.title = asked.title;
-    for (std::size_t index = 0; index < past.size(); ++index) {
+    shown.title = sessionSetup.title;
+    for (std::size_t index = 0; index < roundsDone.size(); ++index) {
         if (index > 0) {
             shown.rounds += ' ';
         }
-        shown.rounds += RoundText(static_cast<int>(index) + 1, past[index].right, past[index].of);
+        shown.rounds += RoundText(static_cast<int>(index) + 1, roundsDone[index].rightFirstTime,
+                                  roundsDone[index].adverbCount);
     }
-    if (asked.mode == Mode::Test && !named) {
+    if (sessionSetup.mode == Mode::Test && !named) {
         shown.phase = Phase::Naming;
         shown.body = refusal;
         shown.actions = {Action::Start};
         shown.focus.target = Focus::Target::Name;
         shown.announcement =
-            refusal.empty() ? asked.title + ". " + std::string(PupilLabel) : refusal;
+            refusal.empty() ? sessionSetup.title + ". " + std::string(PupilLabel) : refusal;
     } else if (current.finished()) {
         showEnd();
     } else if (current.checked()) {
@@ -285,12 +293,12 @@ void Session::show() {
 void Session::showQuestion() {
     shown.phase = Phase::Asking;
     shown.progress = ProgressText(current);
-    shown.adverb = AdverbAt(current.currentRow());
+    shown.adverb = adverbAt(current.currentRow());
     shown.groupsShown = true;
     for (const Group group : Groups) {
         shown.signs[static_cast<std::size_t>(group)].assign(OptionLabels(group).size(), Sign::None);
     }
-    shown.actions = {asked.mode == Mode::Test ? Action::Next : Action::Check};
+    shown.actions = {sessionSetup.mode == Mode::Test ? Action::Next : Action::Check};
     shown.body = refusal;
     if (refusal.empty()) {
         shown.announcement = shown.progress + ". " + shown.adverb + ".";
@@ -312,7 +320,7 @@ void Session::showChecked() {
     const bool right = lastAnswer == RightAnswer(row);
     shown.phase = Phase::Checked;
     shown.progress = ProgressText(current);
-    shown.adverb = AdverbAt(row);
+    shown.adverb = adverbAt(row);
     shown.groupsShown = true;
     shown.optionsLocked = true;
     shown.answer = lastAnswer;
@@ -340,19 +348,19 @@ void Session::showChecked() {
 void Session::showEnd() {
     shown.phase = Phase::Finished;
     const auto& tries = current.firstTries();
-    if (asked.mode == Mode::Test) {
+    if (sessionSetup.mode == Mode::Test) {
         shown.heading = TestEndText(current.firstTryRight(), current.distinctCount());
         shown.body = std::string(PupilLabel) + " " + pupil + std::string(CrLf) +
-                     LessonLine(asked.title) + std::string(CrLf);
-        if (!asked.date.empty()) {
-            shown.body += DateLine(asked.date) + std::string(CrLf);
+                     LessonLine(sessionSetup.title) + std::string(CrLf);
+        if (!sessionSetup.date.empty()) {
+            shown.body += DateLine(sessionSetup.date) + std::string(CrLf);
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
-            shown.body += std::string(SignText(IsRight(first) ? Sign::Right : Sign::Chosen)) + " " +
-                          TryLine(first) + std::string(CrLf);
+            shown.body += std::string(SignText(isRight(first) ? Sign::Right : Sign::Chosen)) + " " +
+                          tryLine(first) + std::string(CrLf);
         }
-        const std::span<const Action> handIn = HandInActions(asked.face);
+        const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
         shown.focus.target = Focus::Target::Body;
         shown.kept = keptLine;
@@ -362,13 +370,13 @@ void Session::showEnd() {
         if (!current.missedRows().empty()) {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
-                if (!IsRight(first)) {
-                    shown.body += TryLine(first) + std::string(CrLf);
+                if (!isRight(first)) {
+                    shown.body += tryLine(first) + std::string(CrLf);
                 }
             }
         }
         shown.actions = {Action::NewRound};
-        if (asked.rows.empty()) {
+        if (sessionSetup.rows.empty()) {
             shown.actions.push_back(Action::AllRows);
         }
         if (!current.missedRows().empty()) {
@@ -388,15 +396,15 @@ constexpr std::string_view SavedTag = "bel-practice 2";
 // The tag, the pupil's state, the last checked answer, the rounds so far and
 // the round's own numbers on one line; the pupil's name, as typed, after it.
 std::string Session::save() const {
-    std::vector<int> numbers{asked.mode == Mode::Test ? 1 : 0,
+    std::vector<int> numbers{sessionSetup.mode == Mode::Test ? 1 : 0,
                              named ? 1 : 0,
                              handed ? 1 : 0,
                              lastAnswer.kind,
                              lastAnswer.meaning,
                              lastAnswer.proximity,
-                             static_cast<int>(past.size())};
-    for (const Past& each : past) {
-        numbers.insert(numbers.end(), {each.right, each.of});
+                             static_cast<int>(roundsDone.size())};
+    for (const RoundScore& each : roundsDone) {
+        numbers.insert(numbers.end(), {each.rightFirstTime, each.adverbCount});
     }
     const std::vector<int> round = current.state();
     numbers.insert(numbers.end(), round.begin(), round.end());
@@ -436,11 +444,11 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
         return std::nullopt;
     }
     const std::span<const int> all(numbers);
-    const int pastCount = all[6];
-    if (pastCount < 0 || static_cast<std::size_t>(pastCount) > (all.size() - Fixed) / 2) {
+    const int doneCount = all[6];
+    if (doneCount < 0 || static_cast<std::size_t>(doneCount) > (all.size() - Fixed) / 2) {
         return std::nullopt;
     }
-    std::optional<Round> round = Round::FromState(all.subspan(Fixed + 2 * std::size_t(pastCount)));
+    std::optional<Round> round = Round::FromState(all.subspan(Fixed + 2 * std::size_t(doneCount)));
     if (!round) {
         return std::nullopt;
     }
@@ -450,8 +458,8 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    const bool test = session->asked.mode == Mode::Test;
-    const std::vector<int>& pool = session->asked.rows;
+    const bool test = session->sessionSetup.mode == Mode::Test;
+    const std::vector<int>& pool = session->sessionSetup.rows;
     const auto inPool = [&pool](int row) {
         return pool.empty() || std::find(pool.begin(), pool.end(), row) != pool.end();
     };
@@ -466,13 +474,14 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
         round->repeatsMistakes() == test || !rowsFit || (round->checked() && !last.complete())) {
         return std::nullopt;
     }
-    for (int index = 0; index < pastCount; ++index) {
+    for (int index = 0; index < doneCount; ++index) {
         const int right = all[Fixed + 2 * std::size_t(index)];
-        const int of = all[Fixed + 1 + 2 * std::size_t(index)];
-        if (of < 1 || right < 0 || right > of || of > static_cast<int>(lexicon::RowCount)) {
+        const int asked = all[Fixed + 1 + 2 * std::size_t(index)];
+        if (asked < 1 || right < 0 || right > asked ||
+            asked > static_cast<int>(lexicon::RowCount)) {
             return std::nullopt;
         }
-        session->past.push_back({right, of});
+        session->roundsDone.push_back({right, asked});
     }
     session->current = std::move(*round);
     session->named = all[1] == 1;

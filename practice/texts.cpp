@@ -110,7 +110,7 @@ std::string UnfitNameText(std::string_view sign) {
 
 namespace {
 
-std::string Score(int right, int of) {
+std::string score(int right, int of) {
     return std::to_string(right) + " от " + std::to_string(of);
 }
 
@@ -121,15 +121,15 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 std::string RoundEndText(int right, int of) {
-    return "Край на кръга. Верни от първия опит: " + Score(right, of) + ".";
+    return "Край на кръга. Верни от първия опит: " + score(right, of) + ".";
 }
 
 std::string TestEndText(int right, int of) {
-    return "Край на проверката. Верни: " + Score(right, of) + ".";
+    return "Край на проверката. Верни: " + score(right, of) + ".";
 }
 
 std::string RoundText(int number, int right, int of) {
-    return "Кръг " + std::to_string(number) + ": " + Score(right, of) + ".";
+    return "Кръг " + std::to_string(number) + ": " + score(right, of) + ".";
 }
 
 std::string LessonLine(std::string_view title) {

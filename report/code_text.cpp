@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view Blanks = " \t\r\n\v\f";
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos) {
         return {};
@@ -21,7 +21,7 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-long long SaturatedExponent(std::string_view digits) {
+long long saturatedExponent(std::string_view digits) {
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
         digits.remove_prefix(1);
@@ -36,7 +36,7 @@ long long SaturatedExponent(std::string_view digits) {
 // std::from_chars leaves the value alone when the number lies beyond what a
 // double holds. Such a number is either huge or tiny; its decimal order
 // (where its first significant digit stands, plus its exponent) tells which.
-double OutOfRangeValue(std::string_view number) {
+double outOfRangeValue(std::string_view number) {
     const bool negative = number.front() == '-';
     if (negative) {
         number.remove_prefix(1);
@@ -45,7 +45,7 @@ double OutOfRangeValue(std::string_view number) {
     const std::string_view mantissa = number.substr(0, exponentMark);
     const long long exponent = exponentMark == std::string_view::npos
                                    ? 0
-                                   : SaturatedExponent(number.substr(exponentMark + 1));
+                                   : saturatedExponent(number.substr(exponentMark + 1));
 
     const auto point = mantissa.find('.');
     const std::string_view whole = mantissa.substr(0, point);
@@ -68,7 +68,7 @@ double OutOfRangeValue(std::string_view number) {
 // same numbers, its decimal point being always '.', except hexadecimal ones,
 // which from_chars reads only as far as their leading 0.
 // REPORT_READ_NUMBERS_WITH_STRTOD takes that path everywhere, for the tests.
-std::from_chars_result ReadNumber(std::string_view text, double& value) {
+std::from_chars_result readNumber(std::string_view text, double& value) {
 #if defined(__cpp_lib_to_chars) && !defined(REPORT_READ_NUMBERS_WITH_STRTOD)
     return std::from_chars(text.data(), text.data() + text.size(), value);
 #else
@@ -97,7 +97,7 @@ std::from_chars_result ReadNumber(std::string_view text, double& value) {
 } // namespace
 
 std::int16_t CodeFromText(std::string_view text) {
-    text = Trimmed(text);
+    text = trimmed(text);
     // from_chars takes a minus sign but not a plus sign.
     if (text.starts_with('+')) {
         text.remove_prefix(1);
@@ -111,12 +111,12 @@ std::int16_t CodeFromText(std::string_view text) {
 
     double value = 0.0;
     const char* const end = text.data() + text.size();
-    const auto [parsedTo, error] = ReadNumber(text, value);
+    const auto [parsedTo, error] = readNumber(text, value);
     if (parsedTo != end) {
         return UnreadableCode;
     }
     if (error == std::errc::result_out_of_range) {
-        value = OutOfRangeValue(text);
+        value = outOfRangeValue(text);
     } else if (error != std::errc{} || std::isnan(value)) {
         return UnreadableCode;
     }

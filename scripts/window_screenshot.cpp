@@ -31,7 +31,7 @@
 namespace {
 
 // Chooses the answer's options with clicks.
-void chooseOptions(PracticeWindow& window, const practice::Answer& answer) {
+void chooseOptions(practice_window::PracticeWindow& window, const practice::Answer& answer) {
     const std::array<const char*, practice::GroupCount> groups{"kindGroup", "meaningGroup",
                                                                "proximityGroup"};
     for (const practice::Group group : practice::Groups) {
@@ -44,13 +44,13 @@ void chooseOptions(PracticeWindow& window, const practice::Answer& answer) {
 }
 
 // Chooses the answer's options and checks it.
-void answerWith(PracticeWindow& window, const practice::Answer& answer) {
+void answerWith(practice_window::PracticeWindow& window, const practice::Answer& answer) {
     chooseOptions(window, answer);
     window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
 }
 
 // The right answer but for the meaning.
-void checkOneMistake(PracticeWindow& window) {
+void checkOneMistake(practice_window::PracticeWindow& window) {
     practice::Answer answer = practice::RightAnswer(window.round().currentRow());
     answer.meaning = (answer.meaning + 1) % 6;
     answerWith(window, answer);
@@ -85,13 +85,15 @@ lesson::Lesson directionLesson() {
 int lessonView(const QString& view, const QString& output) {
     const lesson::Lesson direction = directionLesson();
     if (view == QStringLiteral("worksheet")) {
-        return WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty() ? 0 : 1;
+        return lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty()
+                   ? 0
+                   : 1;
     }
     if (view == QStringLiteral("lesson-dialog")) {
         // The address typed for the picture is not the user's setting.
         const QTemporaryDir settings;
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-        LessonDialog dialog(100);
+        lesson_dialog::LessonDialog dialog(100);
         dialog.findChild<QLineEdit*>(QStringLiteral("title"))
             ->setText(QString::fromStdString(direction.title));
         for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -109,7 +111,8 @@ int lessonView(const QString& view, const QString& output) {
     }
     // The end of the test: every adverb right but the first two.
     practice::Setup setup = lesson::ToSetup(direction, "18.12.2026");
-    PracticeWindow window(setup, 100, nullptr, [](std::size_t) { return std::size_t{0}; });
+    practice_window::PracticeWindow window(setup, 100, nullptr,
+                                           [](std::size_t) { return std::size_t{0}; });
     window.show();
     window.findChild<QLineEdit*>(QStringLiteral("pupilName"))
         ->setText(QStringLiteral("Мария Иванова, 6 а"));
@@ -132,7 +135,7 @@ int lessonView(const QString& view, const QString& output) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The program's style, whose sizes follow the zoom.
-    zoom_style::Install();
+    window_parts::zoom_style::Install();
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fputs("usage: window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end "
@@ -157,7 +160,8 @@ int main(int argc, char* argv[]) {
             setup.questionCount = 3;
         }
         // The same questions on every run.
-        PracticeWindow window(setup, zoom, nullptr, [](std::size_t) { return std::size_t{0}; });
+        practice_window::PracticeWindow window(setup, zoom, nullptr,
+                                               [](std::size_t) { return std::size_t{0}; });
         window.show();
         checkOneMistake(window);
         if (view == QStringLiteral("practice-end")) {
@@ -176,7 +180,7 @@ int main(int argc, char* argv[]) {
     }
     const int row = arguments.size() > 2 ? arguments.at(2).toInt() : 20;
 
-    MainWindow window;
+    main_window::MainWindow window;
     window.show();
     window.findChild<QListWidget*>(QStringLiteral("List1_0"))->setCurrentRow(row);
     QApplication::processEvents();

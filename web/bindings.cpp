@@ -33,22 +33,22 @@ std::string handed;
 constexpr std::size_t Room = 2 * lesson::MaxFileSize;
 std::string given;
 
-const char* Hand(std::string text) {
+const char* hand(std::string text) {
     handed = std::move(text);
     return handed.c_str();
 }
 
-practice::Answer Chosen(int kind, int meaning, int proximity) {
+practice::Answer chosen(int kind, int meaning, int proximity) {
     return {kind, meaning, proximity};
 }
 
 // The lesson read, kept; its mistake's line, or nothing.
-const char* Opened(std::variant<lesson::Lesson, lesson::Mistake> read) {
+const char* keepOpened(std::variant<lesson::Lesson, lesson::Mistake> read) {
     if (const auto* mistake = std::get_if<lesson::Mistake>(&read)) {
-        return Hand(mistake->line);
+        return hand(mistake->line);
     }
     opened = std::get<lesson::Lesson>(std::move(read));
-    return Hand({});
+    return hand({});
 }
 
 } // namespace
@@ -68,14 +68,14 @@ EMSCRIPTEN_KEEPALIVE char* bel_given(int size) {
 // The lesson in the text given, a link's part after "#lesson=", or in the
 // bytes given, a file's; the reader's line for one that is none.
 EMSCRIPTEN_KEEPALIVE const char* bel_read_link() {
-    return Opened(lesson::ReadLink(given));
+    return keepOpened(lesson::ReadLink(given));
 }
 EMSCRIPTEN_KEEPALIVE const char* bel_read_file() {
-    return Opened(lesson::Read(given));
+    return keepOpened(lesson::Read(given));
 }
 // The lesson last read, as a link's part after "#lesson=".
 EMSCRIPTEN_KEEPALIVE const char* bel_lesson_link() {
-    return Hand(lesson::Link({}, *opened).substr(lesson::LinkFragment.size()));
+    return hand(lesson::Link({}, *opened).substr(lesson::LinkFragment.size()));
 }
 
 // What the sessions from here on ask: the program's own practice, or the
@@ -106,14 +106,14 @@ EMSCRIPTEN_KEEPALIVE void bel_end() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_screen() {
-    return Hand(web::ScreenJson(session->screen()));
+    return hand(page_screen::ScreenJson(session->screen()));
 }
 
 // The pupil's name is the text given (bel_given), whole: a C string would
 // end at a U+0000 in it, and the session would take the name cut short
 // instead of refusing it.
 EMSCRIPTEN_KEEPALIVE void bel_press(int action, int kind, int meaning, int proximity) {
-    session->press(static_cast<practice::Action>(action), Chosen(kind, meaning, proximity), given);
+    session->press(static_cast<practice::Action>(action), chosen(kind, meaning, proximity), given);
 }
 
 // The action Enter presses, `focused` being the action of the button with
@@ -129,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE int bel_enter_presses(int focused) {
 
 // What is asked before the session is thrown away; empty for nothing.
 EMSCRIPTEN_KEEPALIVE const char* bel_leaving_question() {
-    return Hand(std::string(session->leavingQuestion()));
+    return hand(std::string(session->leavingQuestion()));
 }
 
 // The result printed (Action::PrintResult): handed in, as far as the page can tell.
@@ -138,20 +138,20 @@ EMSCRIPTEN_KEEPALIVE void bel_result_kept() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_save() {
-    return Hand(session->save());
+    return hand(session->save());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_groups() {
-    return Hand(web::GroupsJson());
+    return hand(page_screen::GroupsJson());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bel_words() {
-    return Hand(web::WordsJson());
+    return hand(page_screen::WordsJson());
 }
 
 // The worksheet of the lesson last read.
 EMSCRIPTEN_KEEPALIVE const char* bel_worksheet() {
-    return Hand(web::WorksheetJson(*opened));
+    return hand(page_screen::WorksheetJson(*opened));
 }
 
 } // extern "C"

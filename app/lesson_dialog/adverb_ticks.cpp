@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace lesson_dialog {
+
 namespace {
 
 constexpr int ColumnRows = 10;
@@ -20,7 +22,7 @@ AdverbTicks::AdverbTicks(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t row = 0; row < lexicon::Adverbs.size(); ++row) {
-        auto* box = new QCheckBox(FromUtf8(lexicon::Adverbs[row].adverb), this);
+        auto* box = new QCheckBox(window_parts::FromUtf8(lexicon::Adverbs[row].adverb), this);
         box->installEventFilter(this);
         const int at = static_cast<int>(row);
         connect(box, &QCheckBox::toggled, this, [this, at](bool on) { emit ticked(at, on); });
@@ -84,3 +86,5 @@ bool AdverbTicks::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace lesson_dialog

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 
+namespace lesson_dialog {
+
 // The 37 adverbs as tick boxes, in columns of ten, as a printed list reads.
 // A screen reader speaks each box's word and, as Space ticks it, "checked"
 // (Qt's list rows are not spoken so). Tab stops at one box, the one last
@@ -30,3 +32,5 @@ private:
 
     std::vector<QCheckBox*> boxes;
 };
+
+} // namespace lesson_dialog

@@ -1,7 +1,7 @@
 #include "lesson_dialog/lesson_dialog.h"
 
 #include "adverb_ticks.h"
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/sheets.h"
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"
@@ -9,8 +9,8 @@
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/utf8.h"
-#include "window_parts/window_definition.h"
 #include "window_parts/window_zoom.h"
 
 #include <QApplication>
@@ -35,6 +35,8 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace lesson_dialog {
 
 namespace {
 
@@ -74,7 +76,7 @@ bool isPageAddress(const QString& address) {
 // A label whose mnemonic (the letter after `mnemonic` characters) takes the
 // keyboard to `buddy`, which is named for screen readers by the same words.
 QLabel* labelFor(std::string_view words, int mnemonic, QWidget* buddy, QWidget* parent) {
-    QString text = FromUtf8(words);
+    QString text = window_parts::FromUtf8(words);
     buddy->setAccessibleName(QString(text).remove(u':'));
     text.insert(mnemonic, u'&');
     auto* label = new QLabel(text, parent);
@@ -91,7 +93,7 @@ QPushButton* button(const QString& text, QWidget* parent) {
 }
 
 QString withMnemonic(std::string_view words, int at) {
-    return FromUtf8(words).insert(at, u'&');
+    return window_parts::FromUtf8(words).insert(at, u'&');
 }
 
 // Asks for the whole of what it holds: the dialog scrolls its controls only
@@ -115,12 +117,12 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , pageAddress(new QLineEdit(this))
     , pupilsLink(new QLineEdit(this))
     , status(new QLineEdit(this))
-    , startButton(button(FromUtf8(lesson::StartText), this))
+    , startButton(button(window_parts::FromUtf8(lesson::StartText), this))
     , step(zoomStep)
-    , asker(FileDialogAsker(this)) {
-    setWindowTitle(FromUtf8(lesson::DialogTitle));
-    setPalette(definition::Palette());
-    setFont(window_zoom::ScaledFont(step));
+    , asker(lesson_files::FileDialogAsker(this)) {
+    setWindowTitle(window_parts::FromUtf8(lesson::DialogTitle));
+    setPalette(window_parts::qt_definition::Palette());
+    setFont(window_parts::window_zoom::ScaledFont(step));
 
     title->setObjectName(u"title"_s);
     title->setMaxLength(static_cast<int>(lesson::MaxTitleLength));
@@ -140,7 +142,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         picks->addWidget(each, index % half, index / half);
         pickButtons.push_back(each);
     }
-    QPushButton* none = button(FromUtf8(lesson::PickNoneText), this);
+    QPushButton* none = button(window_parts::FromUtf8(lesson::PickNoneText), this);
     none->setObjectName(u"pickNone"_s);
     connect(none, &QPushButton::clicked, this, &LessonDialog::untickAll);
     picks->addWidget(none, half, 0);
@@ -149,7 +151,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     exercise->setObjectName(u"exercise"_s);
     test->setObjectName(u"test"_s);
     exercise->setChecked(true);
-    auto* modes = new QGroupBox(FromUtf8(lesson::ModeTitle), this);
+    auto* modes = new QGroupBox(window_parts::FromUtf8(lesson::ModeTitle), this);
     auto* modeRow = new QHBoxLayout(modes);
     modeRow->addWidget(exercise);
     modeRow->addWidget(test);
@@ -176,7 +178,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pupilsLink->setReadOnly(true);
     status->setObjectName(u"status"_s);
     status->setReadOnly(true);
-    status->setAccessibleName(FromUtf8(lesson::MessageName));
+    status->setAccessibleName(window_parts::FromUtf8(lesson::MessageName));
     status->setFrame(false);
 
     QPushButton* saveButton = button(withMnemonic(lesson::SaveText, 5), this);
@@ -243,7 +245,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
             left->setAccessibleDescription(QString());
         }
     });
-    window_zoom::InstallZoomKeys(
+    window_parts::window_zoom::InstallZoomKeys(
         this, [this] { return step; }, [this](int next) { setZoom(next); });
     fitScreen();
 
@@ -259,14 +261,14 @@ int LessonDialog::zoom() const {
 // largest step at which that fits its screen.
 void LessonDialog::setZoom(int percent) {
     const QSize atHundred = layout()->sizeHint() * 100 / step;
-    const int fitting = window_zoom::FittingStep(this, atHundred, percent);
+    const int fitting = window_parts::window_zoom::FittingStep(this, atHundred, percent);
     if (fitting == step) {
         return;
     }
     step = fitting;
-    setFont(window_zoom::ScaledFont(step));
+    setFont(window_parts::window_zoom::ScaledFont(step));
     fitScreen();
-    window_zoom::CentreOnScreen(this, size());
+    window_parts::window_zoom::CentreOnScreen(this, size());
 }
 
 // The frame is known only once the dialog has a window.
@@ -318,7 +320,7 @@ QString LessonDialog::message() const {
     return status->text();
 }
 
-void LessonDialog::setSavePathAsker(SavePathAsker next) {
+void LessonDialog::setSavePathAsker(lesson_files::SavePathAsker next) {
     asker = std::move(next);
 }
 
@@ -373,16 +375,16 @@ void LessonDialog::save() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path =
-        AskSavePath(asker, FromUtf8(lesson::SaveLessonCaption), title->text().trimmed(),
-                    FromUtf8(lesson::LessonFileKind), FromUtf8(lesson::FileSuffix));
+    const QString path = lesson_files::AskSavePath(
+        asker, window_parts::FromUtf8(lesson::SaveLessonCaption), title->text().trimmed(),
+        window_parts::FromUtf8(lesson::LessonFileKind), window_parts::FromUtf8(lesson::FileSuffix));
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = WriteLessonFile(lesson(), path);
-    say(mistake.isEmpty()
-            ? FromUtf8(lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
-            : mistake,
+    const QString mistake = lesson_files::WriteLessonFile(lesson(), path);
+    say(mistake.isEmpty() ? window_parts::FromUtf8(
+                                lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
+                          : mistake,
         status);
 }
 
@@ -390,16 +392,16 @@ void LessonDialog::writeWorksheet() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path =
-        AskSavePath(asker, FromUtf8(lesson::SaveWorksheetCaption), title->text().trimmed(),
-                    FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
+    const QString path = lesson_files::AskSavePath(
+        asker, window_parts::FromUtf8(lesson::SaveWorksheetCaption), title->text().trimmed(),
+        window_parts::FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
-    say(mistake.isEmpty()
-            ? FromUtf8(lesson::WorksheetWrittenText(QFileInfo(path).fileName().toStdString()))
-            : mistake,
+    const QString mistake = lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
+    say(mistake.isEmpty() ? window_parts::FromUtf8(lesson::WorksheetWrittenText(
+                                QFileInfo(path).fileName().toStdString()))
+                          : mistake,
         status);
     if (mistake.isEmpty()) {
         emit documentWritten(path);
@@ -439,7 +441,8 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialog, &LessonDialog::started, &owner,
                          [&owner, zoomStep](const lesson::Lesson& lesson) {
-                             OpenPracticeOn(owner, zoomStep, lesson::ToSetup(lesson, Today()));
+                             practice_window::OpenPracticeOn(owner, zoomStep,
+                                                             lesson::ToSetup(lesson, Today()));
                          });
         QObject::connect(dialog, &LessonDialog::documentWritten, dialog, [](const QString& path) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -450,3 +453,5 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     dialog->activateWindow();
     return dialog;
 }
+
+} // namespace lesson_dialog

@@ -1,6 +1,6 @@
 #include "lesson_dialog/lesson_start.h"
 
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/lesson.h"
 #include "lesson_files/lesson_file.h"
 #include "practice_window/practice_window.h"
@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_dialog {
+
 // As the page writes it too.
 std::string Today() {
     const QDate today = QDate::currentDate();
@@ -17,7 +19,7 @@ std::string Today() {
 }
 
 LessonStart ReadLessonStart(const QString& path) {
-    LessonReading reading = ReadLessonFile(path);
+    lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
     if (!reading.lesson) {
         return {std::nullopt, reading.mistake};
     }
@@ -28,7 +30,7 @@ void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
     LessonStart start = ReadLessonStart(path);
     if (!start.setup) {
         // The line quotes the lesson: its words are only text.
-        auto* message = TextMessageBox(
+        auto* message = window_parts::TextMessageBox(
             QMessageBox::Warning,
             QString::fromUtf8(lesson::DialogTitle.data(), std::ssize(lesson::DialogTitle)),
             start.mistake, QMessageBox::Ok, &owner);
@@ -37,5 +39,7 @@ void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
         message->open();
         return;
     }
-    OpenPracticeOn(owner, zoomStep, std::move(*start.setup));
+    practice_window::OpenPracticeOn(owner, zoomStep, std::move(*start.setup));
 }
+
+} // namespace lesson_dialog

@@ -13,13 +13,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_files {
+
 namespace {
 
 // The file, or the folder given in its place, by its last name.
 QString named(const QString& path, const QString& line) {
     const QString clean = QDir::cleanPath(path);
     const QString name = QFileInfo(clean).fileName();
-    return u"„%1“: %2"_s.arg(QuotedText(name.isEmpty() ? clean : name), line);
+    return u"„%1“: %2"_s.arg(shell::QuotedText(name.isEmpty() ? clean : name), line);
 }
 
 // What is at the path when it is no file to read, said before it is
@@ -82,7 +84,9 @@ QString WriteLessonFile(const lesson::Lesson& lesson, const QString& path) {
         return QString::fromStdString(mistake);
     }
     const std::string bytes = lesson::Write(lesson);
-    return SaveFile(path, [&bytes](QIODevice& device) {
+    return saved_file::SaveFile(path, [&bytes](QIODevice& device) {
         return device.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
     });
 }
+
+} // namespace lesson_files

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_files {
+
 namespace {
 
 // Device units per point: fine enough for hairlines and small type.
@@ -206,7 +208,7 @@ template <typename Draw> bool drawPdf(QIODevice& device, const QString& title, c
 
 } // namespace
 
-FileContents WorksheetPdf(const lesson::Worksheet& sheet) {
+saved_file::FileContents WorksheetPdf(const lesson::Worksheet& sheet) {
     return [sheet](QIODevice& device) {
         return drawPdf(device, text(sheet.title), [&sheet](Pages& pages) {
             pages.paragraph(text(sheet.title), paperFont(18, true), 3);
@@ -221,14 +223,14 @@ FileContents WorksheetPdf(const lesson::Worksheet& sheet) {
 }
 
 QString PaperFontMissing() {
-    return withoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
+    return shell::WithoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
 }
 
 QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
     if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
         return missing;
     }
-    return SaveFile(path, WorksheetPdf(sheet));
+    return saved_file::SaveFile(path, WorksheetPdf(sheet));
 }
 
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
@@ -236,7 +238,7 @@ QString WriteResultPdf(const QString& title, const QString& heading, const QStri
     if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
         return missing;
     }
-    return SaveFile(path, [&](QIODevice& device) {
+    return saved_file::SaveFile(path, [&](QIODevice& device) {
         return drawPdf(device, title, [&heading, &body](Pages& pages) {
             pages.paragraph(heading, paperFont(16, true), 4);
             const QStringList lines = QString(body).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
@@ -246,3 +248,5 @@ QString WriteResultPdf(const QString& title, const QString& heading, const QStri
         });
     });
 }
+
+} // namespace lesson_files

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_files {
+
 SavePathAsker FileDialogAsker(QWidget* parent) {
     return [parent](const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
@@ -24,3 +26,5 @@ QString AskSavePath(const SavePathAsker& asker, const QString& caption, QString 
     }
     return path;
 }
+
+} // namespace lesson_files

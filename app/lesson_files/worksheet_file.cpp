@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace lesson_files {
+
 int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     // No display is needed, nor asked for, whatever the environment names:
     // on Linux the offscreen platform, which finds the fonts through
@@ -37,15 +39,17 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     const LessonReading reading = ReadLessonFile(lessonPath);
     QString mistake = reading.lesson ? PaperFontMissing() : reading.mistake;
     if (reading.lesson && mistake.isEmpty()) {
-        const FileContents pdf = WorksheetPdf(lesson::MakeWorksheet(*reading.lesson));
+        const saved_file::FileContents pdf = WorksheetPdf(lesson::MakeWorksheet(*reading.lesson));
         // "-", as command-line tools take it: standard output. The lesson
         // itself, by whatever name, is never written over.
-        mistake =
-            outputPath == u"-"_s ? WriteStandardOutput(pdf) : SaveFile(outputPath, pdf, lessonPath);
+        mistake = outputPath == u"-"_s ? saved_file::WriteStandardOutput(pdf)
+                                       : saved_file::SaveFile(outputPath, pdf, lessonPath);
     }
     if (!mistake.isEmpty()) {
-        writeOutput(stderr, u"bel-adverbs: "_s + mistake + u'\n');
+        shell::WriteOutput(stderr, u"bel-adverbs: "_s + mistake + u'\n');
         return 2;
     }
     return 0;
 }
+
+} // namespace lesson_files

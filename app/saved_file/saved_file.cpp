@@ -1,8 +1,7 @@
 #include "saved_file/saved_file.h"
 
-#include "system_file.h"
-
 #include "outside_text/outside_text.h"
+#include "system_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,8 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace saved_file {
 
 namespace {
 
@@ -192,3 +193,5 @@ QString WriteStandardOutput(const FileContents& contents) {
     }
     return failure ? u"стандартният изход: "_s + words(*failure) : QString();
 }
+
+} // namespace saved_file

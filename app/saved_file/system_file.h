@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace saved_file {
+
 enum class Reason {
     Unknown,
     NoSpace,
@@ -46,3 +48,5 @@ bool SyncToDisk(int handle);
 // change line ends.
 bool StandardOutputIsTerminal();
 void MakeStandardOutputBinary();
+
+} // namespace saved_file

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace saved_file {
+
 namespace {
 
 bool statOf(const QString& path, struct stat& status) {
@@ -77,3 +79,5 @@ bool StandardOutputIsTerminal() {
 }
 
 void MakeStandardOutputBinary() {}
+
+} // namespace saved_file

@@ -7,6 +7,8 @@
 #include <io.h>
 #include <windows.h>
 
+namespace saved_file {
+
 namespace {
 
 // NTFS's quota, as Windows names it; MinGW's headers lack the name.
@@ -112,3 +114,5 @@ bool StandardOutputIsTerminal() {
 void MakeStandardOutputBinary() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
+
+} // namespace saved_file

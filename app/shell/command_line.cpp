@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace shell {
+
 namespace {
 
 // Qt's own options, as its libraries take them out of the command line
@@ -302,3 +304,5 @@ QString Usage() {
 QString VersionLine() {
     return u"bel-adverbs "_s + QStringLiteral(BEL_ADVERBS_VERSION);
 }
+
+} // namespace shell

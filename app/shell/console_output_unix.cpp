@@ -1,6 +1,10 @@
 #include "shell/console_output.h"
 
-bool writeOutput(std::FILE* stream, const QString& text) {
+namespace shell {
+
+bool WriteOutput(std::FILE* stream, const QString& text) {
     const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
     return std::fflush(stream) == 0 && written;
 }
+
+} // namespace shell

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace shell {
+
 namespace {
 
 bool writeToConsole(HANDLE console, const QString& text) {
@@ -48,7 +50,7 @@ HANDLE parentConsole() {
 
 } // namespace
 
-bool writeOutput(std::FILE* stream, const QString& text) {
+bool WriteOutput(std::FILE* stream, const QString& text) {
     // A program without a console of its own is handed a standard handle
     // only when its output is redirected, or by a parent that shares its own.
     const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
@@ -61,3 +63,5 @@ bool writeOutput(std::FILE* stream, const QString& text) {
     // Started where nobody reads it: nothing is lost.
     return console == INVALID_HANDLE_VALUE || writeToConsole(console, text);
 }
+
+} // namespace shell

@@ -8,7 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-QString withoutCyrillicFont(const QFont& font, const QString& texts) {
+namespace shell {
+
+QString WithoutCyrillicFont(const QFont& font, const QString& texts) {
     // The face the first layout resolves anyway.
     const QString family = QFontInfo(font).family();
     if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
@@ -18,9 +20,11 @@ QString withoutCyrillicFont(const QFont& font, const QString& texts) {
         .arg(texts);
 }
 
-void warnWithoutCyrillicFont(const QFont& font) {
-    const QString missing = withoutCyrillicFont(font, u"текстовете в прозореца"_s);
+void WarnWithoutCyrillicFont(const QFont& font) {
+    const QString missing = WithoutCyrillicFont(font, u"текстовете в прозореца"_s);
     if (!missing.isEmpty()) {
-        writeOutput(stderr, u"bel-adverbs: "_s + missing + u'\n');
+        WriteOutput(stderr, u"bel-adverbs: "_s + missing + u'\n');
     }
 }
+
+} // namespace shell

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace shell {
+
 namespace {
 
 bool usableToken(const QString& token) {
@@ -50,3 +52,5 @@ std::optional<LaterStart> ReadHandOver(const QByteArray& bytes) {
     }
     return start;
 }
+
+} // namespace shell

@@ -12,6 +12,8 @@
 #include <optional>
 #include <xcb/xcb.h>
 
+namespace shell {
+
 namespace {
 
 // The few calls of libxcb this needs, looked up when a later start is
@@ -131,3 +133,5 @@ void FinishLaunch(QWindow* window, const LaterStart& start) {
         window->requestActivate();
     }
 }
+
+} // namespace shell

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace shell {
+
 struct PrivateFolder {
     QByteArray path; // empty when no folder will do
     QString whyNone; // then, in a few words of Bulgarian, why
@@ -19,4 +21,6 @@ struct PrivateFolder {
 // when another user holds that name or can reach into that folder, in the
 // user's cache folder. `room` is the length of the longest name to be put in
 // it: the folder is taken only if a socket's address still fits.
-PrivateFolder privateFolder(qsizetype room);
+PrivateFolder MakePrivateFolder(qsizetype room);
+
+} // namespace shell

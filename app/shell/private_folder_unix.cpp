@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace shell {
+
 namespace {
 
 bool isPrivate(const QByteArray& path) {
@@ -48,7 +50,7 @@ QByteArray hostName() {
 
 } // namespace
 
-PrivateFolder privateFolder(qsizetype room) {
+PrivateFolder MakePrivateFolder(qsizetype room) {
     const auto fits = [room](const QByteArray& folder) {
         return !folder.isEmpty() &&
                folder.size() + 1 + room < qsizetype(sizeof sockaddr_un::sun_path);
@@ -79,3 +81,5 @@ PrivateFolder privateFolder(qsizetype room) {
             u"не дава място само за този потребител"_s.arg(QFile::decodeName(temporary),
                                                            QFile::decodeName(cache))};
 }
+
+} // namespace shell

@@ -7,7 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-void installQtTranslation() {
+namespace shell {
+
+void InstallQtTranslation() {
     for (const QString& folder : {QCoreApplication::applicationDirPath() + u"/translations"_s,
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         const QString file = folder + u"/qtbase_bg.qm"_s;
@@ -21,3 +23,5 @@ void installQtTranslation() {
         }
     }
 }
+
+} // namespace shell

@@ -9,7 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-void dropUnusableScaleFactor() {
+namespace shell {
+
+void DropUnusableScaleFactor() {
     const QByteArray value = qgetenv("QT_SCALE_FACTOR");
     bool isNumber = false;
     const double factor = value.toDouble(&isNumber);
@@ -21,9 +23,11 @@ void dropUnusableScaleFactor() {
     constexpr qsizetype Shown = 40;
     const QString typed =
         QString::fromLocal8Bit(value.left(Shown)) + (value.size() > Shown ? u"…"_s : QString());
-    writeOutput(stderr, u"bel-adverbs: QT_SCALE_FACTOR=%1 не може да се използва: иска число от "
+    WriteOutput(stderr, u"bel-adverbs: QT_SCALE_FACTOR=%1 не може да се използва: иска число от "
                         u"%2 до %3, затова прозорецът се отваря без него\n"_s.arg(typed)
                             .arg(MinScaleFactor)
                             .arg(MaxScaleFactor));
     qunsetenv("QT_SCALE_FACTOR");
 }
+
+} // namespace shell

@@ -31,6 +31,8 @@ using namespace Qt::StringLiterals;
 // library and the Kerberos and proxy libraries it pulls in would add about
 // 5 % to every start-up for one connection attempt.
 
+namespace shell {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcInstance, "bel-adverbs.instance", QtWarningMsg)
@@ -59,7 +61,7 @@ constexpr char Accepted = '\x01';
 constexpr char Refused = '\x02';
 
 void say(const QString& line) {
-    writeOutput(stderr, u"bel-adverbs: "_s + line + u'\n');
+    WriteOutput(stderr, u"bel-adverbs: "_s + line + u'\n');
 }
 
 QString lastError() {
@@ -241,7 +243,7 @@ QString displayOfThisCopy(const QString& displayArgument) {
 
 } // namespace
 
-QString channelFileName(const QString& display) {
+QString ChannelFileName(const QString& display) {
     QString session = oneSpelling(display);
     for (QChar& character : session) {
         if (!character.isLetterOrNumber() && character != u'.' && character != u'-') {
@@ -255,8 +257,8 @@ namespace {
 
 // The socket's path for `display`, or, when there is none, why.
 PrivateFolder channelPlace(const QString& display) {
-    const QByteArray name = QFile::encodeName(channelFileName(display));
-    PrivateFolder place = privateFolder(name.size());
+    const QByteArray name = QFile::encodeName(ChannelFileName(display));
+    PrivateFolder place = MakePrivateFolder(name.size());
     if (!place.path.isEmpty()) {
         place.path += '/' + name;
     }
@@ -265,7 +267,7 @@ PrivateFolder channelPlace(const QString& display) {
 
 } // namespace
 
-QByteArray channelPath(const QString& display) {
+QByteArray ChannelPath(const QString& display) {
     return channelPlace(display).path;
 }
 
@@ -447,3 +449,5 @@ void SingleInstance::listen() {
         });
     });
 }
+
+} // namespace shell

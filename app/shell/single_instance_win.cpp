@@ -13,6 +13,8 @@
 // After windows.h, whose declarations it uses.
 #include <sddl.h>
 
+namespace shell {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcInstance, "bel-adverbs.instance", QtWarningMsg)
@@ -27,7 +29,7 @@ constexpr ULONG_PTR RequestTag = 0x62656c61;
 constexpr DWORD MaxRequestBytes = MaxHandOverBytes;
 
 void say(const QString& line) {
-    writeOutput(stderr, QStringLiteral("bel-adverbs: ") + line + u'\n');
+    WriteOutput(stderr, QStringLiteral("bel-adverbs: ") + line + u'\n');
 }
 
 // The user's security identifier as text ("S-1-5-21-..."); empty if unknown.
@@ -181,3 +183,5 @@ void SingleInstance::listen() {
     SetWindowLongPtrW(channel->receiver, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     qCDebug(lcInstance) << "listening at" << QString::fromStdWString(channel->name);
 }
+
+} // namespace shell

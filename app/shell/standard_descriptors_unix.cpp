@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-void openClosedStandardDescriptors() {
+namespace shell {
+
+void OpenClosedStandardDescriptors() {
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
         if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
             // The lowest free number: this one, as those below are open.
@@ -12,3 +14,5 @@ void openClosedStandardDescriptors() {
         }
     }
 }
+
+} // namespace shell

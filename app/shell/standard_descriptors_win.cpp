@@ -1,5 +1,9 @@
 #include "shell/standard_descriptors.h"
 
+namespace shell {
+
 // A Windows program's standard handles are not numbers that a connection
 // could take: nothing to do.
-void openClosedStandardDescriptors() {}
+void OpenClosedStandardDescriptors() {}
+
+} // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/start_arguments.h"
 
+namespace shell {
+
 QStringList StartArguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
@@ -7,3 +9,5 @@ QStringList StartArguments(int argc, char* argv[]) {
     }
     return arguments;
 }
+
+} // namespace shell

@@ -6,6 +6,8 @@
 // After windows.h, whose declarations it uses.
 #include <shellapi.h>
 
+namespace shell {
+
 QStringList StartArguments(int argc, char* argv[]) {
     QStringList arguments;
     int count = 0;
@@ -23,3 +25,5 @@ QStringList StartArguments(int argc, char* argv[]) {
     LocalFree(words);
     return arguments;
 }
+
+} // namespace shell

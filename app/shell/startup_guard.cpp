@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace shell {
+
 namespace {
 
 struct HeldMessage {
@@ -73,7 +75,7 @@ QString qtsLines(const HeldMessage& message) {
 }
 
 [[noreturn]] void endStart(const QString& text) {
-    writeOutput(stderr, text);
+    WriteOutput(stderr, text);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -111,7 +113,7 @@ bool aboutTheRuntimeFolder(const HeldMessage& message) {
 
 } // namespace
 
-void holdStartupMessages() {
+void HoldStartupMessages() {
     previousHandler = qInstallMessageHandler(holdMessage);
     constructed = false;
     watchdog = std::thread([] {
@@ -123,7 +125,7 @@ void holdStartupMessages() {
     });
 }
 
-void releaseStartupMessages() {
+void ReleaseStartupMessages() {
     {
         const std::lock_guard lock(watchMutex);
         constructed = true;
@@ -139,3 +141,5 @@ void releaseStartupMessages() {
     }
     heldMessages.clear();
 }
+
+} // namespace shell

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-void paintFocusRing(QFrame* control) {
+namespace window_parts {
+
+void PaintFocusRing(QFrame* control) {
     // As wide as the frame it covers, which grows with the zoom, and never
     // under 1 pixel.
     const int width = std::max(1, control->frameWidth());
@@ -17,3 +19,5 @@ void paintFocusRing(QFrame* control) {
     painter.setClipRegion(ring);
     painter.drawRect(outer);
 }
+
+} // namespace window_parts

@@ -3,6 +3,8 @@
 #include "window_parts/focus_ring.h"
 #include "window_parts/quiet_scroll_bar.h"
 
+namespace window_parts {
+
 OutputBox::OutputBox(QWidget* parent)
     : QPlainTextEdit(parent) {
     setVerticalScrollBar(new QuietScrollBar(Qt::Vertical));
@@ -13,7 +15,7 @@ OutputBox::OutputBox(QWidget* parent)
 bool OutputBox::event(QEvent* event) {
     const bool handled = QPlainTextEdit::event(event);
     if (event->type() == QEvent::Paint && hasFocus()) {
-        paintFocusRing(this);
+        PaintFocusRing(this);
     }
     return handled;
 }
@@ -27,3 +29,5 @@ void OutputBox::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     update();
 }
+
+} // namespace window_parts

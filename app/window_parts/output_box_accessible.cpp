@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace window_parts {
+
 OutputBoxAccessible::OutputBoxAccessible(QPlainTextEdit* box)
     : QAccessibleWidget(box, QAccessible::EditableText) {}
 
@@ -202,3 +204,5 @@ QString OutputBoxAccessible::attributes(int offset, int* startOffset, int* endOf
     *endOffset = count;
     return {};
 }
+
+} // namespace window_parts

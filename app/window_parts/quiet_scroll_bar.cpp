@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QStyle>
 
+namespace window_parts {
+
 bool QuietScrollBar::event(QEvent* event) {
     const bool handled = QScrollBar::event(event);
     // After the style's polish, which takes the attribute from every widget.
@@ -20,3 +22,5 @@ void QuietScrollBar::sliderChange(SliderChange change) {
     }
     QScrollBar::sliderChange(change);
 }
+
+} // namespace window_parts

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace window_parts {
+
 QMessageBox* TextMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                             QMessageBox::StandardButtons buttons, QWidget* parent) {
     auto* box = new QMessageBox(icon, title, QString(), buttons, parent);
@@ -13,3 +15,5 @@ QMessageBox* TextMessageBox(QMessageBox::Icon icon, const QString& title, const 
     box->setText(text);
     return box;
 }
+
+} // namespace window_parts

@@ -1,6 +1,6 @@
 #include "window_parts/window_zoom.h"
 
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "zoom/zoom.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace window_zoom {
+namespace window_parts::window_zoom {
 
 namespace {
 
@@ -93,7 +93,7 @@ int FittingStep(const QWidget* window, QSize client, int percent) {
 }
 
 QFont ScaledFont(int step) {
-    QFont font = definition::Font();
+    QFont font = window_parts::qt_definition::Font();
     font.setPointSizeF(font.pointSizeF() * step / 100);
     return font;
 }
@@ -110,4 +110,4 @@ void CentreOnScreen(QWidget* window, QSize client) {
     window->move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
 }
 
-} // namespace window_zoom
+} // namespace window_parts::window_zoom

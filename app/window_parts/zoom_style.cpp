@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace zoom_style {
+namespace window_parts::zoom_style {
 
 namespace {
 
@@ -138,4 +138,4 @@ int StepOf(const QWidget* widget) {
     return zoom::Steps.front();
 }
 
-} // namespace zoom_style
+} // namespace window_parts::zoom_style

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool OneLine(const lesson::Mistake& mistake) {
+bool oneLine(const lesson::Mistake& mistake) {
     return !mistake.line.empty() && mistake.line.back() == '.' &&
            mistake.line.find('\n') == std::string::npos;
 }
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto asLink = lesson::ReadLink(bytes);
     if (const auto* mistake = std::get_if<lesson::Mistake>(&asLink);
-        mistake && !OneLine(*mistake)) {
+        mistake && !oneLine(*mistake)) {
         __builtin_trap();
     }
     if (const auto* linked = std::get_if<lesson::Lesson>(&asLink)) {

@@ -22,7 +22,7 @@ namespace {
 using nlohmann::json;
 
 // The JSON text parsed, or a trap.
-json Parsed(const std::string& text) {
+json parsedOrTrap(const std::string& text) {
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded() || text.find('<') != std::string::npos) {
         __builtin_trap();
@@ -30,7 +30,7 @@ json Parsed(const std::string& text) {
     return parsed;
 }
 
-void Same(const json& parsed, const char* name, const std::string& text) {
+void same(const json& parsed, const char* name, const std::string& text) {
     const auto member = parsed.find(name);
     if (member == parsed.end() || !member->is_string() ||
         member->get_ref<const std::string&>() != text) {
@@ -38,20 +38,20 @@ void Same(const json& parsed, const char* name, const std::string& text) {
     }
 }
 
-void CheckScreen(const practice::Screen& screen) {
-    const json parsed = Parsed(web::ScreenJson(screen));
-    Same(parsed, "title", screen.title);
-    Same(parsed, "progress", screen.progress);
-    Same(parsed, "adverb", screen.adverb);
-    Same(parsed, "verdict", screen.verdict);
-    Same(parsed, "body", screen.body);
-    Same(parsed, "heading", screen.heading);
-    Same(parsed, "rounds", screen.rounds);
-    Same(parsed, "announcement", screen.announcement);
+void checkScreen(const practice::Screen& screen) {
+    const json parsed = parsedOrTrap(page_screen::ScreenJson(screen));
+    same(parsed, "title", screen.title);
+    same(parsed, "progress", screen.progress);
+    same(parsed, "adverb", screen.adverb);
+    same(parsed, "verdict", screen.verdict);
+    same(parsed, "body", screen.body);
+    same(parsed, "heading", screen.heading);
+    same(parsed, "rounds", screen.rounds);
+    same(parsed, "announcement", screen.announcement);
 }
 
 // A text field gives UTF-8, as the page's script hands it over.
-bool IsUtf8(std::string_view text) {
+bool isUtf8(std::string_view text) {
     try {
         static_cast<void>(json(std::string(text)).dump());
         return true;
@@ -69,13 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view pupil = nul == std::string_view::npos
                                        ? std::string_view("Мария Иванова, 5 а")
                                        : input.substr(nul + 1);
-    if (!IsUtf8(pupil)) {
+    if (!isUtf8(pupil)) {
         return 0;
     }
 
     static const bool fixedOnes = [] {
-        Parsed(web::GroupsJson());
-        Parsed(web::WordsJson());
+        parsedOrTrap(page_screen::GroupsJson());
+        parsedOrTrap(page_screen::WordsJson());
         return true;
     }();
     static_cast<void>(fixedOnes);
@@ -83,18 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     practice::Setup setup;
     const auto read = lesson::Read(file);
     if (const auto* lesson = std::get_if<lesson::Lesson>(&read)) {
-        const json sheet = Parsed(web::WorksheetJson(*lesson));
-        Same(sheet, "title", lesson->title);
+        const json sheet = parsedOrTrap(page_screen::WorksheetJson(*lesson));
+        same(sheet, "title", lesson->title);
         setup = lesson::ToSetup(*lesson, "02.01.2027");
     }
     practice::Session session(setup, [](std::size_t bound) { return bound / 2; });
-    CheckScreen(session.screen());
+    checkScreen(session.screen());
     // Each question refused for an empty answer, then answered wrongly or
     // rightly by turns, until the end.
     session.enter({}, {});
-    CheckScreen(session.screen());
+    checkScreen(session.screen());
     session.enter({}, pupil);
-    CheckScreen(session.screen());
+    checkScreen(session.screen());
     for (int step = 0; step < 200 && session.screen().phase != practice::Phase::Finished; ++step) {
         const int row = session.round().currentRow();
         practice::Answer answer = practice::RightAnswer(row);
@@ -102,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             answer.kind = answer.kind == 0 ? 1 : 0;
         }
         session.enter({}, pupil);
-        CheckScreen(session.screen());
+        checkScreen(session.screen());
         session.enter(answer, pupil);
-        CheckScreen(session.screen());
+        checkScreen(session.screen());
         session.enter(answer, pupil);
-        CheckScreen(session.screen());
+        checkScreen(session.screen());
     }
     return 0;
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-practice::Setup Lesson(practice::Mode mode, std::vector<int> rows, int questions) {
+practice::Setup lesson(practice::Mode mode, std::vector<int> rows, int questions) {
     practice::Setup setup;
     setup.title = "Наречия за време";
     setup.rows = std::move(rows);
@@ -30,21 +30,21 @@ practice::Setup Lesson(practice::Mode mode, std::vector<int> rows, int questions
     return setup;
 }
 
-practice::Setup SetupAt(int index) {
+practice::Setup setupAt(int index) {
     switch (index) {
     case 1:
-        return Lesson(practice::Mode::Test, {3, 7, 12, 20}, 3);
+        return lesson(practice::Mode::Test, {3, 7, 12, 20}, 3);
     case 2:
-        return Lesson(practice::Mode::Exercise, {0, 1, 2}, 3);
+        return lesson(practice::Mode::Exercise, {0, 1, 2}, 3);
     case 3:
-        return Lesson(practice::Mode::Test, {}, 37);
+        return lesson(practice::Mode::Test, {}, 37);
     default:
         return {};
     }
 }
 
 // The same draws on every run, so that a failing input fails again.
-practice::RandomSource Fixed() {
+practice::RandomSource fixed() {
     return [state = std::uint64_t{1}](std::size_t bound) mutable {
         state = state * 6364136223846793005u + 1442695040888963407u;
         return static_cast<std::size_t>(state >> 33) % bound;
@@ -59,14 +59,14 @@ struct Input {
     bool named;
 };
 
-int Choice(FuzzedDataProvider& data, practice::Group group) {
+int choice(FuzzedDataProvider& data, practice::Group group) {
     const auto options = static_cast<int>(practice::OptionLabels(group).size());
     return data.ConsumeIntegralInRange<int>(practice::NoChoice, options - 1);
 }
 
 // What every screen keeps to: buttons to go on with, the focus on one of
 // them when it is on a button, the adverb while one is asked.
-void CheckScreen(const practice::Screen& screen) {
+void checkScreen(const practice::Screen& screen) {
     const auto& actions = screen.actions;
     const bool focusShown =
         screen.focus.target != practice::Focus::Target::Button ||
@@ -79,9 +79,9 @@ void CheckScreen(const practice::Screen& screen) {
     }
 }
 
-void CheckSaves(const practice::Session& session, const practice::Setup& setup) {
+void checkSaves(const practice::Session& session, const practice::Setup& setup) {
     const std::string saved = session.save();
-    const auto again = practice::Session::Restore(saved, setup, Fixed());
+    const auto again = practice::Session::Restore(saved, setup, fixed());
     if (!again || again->save() != saved) {
         __builtin_trap();
     }
@@ -91,26 +91,26 @@ void CheckSaves(const practice::Session& session, const practice::Setup& setup) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    const practice::Setup setup = SetupAt(data.ConsumeIntegralInRange<int>(0, 3));
+    const practice::Setup setup = setupAt(data.ConsumeIntegralInRange<int>(0, 3));
     std::vector<Input> inputs(data.ConsumeIntegralInRange<std::size_t>(0, 16));
     for (Input& input : inputs) {
         input.enter = data.ConsumeBool();
         input.shown = data.ConsumeBool();
         input.button = data.ConsumeIntegral<std::uint8_t>();
         for (const practice::Group group : practice::Groups) {
-            input.answer.choice(group) = Choice(data, group);
+            input.answer.choice(group) = choice(data, group);
         }
         input.named = data.ConsumeBool();
     }
     const std::string saved = data.ConsumeRemainingBytesAsString();
 
-    auto restored = practice::Session::Restore(saved, setup, Fixed());
+    auto restored = practice::Session::Restore(saved, setup, fixed());
     if (!restored) {
         return 0;
     }
     practice::Session& session = *restored;
-    CheckScreen(session.screen());
-    CheckSaves(session, setup);
+    checkScreen(session.screen());
+    checkSaves(session, setup);
     constexpr std::array<practice::Action, 8> all{
         practice::Action::Start,      practice::Action::Check,      practice::Action::Next,
         practice::Action::NewRound,   practice::Action::AllRows,    practice::Action::RepeatMissed,
@@ -133,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 __builtin_trap();
             }
         }
-        CheckScreen(session.screen());
-        CheckSaves(session, setup);
+        checkScreen(session.screen());
+        checkSaves(session, setup);
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 #include "lesson/base64.h"
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/lesson.h"
 #include "lesson/sheets.h"
 #include "lexicon/lexicon.h"

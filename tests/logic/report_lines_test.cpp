@@ -20,7 +20,7 @@ struct Lines {
     RecordingTextBox box;
     report::AdverbReport report{{unused, unused, unused, unused}, {box}};
 
-    QString text() const { return fromUtf8(box.text); }
+    QString text() const { return FromUtf8(box.text); }
 };
 
 } // namespace
@@ -126,7 +126,7 @@ private slots:
         report.AppendKind(1);
         report.AppendMeaning(5);
         report.AppendProximity(1);
-        QCOMPARE(fromUtf8(box.text),
+        QCOMPARE(FromUtf8(box.text),
                  u"Вид: въпросително\r\n# за посока# и за отдалеченост#\r\n#"_s);
     }
 };

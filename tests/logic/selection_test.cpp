@@ -38,7 +38,7 @@ private slots:
         for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
             const QStringList lines = form.clickRow(row).split(u"\r\n"_s);
             QCOMPARE(lines.size(), 4);
-            QCOMPARE(lines[0], u"Наречие: "_s + fromUtf8(form.lists[0].rows.at(row)));
+            QCOMPARE(lines[0], u"Наречие: "_s + FromUtf8(form.lists[0].rows.at(row)));
             QVERIFY2(lines[1].size() > u"Вид: "_s.size(), qPrintable(lines[1]));
             QVERIFY2(lines[2].startsWith(u" за "_s) && lines[2].size() > 4, qPrintable(lines[2]));
             QVERIFY(lines[3].isEmpty());

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, heard);
         const auto entry = std::find_if(
             lexicon::Adverbs.begin(), lexicon::Adverbs.end(),
-            [&](const lexicon::AdverbEntry& row) { return fromUtf8(row.adverb) == adverb; });
+            [&](const lexicon::AdverbEntry& row) { return FromUtf8(row.adverb) == adverb; });
         QVERIFY2(entry != lexicon::Adverbs.end(), qPrintable(adverb));
         QCOMPARE(spokenFor(*entry), heard);
     }
@@ -83,13 +83,13 @@ private slots:
         QSet<QString> heard;
         for (const lexicon::AdverbEntry& entry : lexicon::Adverbs) {
             const QString text = spokenFor(entry);
-            const QString adverb = fromUtf8(entry.adverb);
-            QString wanted = fromUtf8(report::KindLabels.at(std::size_t(entry.kindCode))) +
+            const QString adverb = FromUtf8(entry.adverb);
+            QString wanted = FromUtf8(report::KindLabels.at(std::size_t(entry.kindCode))) +
                              u", за "_s +
-                             fromUtf8(report::MeaningLabels.at(std::size_t(entry.meaningCode)));
+                             FromUtf8(report::MeaningLabels.at(std::size_t(entry.meaningCode)));
             if (entry.proximityCode == 0 || entry.proximityCode == 1) {
                 wanted += u" и за "_s +
-                          fromUtf8(report::ProximityLabels.at(std::size_t(entry.proximityCode)));
+                          FromUtf8(report::ProximityLabels.at(std::size_t(entry.proximityCode)));
             }
             QCOMPARE(text, wanted);
             QVERIFY2(!heard.contains(text), qPrintable(adverb));

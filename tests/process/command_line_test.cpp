@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-using Request = CommandLine::Request;
+using Request = shell::CommandLine::Request;
 
 // Where the real program's output goes: pipes, or files (as with "> file").
 enum class Into { Pipes, Files };
@@ -147,7 +147,8 @@ private slots:
         QFETCH(Request, request);
         QFETCH(int, zoom);
         QFETCH(QString, named);
-        const CommandLine command = ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
+        const shell::CommandLine command =
+            shell::ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
         QCOMPARE(command.request, request);
         QCOMPARE(command.zoom, zoom);
         if (request == Request::Mistake) {
@@ -183,7 +184,8 @@ private slots:
         QFETCH(Request, request);
         QFETCH(bool, practice);
         QFETCH(int, zoom);
-        const CommandLine command = ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
+        const shell::CommandLine command =
+            shell::ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
         QCOMPARE(command.request, request);
         QCOMPARE(command.practice, practice);
         QCOMPARE(command.zoom, zoom);
@@ -251,7 +253,8 @@ private slots:
         QFETCH(QString, worksheet);
         QFETCH(QString, output);
         QFETCH(QString, named);
-        const CommandLine command = ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
+        const shell::CommandLine command =
+            shell::ParseCommandLine(QStringList{u"bel-adverbs"_s} + arguments);
         QCOMPARE(command.request, request);
         QCOMPARE(command.lessonPath, lesson);
         QCOMPARE(command.worksheetLesson, worksheet);
@@ -270,7 +273,7 @@ private slots:
         QTest::addColumn<QString>("said"); // what a mistake says
         const QString program = u"bel-adverbs"_s;
         const QString zoom = u"--zoom"_s;
-        const qsizetype digits = MaxArgumentCharacters - program.size() - zoom.size();
+        const qsizetype digits = shell::MaxArgumentCharacters - program.size() - zoom.size();
         const QString tooLong = u"твърде дълъг"_s;
         QTest::newRow("a --zoom of all the characters")
             << QStringList{program, zoom, QString(digits, u'9')} << Request::OpenWindow
@@ -279,22 +282,22 @@ private slots:
             << QStringList{program, zoom, QString(digits + 1, u'9')} << Request::Mistake << tooLong;
         // Taken for their number: their mistake is an option given twice.
         QTest::newRow("all the words")
-            << QStringList{program} + QStringList(MaxArguments - 1, u"--practice"_s)
+            << QStringList{program} + QStringList(shell::MaxArguments - 1, u"--practice"_s)
             << Request::Mistake << u"„--practice“ е дадена повече от веднъж"_s;
         QTest::newRow("one word more")
-            << QStringList{program} + QStringList(MaxArguments, u"--practice"_s) << Request::Mistake
-            << tooLong;
+            << QStringList{program} + QStringList(shell::MaxArguments, u"--practice"_s)
+            << Request::Mistake << tooLong;
         // Qt's options are not handed over, and do not count.
         QTest::newRow("Qt's options beside it")
-            << QStringList{program, u"-qwindowtitle"_s, QString(MaxArgumentCharacters, u't'), zoom,
-                           u"150"_s}
+            << QStringList{program, u"-qwindowtitle"_s, QString(shell::MaxArgumentCharacters, u't'),
+                           zoom, u"150"_s}
             << Request::OpenWindow << QString();
     }
     void longestCommandLine() {
         QFETCH(QStringList, arguments);
         QFETCH(Request, request);
         QFETCH(QString, said);
-        const CommandLine command = ParseCommandLine(arguments);
+        const shell::CommandLine command = shell::ParseCommandLine(arguments);
         QCOMPARE(command.request, request);
         QVERIFY2(said.isEmpty() ? command.mistake.isEmpty() : command.mistake.contains(said),
                  qPrintable(command.mistake));
@@ -304,14 +307,14 @@ private slots:
         const QStringList arguments{u"bel-adverbs"_s, u"-display"_s, u":5.0"_s,
                                     u"--zoom"_s,      u"150"_s,      u"--style"_s,
                                     u"-x"_s,          u"-reverse"_s, u"w.bel-lesson"_s};
-        QCOMPARE(ProgramArguments(arguments),
+        QCOMPARE(shell::ProgramArguments(arguments),
                  (QStringList{u"bel-adverbs"_s, u"--zoom"_s, u"150"_s, u"w.bel-lesson"_s}));
-        QCOMPARE(DisplayArgument(arguments), u":5.0"_s);
-        QCOMPARE(DisplayArgument({u"bel-adverbs"_s, u"--zoom"_s, u"150"_s}), QString());
+        QCOMPARE(shell::DisplayArgument(arguments), u":5.0"_s);
+        QCOMPARE(shell::DisplayArgument({u"bel-adverbs"_s, u"--zoom"_s, u"150"_s}), QString());
     }
 
     void usageNamesTheOptionsAndTheSteps() {
-        const QString usage = Usage();
+        const QString usage = shell::Usage();
         for (const QString& text :
              {u"Употреба: bel-adverbs"_s, u"--help"_s, u"--version"_s, u"--zoom ПРОЦЕНТ"_s,
               u"--practice"_s, u"--worksheet УРОК --output ФАЙЛ"_s, u"--output -"_s,
@@ -336,9 +339,9 @@ private slots:
         QTest::newRow("version into a file")
             << QStringList{u"--version"_s} << false << 0 << version << QString() << Into::Files;
         QTest::newRow("help without a display")
-            << QStringList{u"--help"_s} << false << 0 << Usage() << QString() << Into::Pipes;
+            << QStringList{u"--help"_s} << false << 0 << shell::Usage() << QString() << Into::Pipes;
         QTest::newRow("help into a file")
-            << QStringList{u"--help"_s} << false << 0 << Usage() << QString() << Into::Files;
+            << QStringList{u"--help"_s} << false << 0 << shell::Usage() << QString() << Into::Files;
         QTest::newRow("unknown option")
             << QStringList{u"--bogus"_s} << true << 2 << QString()
             << u"bel-adverbs: непозната опция „--bogus“"_s << Into::Pipes;
@@ -401,7 +404,8 @@ private slots:
         const QByteArray errors =
             into == Into::Files ? read(errorFile) : program.readAllStandardError();
         QCOMPARE(printed, output.toUtf8());
-        QCOMPARE(errors, (mistake.isEmpty() ? QString() : mistake + u'\n' + Usage()).toUtf8());
+        QCOMPARE(errors,
+                 (mistake.isEmpty() ? QString() : mistake + u'\n' + shell::Usage()).toUtf8());
     }
 
 #ifndef Q_OS_WIN
@@ -446,7 +450,7 @@ private slots:
             QVERIFY2(!server->display().isEmpty(), "Xvfb (package xvfb) cannot be started");
             environment.insert(u"DISPLAY"_s, server->display());
             environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-            allowXKeyboardLibrary(environment);
+            AllowXKeyboardLibrary(environment);
         }
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -474,7 +478,7 @@ private slots:
         QProcessEnvironment environment = this->environment(true);
         environment.insert(u"FONTCONFIG_FILE"_s, config);
         ProgramRun program(environment);
-        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
+        QVERIFY2(ChannelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY(program.running());
         QVERIFY2(program.said().startsWith(u"bel-adverbs: няма шрифт с кирилица"_s),
                  qPrintable(program.said()));
@@ -492,7 +496,7 @@ private slots:
         environment.remove(u"XDG_RUNTIME_DIR"_s);
         environment.insert(u"TMPDIR"_s, temporary.path());
         ProgramRun program(environment);
-        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
+        QVERIFY2(ChannelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         QVERIFY2(!program.said().contains(u"QStandardPaths"_s), qPrintable(program.said()));
     }
 
@@ -501,7 +505,7 @@ private slots:
     void goodOptionsOpenTheWindow() {
         ProgramRun program(environment(false), {u"-platform"_s, u"offscreen"_s, u"-style"_s,
                                                 u"fusion"_s, u"--zoom"_s, u"150"_s});
-        QVERIFY2(channelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
+        QVERIFY2(ChannelAnswers(program.program, u"offscreen"_s), qPrintable(program.said()));
         // None of the program's own lines: no mistake, no warning.
         QVERIFY2(program.ownLines().isEmpty(), qPrintable(program.said()));
         QVERIFY(program.running());

@@ -90,7 +90,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(mapped(running).contains(themePlugin), 30'000);
         } else {
             // Once it answers later starts, its start-up is over.
-            QVERIFY2(channelAnswers(running, display), running.readAllStandardError().constData());
+            QVERIFY2(ChannelAnswers(running, display), running.readAllStandardError().constData());
             QVERIFY2(!mapped(running).contains(themePlugin), qPrintable(themePlugin));
         }
         QVERIFY2(mapped(running).contains(platformPlugin), qPrintable(platformPlugin));

@@ -29,8 +29,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, startupId);
         QFETCH(QString, activationToken);
-        const std::optional<LaterStart> read =
-            ReadHandOver(HandOverBytes({arguments, startupId, activationToken}));
+        const std::optional<shell::LaterStart> read =
+            shell::ReadHandOver(shell::HandOverBytes({arguments, startupId, activationToken}));
         QVERIFY(read);
         QCOMPARE(read->arguments, arguments);
         QCOMPARE(read->startupId, startupId);
@@ -39,11 +39,11 @@ private slots:
 
     void otherBytesRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray whole = HandOverBytes({{u"bel-adverbs"_s}, u"id"_s, {}});
+        const QByteArray whole = shell::HandOverBytes({{u"bel-adverbs"_s}, u"id"_s, {}});
         QTest::newRow("nothing") << QByteArray();
         QTest::newRow("cut short") << whole.chopped(1);
         QTest::newRow("more after it") << whole + '\0';
-        QTest::newRow("no command line") << HandOverBytes({});
+        QTest::newRow("no command line") << shell::HandOverBytes({});
         // Four billion strings announced in a few bytes.
         QTest::newRow("a count the bytes cannot hold") << QByteArray("\xff\xff\xff\xf0\0\0\0\0", 8);
         QByteArray oldForm;
@@ -52,26 +52,26 @@ private slots:
         QTest::newRow("the command line alone") << oldForm;
         // No launcher's token is such; a startup message would carry it cut.
         QTest::newRow("a NUL in the startup id")
-            << HandOverBytes({{u"bel-adverbs"_s}, u"ab\0cd_TIME1"_s, {}});
+            << shell::HandOverBytes({{u"bel-adverbs"_s}, u"ab\0cd_TIME1"_s, {}});
         QTest::newRow("a line break in the activation token")
-            << HandOverBytes({{u"bel-adverbs"_s}, {}, u"token\nmore"_s});
-        QTest::newRow("a startup id too long")
-            << HandOverBytes({{u"bel-adverbs"_s}, QString(MaxTokenLength + 1, u'x'), {}});
+            << shell::HandOverBytes({{u"bel-adverbs"_s}, {}, u"token\nmore"_s});
+        QTest::newRow("a startup id too long") << shell::HandOverBytes(
+            {{u"bel-adverbs"_s}, QString(shell::MaxTokenLength + 1, u'x'), {}});
     }
     void otherBytesRefused() {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!ReadHandOver(bytes));
+        QVERIFY(!shell::ReadHandOver(bytes));
     }
 
     // The longest command line the program takes, with the longest tokens,
     // fits what the channel takes.
     void longestFits() {
-        QStringList arguments(MaxArguments, QString());
-        arguments.first() = QString(MaxArgumentCharacters, u'9');
-        const QString token(MaxTokenLength, u't');
-        const QByteArray bytes = HandOverBytes({arguments, token, token});
-        QCOMPARE_LE(bytes.size(), MaxHandOverBytes);
-        QVERIFY(ReadHandOver(bytes));
+        QStringList arguments(shell::MaxArguments, QString());
+        arguments.first() = QString(shell::MaxArgumentCharacters, u'9');
+        const QString token(shell::MaxTokenLength, u't');
+        const QByteArray bytes = shell::HandOverBytes({arguments, token, token});
+        QCOMPARE_LE(bytes.size(), shell::MaxHandOverBytes);
+        QVERIFY(shell::ReadHandOver(bytes));
     }
 
     // A launcher's token that could not be sent on is left out, so that
@@ -80,7 +80,7 @@ private slots:
         QTest::addColumn<QByteArray>("token");
         QTest::addColumn<bool>("kept");
         QTest::newRow("a launcher's") << QByteArray("menu-7_TIME4242") << true;
-        QTest::newRow("the longest") << QByteArray(MaxTokenLength, 'x') << true;
+        QTest::newRow("the longest") << QByteArray(shell::MaxTokenLength, 'x') << true;
         QTest::newRow("8,200 characters") << QByteArray(8200, 'x') << false;
         QTest::newRow("a tab in it") << QByteArray("menu\t7") << false;
     }
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, kept);
         qputenv("DESKTOP_STARTUP_ID", token);
         qputenv("XDG_ACTIVATION_TOKEN", token);
-        const LaterStart start = ThisStart();
+        const shell::LaterStart start = shell::ThisStart();
         qunsetenv("DESKTOP_STARTUP_ID");
         qunsetenv("XDG_ACTIVATION_TOKEN");
         const QString expected = kept ? QString::fromLatin1(token) : QString();

@@ -126,7 +126,7 @@ class LaunchFeedbackTest : public QObject {
         environment.remove(u"WAYLAND_DISPLAY"_s);
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
-        allowXKeyboardLibrary(environment);
+        AllowXKeyboardLibrary(environment);
         environment.remove(u"DESKTOP_STARTUP_ID"_s);
         if (!startupId.isEmpty()) {
             environment.insert(u"DESKTOP_STARTUP_ID"_s, startupId);
@@ -155,7 +155,7 @@ private slots:
         RootWatch root(display);
         QVERIFY(root.connected());
         ProgramRun first(environment({}));
-        QVERIFY2(channelAnswers(first.program, display), qPrintable(first.said()));
+        QVERIFY2(ChannelAnswers(first.program, display), qPrintable(first.said()));
 
         // From a terminal: no launch to finish, nothing sent.
         QVERIFY(laterStart(environment({})));

@@ -24,8 +24,8 @@ class ProgramZoomTest : public QObject {
     QTemporaryDir lessons;
 
     // The title of the practice shown over the window; empty for none.
-    static QString practiceTitle(const MainWindow& window) {
-        const auto* practice = window.findChild<PracticeWindow*>();
+    static QString practiceTitle(const main_window::MainWindow& window) {
+        const auto* practice = window.findChild<practice_window::PracticeWindow*>();
         return practice && practice->isVisible() ? practice->windowTitle() : QString();
     }
 
@@ -72,8 +72,8 @@ private slots:
         Arguments start(arguments);
 
         int shownAt = 0;
-        const int status =
-            runProgram(start.argc, start.argv.data(), [&shownAt](MainWindow& window) {
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&shownAt](main_window::MainWindow& window) {
                 QTimer::singleShot(0, &window, [&shownAt, &window] {
                     shownAt = window.zoom();
                     window.close();
@@ -99,18 +99,19 @@ private slots:
         later.setProcessChannelMode(QProcess::ForwardedChannels);
         int laterStatus = -1;
         int zoomAfter = 0;
-        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                later.start(QString::fromUtf8(PROGRAM_PATH),
-                            QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&](main_window::MainWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    later.start(QString::fromUtf8(PROGRAM_PATH),
+                                QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
+                });
+                QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                    laterStatus = code;
+                    zoomAfter = window.zoom();
+                    window.close();
+                });
+                QTimer::singleShot(30'000, &window, &QWidget::close);
             });
-            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
-                laterStatus = code;
-                zoomAfter = window.zoom();
-                window.close();
-            });
-            QTimer::singleShot(30'000, &window, &QWidget::close);
-        });
         QCOMPARE(status, 0);
         QCOMPARE(laterStatus, 0);
         QCOMPARE(zoomAfter, zoom);
@@ -121,14 +122,15 @@ private slots:
     void practiceFromTheCommandLine() {
         Arguments start({u"--practice"_s});
         int practiceZoom = 0;
-        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                if (auto* practice = window.findChild<PracticeWindow*>()) {
-                    practiceZoom = practice->isVisible() ? practice->zoom() : -1;
-                }
-                window.close();
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&](main_window::MainWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    if (auto* practice = window.findChild<practice_window::PracticeWindow*>()) {
+                        practiceZoom = practice->isVisible() ? practice->zoom() : -1;
+                    }
+                    window.close();
+                });
             });
-        });
         QCOMPARE(status, 0);
         QCOMPARE(practiceZoom, 100);
     }
@@ -142,16 +144,17 @@ private slots:
         QRect available;
         QRect practiceFrame;
         int practiceZoom = 0;
-        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                available = window.screen()->availableGeometry();
-                if (auto* practice = window.findChild<PracticeWindow*>()) {
-                    practiceFrame = practice->frameGeometry();
-                    practiceZoom = practice->zoom();
-                }
-                window.close();
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&](main_window::MainWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    available = window.screen()->availableGeometry();
+                    if (auto* practice = window.findChild<practice_window::PracticeWindow*>()) {
+                        practiceFrame = practice->frameGeometry();
+                        practiceZoom = practice->zoom();
+                    }
+                    window.close();
+                });
             });
-        });
         QCOMPARE(status, 0);
         QCOMPARE(available, QRect(0, 0, 800, 600));
         QVERIFY2(available.contains(practiceFrame),
@@ -166,12 +169,13 @@ private slots:
     void lessonFromTheCommandLine() {
         Arguments start({lessons.filePath(u"място.bel-lesson"_s)});
         QString shown;
-        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                shown = practiceTitle(window);
-                window.close();
-            });
-        });
+        const int status = program::RunProgram(start.argc, start.argv.data(),
+                                               [&](main_window::MainWindow& window) {
+                                                   QTimer::singleShot(0, &window, [&] {
+                                                       shown = practiceTitle(window);
+                                                       window.close();
+                                                   });
+                                               });
         QCOMPARE(status, 0);
         QCOMPARE(shown, u"Място"_s);
     }
@@ -185,20 +189,21 @@ private slots:
         later.setWorkingDirectory(lessons.path());
         int laterStatus = -1;
         QString shown;
-        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                later.start(QString::fromUtf8(PROGRAM_PATH),
-                            {u"-platform"_s, u"offscreen"_s, u"място.bel-lesson"_s});
-            });
-            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
-                laterStatus = code;
-                QTimer::singleShot(500, &window, [&] {
-                    shown = practiceTitle(window);
-                    window.close();
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&](main_window::MainWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    later.start(QString::fromUtf8(PROGRAM_PATH),
+                                {u"-platform"_s, u"offscreen"_s, u"място.bel-lesson"_s});
                 });
+                QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                    laterStatus = code;
+                    QTimer::singleShot(500, &window, [&] {
+                        shown = practiceTitle(window);
+                        window.close();
+                    });
+                });
+                QTimer::singleShot(30'000, &window, &QWidget::close);
             });
-            QTimer::singleShot(30'000, &window, &QWidget::close);
-        });
         QCOMPARE(status, 0);
         QCOMPARE(laterStatus, 0);
         QCOMPARE(shown, u"Място"_s);
@@ -219,23 +224,24 @@ private slots:
         int laterStatus = -1;
         bool practiceShown = false;
         bool openedAtStart = true;
-        const int status = runProgram(start.argc, start.argv.data(), [&](MainWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                openedAtStart = window.findChild<PracticeWindow*>() != nullptr;
-                later.start(QString::fromUtf8(PROGRAM_PATH),
-                            QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
-            });
-            QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
-                laterStatus = code;
-                // The first copy reads the hand-over after the later one ends.
-                QTimer::singleShot(500, &window, [&] {
-                    const auto* practice = window.findChild<PracticeWindow*>();
-                    practiceShown = practice && practice->isVisible();
-                    window.close();
+        const int status = program::RunProgram(
+            start.argc, start.argv.data(), [&](main_window::MainWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    openedAtStart = window.findChild<practice_window::PracticeWindow*>() != nullptr;
+                    later.start(QString::fromUtf8(PROGRAM_PATH),
+                                QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
                 });
+                QObject::connect(&later, &QProcess::finished, &window, [&](int code) {
+                    laterStatus = code;
+                    // The first copy reads the hand-over after the later one ends.
+                    QTimer::singleShot(500, &window, [&] {
+                        const auto* practice = window.findChild<practice_window::PracticeWindow*>();
+                        practiceShown = practice && practice->isVisible();
+                        window.close();
+                    });
+                });
+                QTimer::singleShot(30'000, &window, &QWidget::close);
             });
-            QTimer::singleShot(30'000, &window, &QWidget::close);
-        });
         QCOMPARE(status, 0);
         QCOMPARE(laterStatus, 0);
         QVERIFY(!openedAtStart);

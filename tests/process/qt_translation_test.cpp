@@ -12,7 +12,7 @@ class QtTranslationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installQtTranslation(); }
+    void initTestCase() { shell::InstallQtTranslation(); }
 
     void outputBoxContextMenuInBulgarian_data() {
         QTest::addColumn<QString>("text");

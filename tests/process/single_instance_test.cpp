@@ -146,15 +146,15 @@ class SingleInstanceTest : public QObject {
 
 private slots:
     void nameForEachDisplay() {
-        QVERIFY(channelFileName(u":0"_s) != channelFileName(u":10"_s));
+        QVERIFY(shell::ChannelFileName(u":0"_s) != shell::ChannelFileName(u":10"_s));
         // One local X display, however it is spelled; over TCP, another.
-        QCOMPARE(channelFileName(u":50.0"_s), channelFileName(u":50"_s));
-        QCOMPARE(channelFileName(u"unix:50"_s), channelFileName(u":50"_s));
-        QCOMPARE(channelFileName(u"unix:50.1"_s), channelFileName(u":50"_s));
-        QVERIFY(channelFileName(u"school:50"_s) != channelFileName(u":50"_s));
-        QVERIFY(channelFileName(u":5"_s) != channelFileName(u":50"_s));
-        QVERIFY(channelFileName(u"wayland-0"_s) != channelFileName(u"wayland-1"_s));
-        QVERIFY(!channelFileName(u"../:0/x"_s).contains(u'/'));
+        QCOMPARE(shell::ChannelFileName(u":50.0"_s), shell::ChannelFileName(u":50"_s));
+        QCOMPARE(shell::ChannelFileName(u"unix:50"_s), shell::ChannelFileName(u":50"_s));
+        QCOMPARE(shell::ChannelFileName(u"unix:50.1"_s), shell::ChannelFileName(u":50"_s));
+        QVERIFY(shell::ChannelFileName(u"school:50"_s) != shell::ChannelFileName(u":50"_s));
+        QVERIFY(shell::ChannelFileName(u":5"_s) != shell::ChannelFileName(u":50"_s));
+        QVERIFY(shell::ChannelFileName(u"wayland-0"_s) != shell::ChannelFileName(u"wayland-1"_s));
+        QVERIFY(!shell::ChannelFileName(u"../:0/x"_s).contains(u'/'));
     }
 
     void laterStart_data() {
@@ -180,15 +180,15 @@ private slots:
 
         if (firstCrashedBefore) {
             Start crashed(session);
-            QVERIFY(channelAnswers(crashed.program, Offscreen));
+            QVERIFY(ChannelAnswers(crashed.program, Offscreen));
             crashed.program.kill();
             QVERIFY(crashed.program.waitForFinished());
             QVERIFY(
-                QFileInfo::exists(QFile::decodeName(channelPathOf(crashed.program, Offscreen))));
+                QFileInfo::exists(QFile::decodeName(ChannelPathOf(crashed.program, Offscreen))));
         }
 
         Start first(session);
-        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        QVERIFY2(ChannelAnswers(first.program, Offscreen), qPrintable(first.said()));
 
         const QStringList arguments{u"--zoom"_s, u"150"_s};
         Start later(sameUser ? session : otherSession, arguments);
@@ -201,7 +201,7 @@ private slots:
                 qPrintable(first.errors));
         } else {
             // Its own window, which later starts of its own user reach.
-            QVERIFY2(channelAnswers(later.program, Offscreen), qPrintable(later.said()));
+            QVERIFY2(ChannelAnswers(later.program, Offscreen), qPrintable(later.said()));
             QVERIFY(later.running());
             QVERIFY(!first.errors.contains(Asked));
         }
@@ -246,7 +246,7 @@ private slots:
                 QCOMPARE(start->program.exitCode(), 0);
             }
         }
-        QVERIFY(window && channelAnswers(window->program, Offscreen));
+        QVERIFY(window && ChannelAnswers(window->program, Offscreen));
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);
@@ -306,8 +306,8 @@ private slots:
                                                   : Session{shared.filePath(runtime), true,
                                                             cache.path(), shared.path()};
         Start first(session);
-        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
-        const QByteArray path = channelPathOf(first.program, Offscreen);
+        QVERIFY2(ChannelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        const QByteArray path = ChannelPathOf(first.program, Offscreen);
         struct stat folder {};
         QVERIFY(::lstat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(),
                         &folder) == 0);
@@ -343,7 +343,7 @@ private slots:
         QTest::newRow("idle, up to the limit") << 8 << QByteArray() << false;
         QTest::newRow("idle, past the limit") << 900 << QByteArray() << false;
         QTest::newRow("slow: part of a request") << 300 << QByteArray("\0\0\0\x02", 4) << false;
-        QTest::newRow("too much") << 300 << QByteArray(MaxHandOverBytes + 1, 'x') << false;
+        QTest::newRow("too much") << 300 << QByteArray(shell::MaxHandOverBytes + 1, 'x') << false;
         // Complete, but claiming 0x78787878 strings in its 40 bytes.
         QTest::newRow("a huge count") << 300 << QByteArray(40, 'x') << true;
     }
@@ -356,11 +356,11 @@ private slots:
         QVERIFY(folder.isValid());
         const Session session{folder.path(), true};
         Start first(session);
-        QVERIFY2(channelAnswers(first.program, Offscreen), qPrintable(first.said()));
+        QVERIFY2(ChannelAnswers(first.program, Offscreen), qPrintable(first.said()));
         const qint64 processId = first.program.processId();
         const int before = openSockets(processId);
 
-        const Flood flood(channelPathOf(first.program, Offscreen), connections, sent, finished);
+        const Flood flood(ChannelPathOf(first.program, Offscreen), connections, sent, finished);
         Start later(session, {u"--zoom"_s, u"125"_s});
         QVERIFY(later.program.waitForFinished(30'000));
         QCOMPARE(later.program.exitCode(), 0);

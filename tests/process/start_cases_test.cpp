@@ -259,7 +259,7 @@ class StartCasesTest : public QObject {
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
         environment.insert(u"QT_LOGGING_RULES"_s, u"bel-adverbs.instance.debug=true"_s);
-        allowXKeyboardLibrary(environment);
+        AllowXKeyboardLibrary(environment);
         return environment;
     }
 
@@ -268,7 +268,7 @@ class StartCasesTest : public QObject {
     QByteArray channel(const QString& runtime) const {
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        const QByteArray path = channelPath(display);
+        const QByteArray path = shell::ChannelPath(display);
         qputenv("XDG_RUNTIME_DIR", saved);
         return path;
     }
@@ -422,7 +422,7 @@ private slots:
             QVERIFY(starting->holding);
         } else if (before != Before::Nothing && before != Before::StallingDisplay) {
             first = std::make_unique<ProgramRun>(base);
-            QVERIFY2(channelAnswers(first->program, base.value(u"DISPLAY"_s)),
+            QVERIFY2(ChannelAnswers(first->program, base.value(u"DISPLAY"_s)),
                      qPrintable(first->said()));
             QVERIFY(waitForWindows(1));
         }
@@ -475,7 +475,7 @@ private slots:
         } else {
             start.emplace(startEnvironment, startArguments);
             if (status >= 0) {
-                QVERIFY(start->program.waitForFinished(DisplayTimeoutMs + 20'000));
+                QVERIFY(start->program.waitForFinished(shell::DisplayTimeoutMs + 20'000));
                 QCOMPARE(start->program.exitStatus(), QProcess::NormalExit);
                 ended = start->program.exitCode();
             } else {
@@ -503,7 +503,7 @@ private slots:
         }
         // A bound against waiting, not a measure of speed: later starts once
         // waited five seconds.
-        QVERIFY2(took < (before == Before::StallingDisplay ? DisplayTimeoutMs + 4000 : 4000),
+        QVERIFY2(took < (before == Before::StallingDisplay ? shell::DisplayTimeoutMs + 4000 : 4000),
                  qPrintable(QString::number(took)));
         if (first && before != Before::StoppedFirstCopy) {
             QVERIFY(first->program.state() == QProcess::Running);

@@ -24,9 +24,9 @@ private slots:
 };
 
 void LessonDialogScreenTest::fitsAShortScreen() {
-    OpenedWindow open(std::make_unique<LessonDialog>(100));
+    OpenedWindow open(std::make_unique<lesson_dialog::LessonDialog>(100));
     QVERIFY(open.open());
-    LessonDialog* dialog = open.window.get();
+    lesson_dialog::LessonDialog* dialog = open.window.get();
     const QRect screen = dialog->screen()->availableGeometry();
     QCOMPARE(screen.size(), QSize(1024, 540));
     QTRY_VERIFY2(screen.contains(dialog->frameGeometry()),

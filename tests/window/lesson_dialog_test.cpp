@@ -55,9 +55,9 @@ void pressAlt(QWidget* window, char16_t letter) {
                         QString(QChar(letter)).toLower(), Qt::AltModifier);
 }
 
-struct ShownLessonDialog : OpenedWindow<LessonDialog> {
+struct ShownLessonDialog : OpenedWindow<lesson_dialog::LessonDialog> {
     ShownLessonDialog()
-        : OpenedWindow(std::make_unique<LessonDialog>(100)) {}
+        : OpenedWindow(std::make_unique<lesson_dialog::LessonDialog>(100)) {}
 
     QCheckBox* box(const QString& word) const {
         for (QCheckBox* each : control<QWidget>(u"adverbs"_s)->findChildren<QCheckBox*>()) {
@@ -211,7 +211,7 @@ void LessonDialogTest::modeByKeyboard() {
 void LessonDialogTest::startsAFitLessonOnly() {
     ShownLessonDialog open;
     QVERIFY(open.open());
-    QSignalSpy started(open.window.get(), &LessonDialog::started);
+    QSignalSpy started(open.window.get(), &lesson_dialog::LessonDialog::started);
     open.tickRow(u"насам"_s);
     open.button(u"Започни"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -273,7 +273,7 @@ void LessonDialogTest::savesTheLessonFile() {
     QVERIFY2(offered.endsWith(u"/Наречия- за посока.bel-lesson"_s), qPrintable(offered));
     const QString path = folder.filePath(u"посока.bel-lesson"_s);
     QCOMPARE(open.window->message(), u"Урокът е записан: „посока.bel-lesson“."_s);
-    QCOMPARE(ReadLessonFile(path).lesson, std::optional(open.window->lesson()));
+    QCOMPARE(lesson_files::ReadLessonFile(path).lesson, std::optional(open.window->lesson()));
     auto* status = open.control<QLineEdit>(u"status"_s);
     QCOMPARE(QApplication::focusWidget(), status);
     QCOMPARE(status->text(), open.window->message());
@@ -325,7 +325,7 @@ void LessonDialogTest::fullDiskLeavesTheSavedLesson() {
 void LessonDialogTest::writesTheWorksheet() {
     ShownLessonDialog open;
     QVERIFY(open.open());
-    QSignalSpy written(open.window.get(), &LessonDialog::documentWritten);
+    QSignalSpy written(open.window.get(), &lesson_dialog::LessonDialog::documentWritten);
     open.window->setSavePathAsker([&](const QString&, const QString&, const QString& filter) {
         return filter.contains(u"pdf"_s) ? folder.filePath(u"лист.pdf"_s) : QString();
     });
@@ -416,16 +416,17 @@ void LessonDialogTest::tabGoesDownTheDialog() {
 
 void LessonDialogTest::openedFromTheMainWindow() {
     OpenWindow main;
-    QObject::connect(main.window.get(), &MainWindow::lessonRequested, main.window.get(),
-                     [&main] { OpenLessonDialog(*main.window, main.window->zoom()); });
+    QObject::connect(
+        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
+        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
     QVERIFY(main.open());
     QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* dialog = main.window->findChild<LessonDialog*>();
+    auto* dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QCOMPARE(dialog->windowTitle(), u"Урок"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!main.window->findChild<LessonDialog*>());
+    QTRY_VERIFY(!main.window->findChild<lesson_dialog::LessonDialog*>());
 
     QMenu* menu = main.openListMenu();
     QVERIFY(menu);
@@ -434,7 +435,7 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(main.window->findChild<LessonDialog*>());
+    QTRY_VERIFY(main.window->findChild<lesson_dialog::LessonDialog*>());
 }
 
 // Ctrl+plus makes the text and the dialog larger, as in the program's
@@ -442,14 +443,14 @@ void LessonDialogTest::openedFromTheMainWindow() {
 void LessonDialogTest::zoomKeysScaleTheDialog() {
     ShownLessonDialog open;
     QVERIFY(open.open());
-    LessonDialog* dialog = open.window.get();
+    lesson_dialog::LessonDialog* dialog = open.window.get();
     const QSize start = dialog->size();
     const int larger = zoom::NextStep(100);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(dialog->zoom(), larger);
     QCOMPARE(open.control<QLineEdit>(u"title"_s)->font().pointSizeF(),
-             window_zoom::ScaledFont(larger).pointSizeF());
+             window_parts::window_zoom::ScaledFont(larger).pointSizeF());
     QTRY_VERIFY(dialog->width() > start.width() && dialog->height() > start.height());
     QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 

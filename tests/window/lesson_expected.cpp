@@ -10,7 +10,7 @@
 // so that the test writes none of these texts again. The test's day, as
 // the result names it, is the one argument.
 
-#include "lesson/dialog.h"
+#include "lesson/picks.h"
 #include "lesson/lesson.h"
 #include "lexicon/lexicon.h"
 #include "practice/session.h"

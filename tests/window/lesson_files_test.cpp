@@ -82,7 +82,7 @@ private:
 
 void LessonFilesTest::worksheetGivesBackItsText() {
     const QString path = pdf(u"sheet.pdf"_s);
-    QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path), QString());
+    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path), QString());
     const QString sheet = pageText(path, 1);
     QVERIFY2(sheet.startsWith(u"Наречия за посока Име: …… Клас: …… №: ……"_s), qPrintable(sheet));
     for (const QString& word : {u"Наречие"_s, u"Вид"_s, u"Значение"_s, u"Близост или"_s,
@@ -113,7 +113,7 @@ void LessonFilesTest::worksheetOfAllRunsOnToMorePages() {
         all.rows.push_back(each);
     }
     const QString path = pdf(u"all.pdf"_s);
-    QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(all), path), QString());
+    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(all), path), QString());
     const QString info = run(u"pdfinfo"_s, {path});
     // 37 rows take two pages, the key two more; each page has its header.
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+4\\n"_s)), qPrintable(info));
@@ -125,9 +125,9 @@ void LessonFilesTest::worksheetOfAllRunsOnToMorePages() {
 void LessonFilesTest::everyFontIsEmbeddedOnA4_data() {
     QTest::addColumn<QString>("path");
     const QString sheet = pdf(u"fonts-sheet.pdf"_s);
-    WriteWorksheetPdf(lesson::MakeWorksheet(Direction), sheet);
+    lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(Direction), sheet);
     const QString result = pdf(u"fonts-result.pdf"_s);
-    WriteResultPdf(u"Резултат"_s, u"Край"_s, u"✗ натам\r\n✓ насам"_s, result);
+    lesson_files::WriteResultPdf(u"Резултат"_s, u"Край"_s, u"✗ натам\r\n✓ насам"_s, result);
     QTest::newRow("worksheet") << sheet;
     QTest::newRow("result") << result;
 }
@@ -153,7 +153,7 @@ void LessonFilesTest::resultKeepsItsSigns() {
     const QString heading = u"Край на проверката. Верни: 1 от 2."_s;
     const QString body = u"Име и клас: Мария Иванова, 6 а\r\nУрок: Посока\r\n\r\n✗ натам: "
                          u"отговор „въпросително“\r\n✓ насам"_s;
-    QCOMPARE(WriteResultPdf(u"Посока"_s, heading, body, path), QString());
+    QCOMPARE(lesson_files::WriteResultPdf(u"Посока"_s, heading, body, path), QString());
     QCOMPARE(pageText(path, 1), (heading + u' ' + body).simplified());
     // The signs come from a face that has them, not a blank box.
     const QString fonts = run(u"pdffonts"_s, {path});
@@ -163,7 +163,7 @@ void LessonFilesTest::resultKeepsItsSigns() {
 
 void LessonFilesTest::unwritablePlaceIsSaidAndNothingWritten() {
     const QString path = folder.filePath(u"no-such-folder/sheet.pdf"_s);
-    QCOMPARE(WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path),
+    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path),
              u"„sheet.pdf“ в „%1“: няма такава папка."_s.arg(
                  QDir::toNativeSeparators(folder.filePath(u"no-such-folder"_s))));
     QVERIFY(!QFileInfo::exists(path));
@@ -190,7 +190,7 @@ void LessonFilesTest::readingNamesTheFileAndChangesNothing() {
     // Read-only: reading must not need the right to write.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     const QDateTime modified = QFileInfo(path).lastModified();
-    const LessonReading reading = ReadLessonFile(path);
+    const lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
     QCOMPARE(reading.mistake, mistake);
     QCOMPARE(reading.lesson.has_value(), mistake.isEmpty());
     if (reading.lesson) {
@@ -204,10 +204,10 @@ void LessonFilesTest::readingNamesTheFileAndChangesNothing() {
 
 void LessonFilesTest::writesALessonItReadsBack() {
     const QString path = folder.filePath(u"посока.bel-lesson"_s);
-    QCOMPARE(WriteLessonFile(Direction, path), QString());
+    QCOMPARE(lesson_files::WriteLessonFile(Direction, path), QString());
     QCOMPARE(contents(path), QByteArray(lesson::Write(Direction).c_str()));
-    QCOMPARE(*ReadLessonFile(path).lesson, Direction);
-    QCOMPARE(ReadLessonFile(folder.filePath(u"няма.bel-lesson"_s)).mistake,
+    QCOMPARE(*lesson_files::ReadLessonFile(path).lesson, Direction);
+    QCOMPARE(lesson_files::ReadLessonFile(folder.filePath(u"няма.bel-lesson"_s)).mistake,
              u"„няма.bel-lesson“: няма такъв файл."_s);
 }
 
@@ -249,7 +249,7 @@ void LessonFilesTest::whatIsNoFileIsSaidForWhatItIs_data() {
 void LessonFilesTest::whatIsNoFileIsSaidForWhatItIs() {
     QFETCH(QString, path);
     QFETCH(QString, mistake);
-    const LessonReading reading = ReadLessonFile(path);
+    const lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
     QCOMPARE(reading.mistake, mistake);
     QVERIFY(!reading.lesson);
 }

@@ -88,7 +88,7 @@ void LessonPracticeTest::testNamesThePupilAndSavesTheResult() {
     QCOMPARE(asked, (QStringList{u"накъде"_s, u"насам"_s}));
     QVERIFY(save->isVisible());
 
-    QSignalSpy written(open.window.get(), &PracticeWindow::documentWritten);
+    QSignalSpy written(open.window.get(), &practice_window::PracticeWindow::documentWritten);
     QString offered;
     const QString path = folder.filePath(u"резултат.pdf"_s);
     open.window->setSavePathAsker([&](const QString&, const QString& suggested, const QString&) {
@@ -112,7 +112,7 @@ void LessonPracticeTest::testNamesThePupilAndSavesTheResult() {
 void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {
     OpenWindow main;
     QVERIFY(main.open());
-    PracticeWindow* first = OpenPractice(*main.window, 100);
+    practice_window::PracticeWindow* first = practice_window::OpenPractice(*main.window, 100);
     QTRY_COMPARE(QApplication::activeWindow(), first);
     QTRY_VERIFY(QApplication::focusWidget());
     // One answer: a round is under way.
@@ -123,15 +123,15 @@ void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {
     const auto question = [&first] {
         return first->findChild<QMessageBox*>(u"leaveQuestion"_s);
     };
-    OpenPracticeOn(*main.window, 100, directionTest());
+    practice_window::OpenPracticeOn(*main.window, 100, directionTest());
     QTRY_VERIFY(question());
     QTRY_COMPARE(focusedButton(), u"Не"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTRY_VERIFY(!question());
     QVERIFY(first->isVisible());
-    QCOMPARE(main.window->findChildren<PracticeWindow*>().size(), 1);
+    QCOMPARE(main.window->findChildren<practice_window::PracticeWindow*>().size(), 1);
 
-    OpenPracticeOn(*main.window, 100, directionTest());
+    practice_window::OpenPracticeOn(*main.window, 100, directionTest());
     QTRY_VERIFY(question());
     QTRY_COMPARE(focusedButton(), u"Не"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
@@ -142,20 +142,20 @@ void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {
     QTRY_COMPARE(QApplication::activeWindow(), first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->session().screen().phase, practice::Phase::Naming);
-    QCOMPARE(main.window->findChildren<PracticeWindow*>().size(), 1);
+    QCOMPARE(main.window->findChildren<practice_window::PracticeWindow*>().size(), 1);
 
     // Nothing answered yet: the next lesson takes its place without asking.
     practice::Setup place = directionTest();
     place.title = "Място";
     place.mode = practice::Mode::Exercise;
-    OpenPracticeOn(*main.window, 100, place);
+    practice_window::OpenPracticeOn(*main.window, 100, place);
     QTRY_COMPARE(first->windowTitle(), u"Място"_s);
     QVERIFY(!question());
     QCOMPARE(first->session().screen().phase, practice::Phase::Asking);
 
     // F5 after the lesson's window was closed: the program's own practice.
     first->close();
-    QCOMPARE(OpenPractice(*main.window, 100), first);
+    QCOMPARE(practice_window::OpenPractice(*main.window, 100), first);
     QCOMPARE(first->windowTitle(), QString::fromUtf8(practice::WindowTitle.data()));
 }
 
@@ -176,10 +176,10 @@ void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot() {
     QVERIFY(WriteWholeFile(path, bytes));
     OpenWindow main;
     QVERIFY(main.open());
-    PractiseLessonFile(*main.window, 100, path);
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
     if (mistake.isEmpty()) {
-        PracticeWindow* practice = nullptr;
-        QTRY_VERIFY((practice = main.window->findChild<PracticeWindow*>()));
+        practice_window::PracticeWindow* practice = nullptr;
+        QTRY_VERIFY((practice = main.window->findChild<practice_window::PracticeWindow*>()));
         QCOMPARE(practice->windowTitle(), u"Място"_s);
         QCOMPARE(practice->session().screen().adverb, std::string("тук(а)"));
         return;
@@ -187,7 +187,7 @@ void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot() {
     QMessageBox* message = nullptr;
     QTRY_VERIFY((message = main.window->findChild<QMessageBox*>(u"lessonMistake"_s)));
     QCOMPARE(message->text(), mistake);
-    QVERIFY(!main.window->findChild<PracticeWindow*>());
+    QVERIFY(!main.window->findChild<practice_window::PracticeWindow*>());
 }
 
 QTEST_MAIN(LessonPracticeTest)

@@ -98,7 +98,7 @@ private slots:
                                          markup + R"("]})")));
         OpenWindow main;
         QVERIFY(main.open());
-        PractiseLessonFile(*main.window, 100, path);
+        lesson_dialog::PractiseLessonFile(*main.window, 100, path);
         QMessageBox* message = nullptr;
         QTRY_VERIFY((message = main.window->findChild<QMessageBox*>(u"lessonMistake"_s)));
         QTRY_VERIFY(message->isVisible());
@@ -162,7 +162,8 @@ private slots:
     // The dialog: its labels are text, and a pasted title that turns
     // around is refused on the title.
     void dialogRefusesATitleThatTurnsAround() {
-        OpenedWindow<LessonDialog> open(std::make_unique<LessonDialog>(100));
+        OpenedWindow<lesson_dialog::LessonDialog> open(
+            std::make_unique<lesson_dialog::LessonDialog>(100));
         QVERIFY(open.open());
         QVERIFY(!anyShows(onlyTextShown(), u"(a "_s));
         auto* title = open.control<QLineEdit>(u"title"_s);

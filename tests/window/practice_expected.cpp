@@ -15,7 +15,7 @@
 namespace {
 
 // What a check of `answer` says when `row` is asked alone.
-std::string CheckSaid(int row, const practice::Answer& answer) {
+std::string checkSaid(int row, const practice::Answer& answer) {
     practice::Setup setup;
     setup.rows = {row};
     practice::Session session(setup);
@@ -40,8 +40,8 @@ int main() {
         practice::Answer wrong = right;
         wrong.kind = (right.kind + 1) % 6;
         std::cout << "row\t" << lexicon::Adverbs[std::size_t(row)].adverb << '\t' << right.kind
-                  << ' ' << right.meaning << ' ' << right.proximity << '\t' << CheckSaid(row, right)
-                  << '\t' << CheckSaid(row, wrong) << '\n';
+                  << ' ' << right.meaning << ' ' << right.proximity << '\t' << checkSaid(row, right)
+                  << '\t' << checkSaid(row, wrong) << '\n';
     }
     return std::cout.good() ? 0 : 1;
 }

@@ -21,7 +21,7 @@ class PracticeReopenTest : public QObject {
         QStringList controls;
         bool operator==(const Shown&) const = default;
     };
-    static Shown shown(PracticeWindow* practice) {
+    static Shown shown(practice_window::PracticeWindow* practice) {
         Shown seen;
         for (QRadioButton* option : practice->findChildren<QRadioButton*>()) {
             seen.options.append(option->text());
@@ -41,7 +41,7 @@ private slots:
     void newSessionInTheSameWindow() {
         MainWithPractice main(150);
         QVERIFY(main.open());
-        PracticeWindow* practice = main.pressF5();
+        practice_window::PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
         const Shown first = shown(practice);
         QWidget* firstFocus = QApplication::focusWidget();
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(shown(practice) == first);
         QCOMPARE(QApplication::focusWidget(), firstFocus);
         QCOMPARE(practice->zoom(), 125);
-        QCOMPARE(zoom_style::StepOf(firstFocus), 125);
+        QCOMPARE(window_parts::zoom_style::StepOf(firstFocus), 125);
         QVERIFY(practice->screen()->availableGeometry().contains(practice->frameGeometry()));
     }
 };

@@ -8,7 +8,7 @@
 #include "lesson_dialog/lesson_start.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "written_file.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ class PracticeResultTest : public QObject {
 
     QTemporaryDir folder;
     std::unique_ptr<OpenWindow> main;
-    PracticeWindow* practice = nullptr;
+    practice_window::PracticeWindow* practice = nullptr;
 
     // The practice on `setup` from the main window, answered right to its
     // end by keys, the pupil named first in a test.
@@ -58,10 +58,11 @@ class PracticeResultTest : public QObject {
         main = std::make_unique<OpenWindow>();
         QVERIFY(main->open());
         const bool test = setup.mode == practice::Mode::Test;
-        OpenPracticeOn(*main->window, 100, std::move(setup));
-        QTRY_VERIFY((practice = main->window->findChild<PracticeWindow*>()));
+        practice_window::OpenPracticeOn(*main->window, 100, std::move(setup));
+        QTRY_VERIFY((practice = main->window->findChild<practice_window::PracticeWindow*>()));
         // A saved result is for the system's viewer, not for a test's.
-        QObject::disconnect(practice, &PracticeWindow::documentWritten, nullptr, nullptr);
+        QObject::disconnect(practice, &practice_window::PracticeWindow::documentWritten, nullptr,
+                            nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), practice);
         if (test) {
             auto* name = practice->findChild<QLineEdit*>(u"pupilName"_s);
@@ -97,7 +98,7 @@ class PracticeResultTest : public QObject {
             closeFromTheWindowManager(main->window.get());
             return;
         case Way::Lesson:
-            PractiseLessonFile(*main->window, 100, lessonFile());
+            lesson_dialog::PractiseLessonFile(*main->window, 100, lessonFile());
             return;
         }
     }
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(line->isVisible());
         QVERIFY(!line->text().isEmpty());
         QCOMPARE(line->palette().color(QPalette::WindowText),
-                 QColor::fromRgba(definition::WrongColour));
+                 QColor::fromRgba(window_definition::WrongColour));
         auto* box = practice->findChild<QWidget*>(u"feedback"_s);
         QCOMPARE(box->accessibleDescription(), line->text());
         QCOMPARE(QApplication::focusWidget(), box);
@@ -233,7 +234,7 @@ private slots:
         QCOMPARE(line->text(),
                  u"Резултатът е записан в „%1“."_s.arg(QDir::toNativeSeparators(good)));
         QVERIFY(line->palette().color(QPalette::WindowText) !=
-                QColor::fromRgba(definition::WrongColour));
+                QColor::fromRgba(window_definition::WrongColour));
         QCOMPARE(box->accessibleDescription(), line->text());
         QVERIFY(practice->session().handedIn());
     }

@@ -3,7 +3,7 @@
 #include "main_with_practice.h"
 #include "practice_fixture.h"
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +56,8 @@ class PracticeWindowTest : public QObject {
         auto* verdict = open->control<QLabel>(u"verdict"_s);
         QCOMPARE(verdict->text(), right ? u"✓ Вярно."_s : u"✗ Невярно."_s);
         QCOMPARE(verdict->palette().color(QPalette::WindowText),
-                 QColor::fromRgba(right ? definition::RightColour : definition::WrongColour));
+                 QColor::fromRgba(right ? window_definition::RightColour
+                                        : window_definition::WrongColour));
         QVERIFY(verdict->font().bold());
         QVERIFY(verdict->font().pointSizeF() >= 1.5 * open->window->font().pointSizeF());
         QCOMPARE(open->window->feedbackText(), text(practice::RightReport(asked)));
@@ -74,10 +75,10 @@ class PracticeWindowTest : public QObject {
                 if (index == check.right) {
                     QVERIFY(option->text().endsWith(u" ✓"_s));
                     QVERIFY(option->font().bold());
-                    QCOMPARE(colour, QColor::fromRgba(definition::RightColour));
+                    QCOMPARE(colour, QColor::fromRgba(window_definition::RightColour));
                 } else if (index == check.chosen) {
                     QVERIFY(option->text().endsWith(u" ✗"_s));
-                    QCOMPARE(colour, QColor::fromRgba(definition::WrongColour));
+                    QCOMPARE(colour, QColor::fromRgba(window_definition::WrongColour));
                 } else {
                     QVERIFY(!marked);
                     QVERIFY(!option->font().bold());
@@ -125,9 +126,9 @@ private slots:
 
     void looksLikeTheMainWindow() {
         QCOMPARE(open->window->windowTitle(), text(practice::WindowTitle));
-        QCOMPARE(open->window->font().family(), definition::Font().family());
+        QCOMPARE(open->window->font().family(), window_parts::qt_definition::Font().family());
         QCOMPARE(open->window->palette().color(QPalette::Window),
-                 definition::Palette().color(QPalette::Window));
+                 window_parts::qt_definition::Palette().color(QPalette::Window));
         QCOMPARE(open->window->minimumSize(), open->window->maximumSize());
         // Everything has room at its fixed size.
         const QSize needed = open->window->layout()->minimumSize();
@@ -246,7 +247,7 @@ private slots:
         QTest::mouseClick(open->button("allRowsButton"), Qt::LeftButton);
         // Selected without a click, which would take the keyboard away from
         // the practice.
-        MainWindow main;
+        main_window::MainWindow main;
         auto* mainList = main.findChild<QListWidget*>(u"List1_0"_s);
         std::set<int> asked;
         for (int question = 1; question <= RowCount; ++question) {
@@ -256,7 +257,7 @@ private slots:
             mainList->setCurrentRow(current);
             QCOMPARE(open->window->feedbackText(), main.outputText());
             QCOMPARE(open->control<QPlainTextEdit>(u"feedback"_s)->toPlainText(),
-                     shownAs(open->window->feedbackText()));
+                     ShownAs(open->window->feedbackText()));
             QTest::mouseClick(open->button("nextButton"), Qt::LeftButton);
         }
         QVERIFY(open->window->round().finished());
@@ -335,7 +336,8 @@ private slots:
         open.reset();
         OpenWindow main;
         QVERIFY(main.open());
-        PracticeWindow* practice = OpenPractice(*main.window, main.window->zoom());
+        practice_window::PracticeWindow* practice =
+            practice_window::OpenPractice(*main.window, main.window->zoom());
         QTRY_COMPARE(QApplication::activeWindow(), practice);
         OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(practice->round().currentRow()));
         OpenPracticeWindow::press(Qt::Key_Return);
@@ -371,16 +373,16 @@ private slots:
         QCOMPARE(open->window->zoom(), 100);
         for (const Group group : practice::Groups) {
             for (int index = 0; index < open->options(group).size(); ++index) {
-                QCOMPARE(fontOf(group, index), definition::Font().pointSizeF());
+                QCOMPARE(fontOf(group, index), window_parts::qt_definition::Font().pointSizeF());
             }
         }
     }
 
     // The verdict's colours read on the window's own background.
     void verdictColoursContrast() {
-        const QColor background = QColor::fromRgba(definition::WindowBackground);
-        for (const auto colour : {definition::RightColour, definition::WrongColour}) {
-            QVERIFY(contrast(QColor::fromRgba(colour), background) >= 4.5);
+        const QColor background = QColor::fromRgba(window_definition::WindowBackground);
+        for (const auto colour : {window_definition::RightColour, window_definition::WrongColour}) {
+            QVERIFY(Contrast(QColor::fromRgba(colour), background) >= 4.5);
         }
     }
 
@@ -427,7 +429,7 @@ private slots:
         open.reset();
         MainWithPractice main(150);
         QVERIFY(main.open());
-        PracticeWindow* practice = main.pressF5();
+        practice_window::PracticeWindow* practice = main.pressF5();
         QVERIFY(practice);
         QCOMPARE(practice->zoom(), 150);
         QVERIFY(practice->layout()->minimumSize().width() <= practice->width());

@@ -1,6 +1,6 @@
 #include "lexicon/lexicon.h"
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,7 +32,7 @@ private slots:
     void windowIsAFrameOfItsShownControls() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(open->window.get());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), definition::Caption());
+        QCOMPARE(window->text(QAccessible::Name), window_parts::qt_definition::Caption());
         QList<std::pair<QAccessible::Role, QString>> controls;
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* control = window->child(index);

@@ -67,7 +67,7 @@ private slots:
             open->clickRow(row);
         }
         QCOMPARE(open->window->outputText(), report);
-        QCOMPARE(open->outputBox()->toPlainText(), shownAs(report));
+        QCOMPARE(open->outputBox()->toPlainText(), ShownAs(report));
     }
 
     void selectByKeys_data() {
@@ -144,7 +144,7 @@ private slots:
         QTest::keyClicks(output, typed);
         QTest::keySequence(output, keys);
         QCOMPARE(open->window->outputText(), FarReport);
-        QCOMPARE(output->toPlainText(), shownAs(FarReport));
+        QCOMPARE(output->toPlainText(), ShownAs(FarReport));
     }
 
     void outputBoxCopiesItsText() {
@@ -171,7 +171,7 @@ private slots:
         QAccessibleInterface* output = QAccessible::queryAccessibleInterface(open->outputBox());
         QVERIFY(output && output->textInterface());
         QAccessibleTextInterface* text = output->textInterface();
-        QCOMPARE(text->text(0, text->characterCount()), shownAs(NearReport));
+        QCOMPARE(text->text(0, text->characterCount()), ShownAs(NearReport));
     }
 };
 

@@ -23,7 +23,7 @@ FocusSign compare(const QImage& focused, const QImage& unfocused, const QRect& a
             if (now == before || !area.contains(x, y)) {
                 continue;
             }
-            ++(contrast(QColor(now), QColor(before)) >= 3.0 ? sign.clear : sign.faint);
+            ++(Contrast(QColor(now), QColor(before)) >= 3.0 ? sign.clear : sign.faint);
         }
     }
     return sign;

@@ -53,7 +53,7 @@ private slots:
     void initTestCase() { QVERIFY(open.open()); }
 
     void fixedFrameWithCloseButtonOnly() {
-        const MainWindow& window = *open.window;
+        const main_window::MainWindow& window = *open.window;
         QCOMPARE(window.size(), QSize(470, 345));
         QCOMPARE(window.minimumSize(), QSize(470, 345));
         QCOMPARE(window.maximumSize(), QSize(470, 345));
@@ -161,7 +161,7 @@ private slots:
     void initialTextToTheCharacter() {
         QCOMPARE(InitialText.size(), 1067);
         QCOMPARE(open.window->outputText(), InitialText);
-        QCOMPARE(open.outputBox()->toPlainText(), shownAs(InitialText));
+        QCOMPARE(open.outputBox()->toPlainText(), ShownAs(InitialText));
     }
 
     void titleShowsItsCaptionOnOneCentredLine() {
@@ -207,7 +207,7 @@ private slots:
                       std::pair{QPalette::Text, QPalette::Base},
                       std::pair{QPalette::ButtonText, QPalette::Button},
                       std::pair{QPalette::HighlightedText, QPalette::Highlight}}) {
-                    QVERIFY2(contrast(palette.color(group, text),
+                    QVERIFY2(Contrast(palette.color(group, text),
                                       palette.color(group, background)) >= 4.5,
                              qPrintable(control->objectName()));
                 }

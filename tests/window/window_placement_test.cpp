@@ -32,7 +32,7 @@ private slots:
     }
     void titleStaysInReach() {
         QFETCH(QKeySequence, keys);
-        MainWindow& window = *open->window;
+        main_window::MainWindow& window = *open->window;
         if (!keys.isEmpty()) {
             window.setZoom(125); // so that each key has a step to change
             QTest::keySequence(&window, keys);

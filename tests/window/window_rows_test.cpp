@@ -1,5 +1,5 @@
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -98,7 +98,7 @@ private slots:
     }
 
     void listKeepsItsPlaceAtOneHundredPercent() {
-        QCOMPARE(open->adverbList()->geometry(), definition::List1Place);
+        QCOMPARE(open->adverbList()->geometry(), window_parts::qt_definition::List1Place);
         QCOMPARE(wholeRows(open->adverbList()), 5);
     }
 };

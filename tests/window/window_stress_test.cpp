@@ -82,7 +82,7 @@ private slots:
             const QString expected = selected ? reports.at(row) : initialText;
             const QString where = u"seed %1, step %2"_s.arg(seed).arg(step);
             QVERIFY2(open.window->outputText() == expected, qPrintable(where));
-            QVERIFY2(open.outputBox()->toPlainText() == shownAs(expected), qPrintable(where));
+            QVERIFY2(open.outputBox()->toPlainText() == ShownAs(expected), qPrintable(where));
             QVERIFY2(open.window->size() == QSize(470, 345), qPrintable(where));
             for (qsizetype index = 0; index < places.size(); ++index) {
                 QVERIFY2(controls().at(index)->geometry() == places.at(index), qPrintable(where));

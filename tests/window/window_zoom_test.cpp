@@ -1,5 +1,5 @@
 #include "window_fixture.h"
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 #include "zoom/zoom.h"
 
 #include <QApplication>
@@ -35,8 +35,9 @@ class WindowZoomTest : public QObject {
 
     // A notch is 120; the window background is reached left of the list.
     static void turnWheel(QWidget* target, int angle, Qt::KeyboardModifiers modifiers) {
-        const QPointF point =
-            qobject_cast<MainWindow*>(target) ? QPointF(40, 60) : QRectF(target->rect()).center();
+        const QPointF point = qobject_cast<main_window::MainWindow*>(target)
+                                  ? QPointF(40, 60)
+                                  : QRectF(target->rect()).center();
         QWheelEvent event(point, target->mapToGlobal(point), QPoint(), QPoint(0, angle),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
@@ -246,11 +247,11 @@ private slots:
         const StyleSizes at100 = styleSizes();
         open->window->setZoom(200);
         QTest::keyClick(open->outputBox(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(open->window->size(), definition::ClientSize);
-        QCOMPARE(open->window->font(), definition::Font());
-        QCOMPARE(title()->geometry(), definition::Label1Place);
-        QCOMPARE(open->adverbList()->geometry(), definition::List1Place);
-        QCOMPARE(open->outputBox()->geometry(), definition::Text1Place);
+        QCOMPARE(open->window->size(), window_parts::qt_definition::ClientSize);
+        QCOMPARE(open->window->font(), window_parts::qt_definition::Font());
+        QCOMPARE(title()->geometry(), window_parts::qt_definition::Label1Place);
+        QCOMPARE(open->adverbList()->geometry(), window_parts::qt_definition::List1Place);
+        QCOMPARE(open->outputBox()->geometry(), window_parts::qt_definition::Text1Place);
         QVERIFY(styleSizes() == at100);
         checkCentred();
     }
@@ -299,7 +300,7 @@ private slots:
             QCOMPARE(list->selectedItems(), QList{list->item(30)});
             QCOMPARE(list->currentRow(), 30);
             QCOMPARE(open->window->outputText(), report);
-            QCOMPARE(output->toPlainText(), shownAs(report));
+            QCOMPARE(output->toPlainText(), ShownAs(report));
             QCOMPARE(output->textCursor().selectionStart(), selected.selectionStart());
             QCOMPARE(output->textCursor().selectionEnd(), selected.selectionEnd());
             QCOMPARE(QApplication::focusWidget(), output);

@@ -2,7 +2,7 @@
 // checks its caption and client area, then closes it as a user would and
 // checks that it ended cleanly.
 //   window-probe PROGRAM.exe [SECONDS]
-#include "window_parts/window_definition.h"
+#include "window_parts/qt_definition.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -76,7 +76,7 @@ int wmain(int argc, wchar_t* argv[]) {
         const QSize size(client.right - client.left, client.bottom - client.top);
         std::printf("window \"%s\", client area %d x %d\n", utf8(caption).c_str(), size.width(),
                     size.height());
-        good = caption == definition::Caption().toStdWString() && size == QSize(470, 345);
+        good = caption == window_parts::qt_definition::Caption().toStdWString() && size == QSize(470, 345);
         PostMessageW(search.found, WM_CLOSE, 0, 0);
     } else {
         std::printf("no window within %d s\n", seconds);

@@ -23,15 +23,15 @@
 //       the line the page shows for LINK, empty for a lesson
 // The browser test compares the page with these, so no text is written twice.
 
-#include "lesson/dialog.h"
 #include "lesson/lesson.h"
+#include "lesson/picks.h"
 #include "lexicon/lexicon.h"
 #include "page_screen/json_text.h"
 #include "page_screen/screen_json.h"
-#include "page_texts.h"
+#include "page_texts/page_texts.h"
 #include "practice/session.h"
 #include "report/spoken.h"
-#include "window_texts/window_texts.h"
+#include "window_definition/window_definition.h"
 
 #include <algorithm>
 #include <ctime>
@@ -43,19 +43,19 @@
 
 namespace {
 
-using web::JsonString;
+using page_screen::JsonString;
 
-void WriteRows() {
-    std::cout << "{\"topic\":" << JsonString(definition::Topic)
-              << ",\"initial\":" << JsonString(definition::InitialText())
-              << ",\"back\":" << JsonString(web::BackButtonText)
-              << ",\"noscript\":" << JsonString(web::NoScriptText)
+void writeRows() {
+    std::cout << "{\"topic\":" << JsonString(window_definition::Topic)
+              << ",\"initial\":" << JsonString(window_definition::InitialText())
+              << ",\"back\":" << JsonString(page_texts::BackButtonText)
+              << ",\"noscript\":" << JsonString(page_texts::NoScriptText)
               << ",\"entry\":" << JsonString(practice::EntryText)
-              << ",\"openLesson\":" << JsonString(web::OpenLessonText)
-              << ",\"printSheet\":" << JsonString(web::PrintWorksheetText)
-              << ",\"latinKeyboard\":" << JsonString(web::LatinKeyboardText)
-              << ",\"description\":" << JsonString(web::DescriptionText)
-              << ",\"words\":" << web::WordsJson() << ",\"leaving\":{\"exercise\":"
+              << ",\"openLesson\":" << JsonString(page_texts::OpenLessonText)
+              << ",\"printSheet\":" << JsonString(page_texts::PrintWorksheetText)
+              << ",\"latinKeyboard\":" << JsonString(page_texts::LatinKeyboardText)
+              << ",\"description\":" << JsonString(page_texts::DescriptionText)
+              << ",\"words\":" << page_screen::WordsJson() << ",\"leaving\":{\"exercise\":"
               << JsonString(practice::InterruptQuestionOf(practice::Mode::Exercise))
               << ",\"test\":" << JsonString(practice::InterruptQuestionOf(practice::Mode::Test))
               << ",\"result\":" << JsonString(practice::UnsavedResultQuestion()) << "},\"rows\":[";
@@ -72,7 +72,7 @@ void WriteRows() {
     std::cout << "]}\n";
 }
 
-bool Take(practice::Session& session, std::string_view input) {
+bool take(practice::Session& session, std::string_view input) {
     constexpr std::string_view press = "press:";
     constexpr std::string_view enter = "enter:";
     constexpr std::string_view name = "name:";
@@ -105,20 +105,20 @@ bool Take(practice::Session& session, std::string_view input) {
 }
 
 // The screens a session of the page shows, where a test's result is printed.
-int WriteSession(practice::Setup setup, std::string_view saved, char** inputs, int count) {
+int writeSession(practice::Setup setup, std::string_view saved, char** inputs, int count) {
     setup.face = practice::Face::Page;
     std::optional<practice::Session> session = practice::Session::Restore(saved, setup);
     if (!session) {
         std::cerr << "web_expected_reports: not a saved session\n";
         return 1;
     }
-    std::cout << "[" << web::ScreenJson(session->screen());
+    std::cout << "[" << page_screen::ScreenJson(session->screen());
     for (int index = 0; index < count; ++index) {
-        if (!Take(*session, inputs[index])) {
+        if (!take(*session, inputs[index])) {
             std::cerr << "web_expected_reports: no such input: " << inputs[index] << "\n";
             return 1;
         }
-        std::cout << "," << web::ScreenJson(session->screen());
+        std::cout << "," << page_screen::ScreenJson(session->screen());
     }
     std::cout << "]\n";
     return 0;
@@ -132,7 +132,7 @@ std::string Today() {
     return lesson::DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-int WriteLesson(const char* path, practice::Mode mode) {
+int writeLesson(const char* path, practice::Mode mode) {
     const std::vector<lesson::Pick> picks = lesson::Picks();
     const auto direction = std::find_if(picks.begin(), picks.end(), [](const auto& pick) {
         return pick.text == "всички за посока";
@@ -148,7 +148,7 @@ int WriteLesson(const char* path, practice::Mode mode) {
     const std::string link = lesson::Link({}, made);
     std::cout << "{\"title\":" << JsonString(made.title)
               << ",\"link\":" << JsonString(link.substr(lesson::LinkFragment.size()))
-              << ",\"worksheet\":" << web::WorksheetJson(made) << "}\n";
+              << ",\"worksheet\":" << page_screen::WorksheetJson(made) << "}\n";
     return 0;
 }
 
@@ -156,16 +156,16 @@ int WriteLesson(const char* path, practice::Mode mode) {
 
 int main(int argc, char** argv) {
     if (argc == 1) {
-        WriteRows();
+        writeRows();
         return 0;
     }
     const std::string_view mode = argv[1];
     if (argc >= 3 && mode == "session") {
-        return WriteSession({}, argv[2], argv + 3, argc - 3);
+        return writeSession({}, argv[2], argv + 3, argc - 3);
     }
     if ((argc == 3 || argc == 4) && mode == "lesson") {
         const bool exercise = argc == 4 && std::string_view(argv[3]) == "exercise";
-        return WriteLesson(argv[2], exercise ? practice::Mode::Exercise : practice::Mode::Test);
+        return writeLesson(argv[2], exercise ? practice::Mode::Exercise : practice::Mode::Test);
     }
     if (argc == 3 && mode == "read") {
         const auto read = lesson::ReadLink(argv[2]);
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
             std::cerr << "web_expected_reports: no lesson in the link\n";
             return 1;
         }
-        return WriteSession(lesson::ToSetup(std::get<lesson::Lesson>(read), Today()), argv[3],
+        return writeSession(lesson::ToSetup(std::get<lesson::Lesson>(read), Today()), argv[3],
                             argv + 4, argc - 4);
     }
     std::cerr << "usage: web_expected_reports [session SAVED INPUT...] [lesson FILE [exercise]]\n"

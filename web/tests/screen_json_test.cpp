@@ -61,7 +61,7 @@ private slots:
         screen.title = text;
         screen.body = text;
         screen.announcement = text;
-        const std::string json = web::ScreenJson(screen);
+        const std::string json = page_screen::ScreenJson(screen);
         // Nothing raw that JSON.parse or a script element would stop at.
         for (const char c : json) {
             QVERIFY2(static_cast<unsigned char>(c) >= 0x20, json.c_str());
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(session.enter(practice::RightAnswer(20)));
         QCOMPARE(session.screen().phase, practice::Phase::Finished);
         const nlohmann::json read =
-            nlohmann::json::parse(web::ScreenJson(session.screen()), nullptr, false);
+            nlohmann::json::parse(page_screen::ScreenJson(session.screen()), nullptr, false);
         QVERIFY(!read.is_discarded());
         QVERIFY(read.at("body").get<std::string>().find(name) != std::string::npos);
     }

@@ -133,7 +133,7 @@ public:
     explicit Session(Setup setup = {}, RandomSource random = DefaultRandomSource());
 
     const Screen& screen() const { return shown; }
-    const Setup& setup() const { return asked; }
+    const Setup& setup() const { return sessionSetup; }
     const Round& round() const { return current; }
 
     // A button, with the choices as they stand (for Check and, in a test,
@@ -179,14 +179,17 @@ public:
                                           RandomSource random = DefaultRandomSource());
 
 private:
-    struct Past {
-        int right;
-        int of;
+    // A round gone by: how many adverbs were right at the first try, of how
+    // many asked.
+    struct RoundScore {
+        int rightFirstTime;
+        int adverbCount;
     };
 
     void startRound(Round next);
-    // Empty `why` for an input taken.
     void refuse(std::string why, const Answer& answer);
+    // The last input was taken: no refusal stands.
+    void acceptInput();
     void check(const Answer& answer);
     void record(const Answer& answer);
     void goOn();
@@ -197,7 +200,7 @@ private:
     void showKept(std::string line, bool failed);
     Round newRound() const;
 
-    Setup asked;
+    Setup sessionSetup;
     RandomSource random;
     Round current;
     std::string pupil;
@@ -207,7 +210,7 @@ private:
     // Why the last input was refused, and the choices it came with.
     std::string refusal;
     Answer refused;
-    std::vector<Past> past;
+    std::vector<RoundScore> roundsDone;
     bool handed = false;
     // The end's line about keeping the result, and whether it says why not.
     std::string keptLine;

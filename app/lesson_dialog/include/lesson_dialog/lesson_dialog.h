@@ -4,7 +4,7 @@
 // ticked (in the order ticked), buttons that tick every adverb
 // of one kind or one meaning, the mode and the number of questions. It
 // saves the lesson file, writes the worksheet and starts the practice on
-// the lesson; the rules are lesson::Check's, the words lesson/dialog.h's.
+// the lesson; the rules are lesson::Check's, the words lesson/picks.h's.
 // With the web page's address set (kept per user: the program's one
 // setting), it gives the link that opens the lesson there.
 //
@@ -20,13 +20,16 @@
 
 #include <vector>
 
-class AdverbTicks;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+
+namespace lesson_dialog {
+
+class AdverbTicks;
 
 class LessonDialog final : public QDialog {
     Q_OBJECT
@@ -41,7 +44,7 @@ public:
     // The last message shown, as shown.
     QString message() const;
     // Where to save: a file dialog unless set.
-    void setSavePathAsker(SavePathAsker asker);
+    void setSavePathAsker(lesson_files::SavePathAsker asker);
     // The zoom step, which the zoom keys and Ctrl+wheel change here as in
     // the program's windows.
     int zoom() const;
@@ -86,10 +89,12 @@ private:
     // The rows ticked, in the order ticked: the teacher's order.
     std::vector<int> ticked;
     bool countIsAll = true;
-    SavePathAsker asker;
+    lesson_files::SavePathAsker asker;
 };
 
 // The lesson dialog of `owner`, made at `zoomStep` the first time, shown and
 // given the keyboard: "Започни" opens the practice on the lesson, and a
 // worksheet written is shown in the system's viewer.
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep);
+
+} // namespace lesson_dialog

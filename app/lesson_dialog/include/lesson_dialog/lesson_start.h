@@ -14,6 +14,8 @@
 
 class QWidget;
 
+namespace lesson_dialog {
+
 // Today as a result names it: "18.12.2026".
 std::string Today();
 
@@ -29,3 +31,5 @@ LessonStart ReadLessonStart(const QString& path);
 // round is under way there, or a test's result is not saved); one that
 // cannot be read is said in a message over `owner`, and nothing else opens.
 void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path);
+
+} // namespace lesson_dialog

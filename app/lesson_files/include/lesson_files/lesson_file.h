@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace lesson_files {
+
 struct LessonReading {
     std::optional<lesson::Lesson> lesson;
     // One line in Bulgarian, naming the file, when there is no lesson.
@@ -19,3 +21,5 @@ LessonReading ReadLessonFile(const QString& path);
 
 // Replaces the file whole or leaves it as it was; the line says why not.
 QString WriteLessonFile(const lesson::Lesson& lesson, const QString& path);
+
+} // namespace lesson_files

@@ -16,13 +16,17 @@
 
 #include <QString>
 
+namespace lesson_files {
+
 // One line when no installed font has Cyrillic letters, which the paper
 // would show as empty boxes; empty when there is one. The writers below
 // check it first.
 QString PaperFontMissing();
 
 // The worksheet's PDF, for a file or for standard output.
-FileContents WorksheetPdf(const lesson::Worksheet& sheet);
+saved_file::FileContents WorksheetPdf(const lesson::Worksheet& sheet);
 QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path);
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path);
+
+} // namespace lesson_files

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace lesson_files {
+
 // The path chosen; empty when none was.
 using SavePathAsker =
     std::function<QString(const QString& caption, const QString& suggested, const QString& filter)>;
@@ -20,3 +22,5 @@ SavePathAsker FileDialogAsker(QWidget* parent);
 // when the answer lacks it.
 QString AskSavePath(const SavePathAsker& asker, const QString& caption, QString name,
                     const QString& kind, const QString& suffix);
+
+} // namespace lesson_files

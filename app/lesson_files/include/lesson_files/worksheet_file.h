@@ -10,4 +10,8 @@
 
 #include <QString>
 
+namespace lesson_files {
+
 int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath);
+
+} // namespace lesson_files

@@ -16,6 +16,8 @@
 
 class QIODevice;
 
+namespace saved_file {
+
 // Writes the contents into the device; false when it could not make them.
 using FileContents = std::function<bool(QIODevice& device)>;
 
@@ -27,3 +29,5 @@ QString SaveFile(const QString& path, const FileContents& contents, const QStrin
 // The contents on standard output instead ("--output -"), refused on a
 // terminal, which binary data would garble. Empty once written whole.
 QString WriteStandardOutput(const FileContents& contents);
+
+} // namespace saved_file

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace shell {
+
 struct CommandLine {
     enum class Request { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, Mistake };
 
@@ -51,3 +53,5 @@ QString Usage();
 
 // "bel-adverbs" and the version as it is shown, major.minor
 QString VersionLine();
+
+} // namespace shell

@@ -10,5 +10,9 @@
 
 #include <cstdio>
 
+namespace shell {
+
 // False when the text could not be written where it was to go.
-bool writeOutput(std::FILE* stream, const QString& text);
+bool WriteOutput(std::FILE* stream, const QString& text);
+
+} // namespace shell

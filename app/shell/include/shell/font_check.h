@@ -3,11 +3,15 @@
 #include <QFont>
 #include <QString>
 
+namespace shell {
+
 // Every text of the program is Bulgarian. When the font Qt picks for `font`
 // has no Cyrillic letters, which means no usable font is installed, one line
 // (without its line end) that says `texts` would be empty boxes and names
 // the package that brings the program's font; empty when it has them.
-QString withoutCyrillicFont(const QFont& font, const QString& texts);
+QString WithoutCyrillicFont(const QFont& font, const QString& texts);
 
 // The window's warning: that line for its texts, on stderr.
-void warnWithoutCyrillicFont(const QFont& font);
+void WarnWithoutCyrillicFont(const QFont& font);
+
+} // namespace shell

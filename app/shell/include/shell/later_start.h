@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace shell {
+
 struct LaterStart {
     QStringList arguments;
     QString startupId;
@@ -40,3 +42,5 @@ QByteArray HandOverBytes(const LaterStart& start);
 // Nothing for bytes that are not exactly one hand-over, however they came,
 // or whose tokens are none.
 std::optional<LaterStart> ReadHandOver(const QByteArray& bytes);
+
+} // namespace shell

@@ -12,4 +12,8 @@
 
 class QWindow;
 
+namespace shell {
+
 void FinishLaunch(QWindow* window, const LaterStart& start);
+
+} // namespace shell

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace shell {
+
 // Qt's own texts, such as the box's context menu, in Bulgarian like the rest
 // of the window, whatever the desktop's language. Qt's Bulgarian translation
 // is read from the translations folder beside the program (the Windows
 // folder) or else from Qt's own (Linux). Call once the application object
 // exists.
-void installQtTranslation();
+void InstallQtTranslation();
+
+} // namespace shell

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace shell {
+
 inline QString QuotedText(const QString& text) {
     return QString::fromStdString(outside_text::Quoted(text.toStdString()));
 }
+
+} // namespace shell

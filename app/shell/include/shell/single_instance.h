@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace shell {
+
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -50,9 +52,11 @@ private:
 // meet. The display keeps apart sessions of one user on several displays, as
 // on a terminal server; the spellings of one local X display (":0", ":0.1",
 // "unix:0") are one.
-QString channelFileName(const QString& display);
+QString ChannelFileName(const QString& display);
 
 // Where that socket is, in a folder only this user can reach
 // (private_folder.h); empty when there is no such folder.
-QByteArray channelPath(const QString& display);
+QByteArray ChannelPath(const QString& display);
 #endif
+
+} // namespace shell

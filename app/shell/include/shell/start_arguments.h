@@ -8,4 +8,8 @@
 
 #include <QStringList>
 
+namespace shell {
+
 QStringList StartArguments(int argc, char* argv[]);
+
+} // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shell {
+
 // Qt prints several lines and aborts when it cannot start its platform
 // plugin, and waits for ever on a display that takes the connection and
 // never answers. Between these two calls, which wrap the construction of the
@@ -11,8 +13,10 @@
 // message, the held messages are passed on when released, but for Qt's
 // warnings about the runtime folder: the program finds a folder of its own
 // and says itself when it has none (private_folder.h).
-void holdStartupMessages();
-void releaseStartupMessages();
+void HoldStartupMessages();
+void ReleaseStartupMessages();
 
 // Generous for a remote display over a slow line.
 constexpr int DisplayTimeoutMs = 10'000;
+
+} // namespace shell

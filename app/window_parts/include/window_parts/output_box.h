@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+namespace window_parts {
+
 // The output box. With the keyboard focus it is framed, as the caret alone
 // is too small a sign of it; a new text repaints its scroll bar only when the
 // scroll bar shows something else.
@@ -16,3 +18,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+} // namespace window_parts

@@ -7,6 +7,8 @@
 class QPlainTextEdit;
 class QTextCursor;
 
+namespace window_parts {
+
 // The output box as screen readers meet it: a read-only, multi-line text
 // whose text, caret and selection they read and whose lines are those drawn.
 // Unlike Qt's own, it has no children: the box's viewport and scroll-bar
@@ -48,3 +50,5 @@ private:
     // The drawn line that holds offset, as [start, end) with its line break.
     std::pair<int, int> lineAt(int offset) const;
 };
+
+} // namespace window_parts

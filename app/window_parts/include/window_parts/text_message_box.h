@@ -6,5 +6,9 @@
 
 #include <QMessageBox>
 
+namespace window_parts {
+
 QMessageBox* TextMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                             QMessageBox::StandardButtons buttons, QWidget* parent);
+
+} // namespace window_parts

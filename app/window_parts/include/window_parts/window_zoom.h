@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace window_zoom {
+namespace window_parts::window_zoom {
 
 // A title bar with its system menu and a close button only; on Windows a
 // frame that cannot be dragged to another size.
@@ -34,4 +34,4 @@ QFont ScaledFont(int step);
 // just set: the platform may report the new geometry later.
 void CentreOnScreen(QWidget* window, QSize client);
 
-} // namespace window_zoom
+} // namespace window_parts::window_zoom

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace zoom_style {
+namespace window_parts::zoom_style {
 
 // Puts the zoom style over the application's style, Qt's own or the one
 // -style asked for. Once is enough; again, it does nothing.
@@ -24,4 +24,4 @@ void SetStep(QWidget* window, int step);
 // The step the style scales by for `widget`; 100 for none.
 int StepOf(const QWidget* widget);
 
-} // namespace zoom_style
+} // namespace window_parts::zoom_style
