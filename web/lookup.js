@@ -80,8 +80,8 @@ function textSize() {
     // rows share these words, so each selection changes the region).
     spoken.textContent = spokenTexts[row];
     // A phone's list fills the screen: the report below it is brought in,
-    // down to its last line.
-    box.lastElementChild.scrollIntoView({ block: 'nearest' });
+    // the whole box where it fits, else down to its last line.
+    (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
   }
   function visibleRows() {
     return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);
