@@ -57,10 +57,10 @@ async function load({ browser }, url, { network, tap = false } = {}) {
   if (tap) {
     await page.waitForFunction(() => window.belPainted, { polling: 10 });
     await page.click('#adverb-0');
-    answer = await page.evaluate(() => window.belAnswered);
+    answer = await (await page.waitForFunction(() => window.belAnswered)).jsonValue();
   }
   await navigation;
-  await page.waitForFunction(() => performance.getEntriesByName('bel-list-ready').length > 0);
+  await page.waitForFunction(() => window.belPainted && performance.getEntriesByName('bel-list-ready').length > 0);
   if (await page.$('#practice')) await page.waitForSelector('body[data-ready="true"]');
   const timings = await page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0]?.startTime;

@@ -61,24 +61,26 @@ function textSize() {
   let current = -1;
   let selected = -1;
 
-  function makeCurrent(row, { scroll = true } = {}) {
+  function makeCurrent(row) {
     if (current >= 0) rows[current].classList.remove('current');
     current = row;
     rows[row].classList.add('current');
     list.setAttribute('aria-activedescendant', rows[row].id);
-    if (scroll) rows[row].scrollIntoView({ block: 'nearest' });
   }
+  // Every change first, then what is scrolled: the page is laid out once.
   function select(row) {
     makeCurrent(row);
-    if (row === selected) return;
-    if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');
-    selected = row;
-    rows[row].setAttribute('aria-selected', 'true');
-    showLines(box, reports[row]);
-    // The screen reader has the adverb from the list's option; the live
-    // region adds its kind and meaning, as the desktop's list does (no two
-    // rows share these words, so each selection changes the region).
-    spoken.textContent = spokenTexts[row];
+    if (row !== selected) {
+      if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');
+      selected = row;
+      rows[row].setAttribute('aria-selected', 'true');
+      showLines(box, reports[row]);
+      // The screen reader has the adverb from the list's option; the live
+      // region adds its kind and meaning, as the desktop's list does (no
+      // two rows share these words, so each selection changes the region).
+      spoken.textContent = spokenTexts[row];
+    }
+    rows[row].scrollIntoView({ block: 'nearest' });
     // A phone's list fills the screen: the report below it is brought in,
     // the whole box where it fits, else down to its last line.
     (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
@@ -113,12 +115,12 @@ function textSize() {
   for (const [row, option] of rows.entries()) {
     option.addEventListener('click', () => { select(row); list.focus(); });
   }
-  // Focus alone never scrolls: a click or a tap that focuses the list must
-  // still land on the row it was aimed at.
+  // Focus alone never scrolls; the keyboard's first focus makes the top row
+  // shown current, a click or a tap its own row.
   list.addEventListener('focus', () => {
-    if (current >= 0) return;
+    if (current >= 0 || !list.matches(':focus-visible')) return;
     const top = rows.findIndex((option) => option.offsetTop >= list.scrollTop);
-    makeCurrent(Math.max(0, top), { scroll: false });
+    makeCurrent(Math.max(0, top));
   });
   list.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;

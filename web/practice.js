@@ -80,9 +80,12 @@
   }
 
   // The program (its script and its wasm, gzipped, as base64) is unpacked,
-  // run and compiled once the lookup has been painted.
+  // run and compiled once the list works and the browser has a moment, or
+  // at once when the practice is asked for first.
   function unpacked(id) {
-    const bytes = Uint8Array.from(atob(byId(id).textContent), (letter) => letter.charCodeAt(0));
+    const letters = atob(byId(id).textContent);
+    const bytes = new Uint8Array(letters.length);
+    for (let at = 0; at < letters.length; ++at) bytes[at] = letters.charCodeAt(at);
     return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
       .arrayBuffer();
   }
@@ -91,19 +94,17 @@
     const script = document.createElement('script');
     script.textContent = new TextDecoder().decode(code);
     document.body.append(script);
-    return BelAdverbs({ wasmBinary: new Uint8Array(wasm) });
+    program = calls(await BelAdverbs({ wasmBinary: new Uint8Array(wasm) }));
+    buildPractice();
+    performance.mark('bel-practice-ready');
+    document.body.dataset.ready = 'true';
   }
-  const ready = new Promise((resolve) => {
-    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
-      runProgram().then((module) => {
-        program = calls(module);
-        buildPractice();
-        performance.mark('bel-practice-ready');
-        document.body.dataset.ready = 'true';
-        resolve();
-      });
-    })));
-  });
+  // The program's bytes follow this script in the page.
+  const parsed = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+  let started = null;
+  const ready = () => (started ??= parsed.then(runProgram));
+  const whenIdle = window.requestIdleCallback ?? ((then) => setTimeout(then, 50));
+  parsed.then(() => whenIdle(ready, { timeout: 1000 }));
 
   function stored(key) {
     try {
@@ -300,7 +301,7 @@
   }
 
   async function openView() {
-    await ready;
+    await ready();
     const route = routeOf(location.hash);
     if (!route) return;
     if (running !== route) {
@@ -422,7 +423,7 @@
     const [file] = lessonFile.files;
     lessonFile.value = '';
     if (!file) return;
-    await ready;
+    await ready();
     program.give(new Uint8Array(await file.slice(0, program.room()).arrayBuffer()));
     const line = program.readFile();
     mistake.textContent = line;
