@@ -17,26 +17,27 @@ function showLines(element, text) {
 }
 
 // "A+" and "A−" scale the whole page, in steps, for a class reading it from
-// afar; the browser keeps the step for the next visit.
+// afar; the browser keeps the step for the next visit. The step is applied
+// before the first paint; the pair itself comes later in the page.
 function textSize() {
   const steps = [0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5];
   const key = 'bel-adverbs-text-scale';
-  const root = document.documentElement;
   let step = steps.indexOf(1);
   try {
     step = Math.max(0, steps.indexOf(Number(localStorage.getItem(key)) || 1));
   } catch {
     // No storage for a file: the page starts at its own size each time.
   }
-  const larger = document.getElementById('text-larger');
-  const smaller = document.getElementById('text-smaller');
   function apply() {
-    root.style.setProperty('--scale', String(steps[step]));
+    document.documentElement.style.setProperty('--scale', String(steps[step]));
     // Said, not disabled: a disabled button would lose the focus.
-    larger.setAttribute('aria-disabled', String(step === steps.length - 1));
-    smaller.setAttribute('aria-disabled', String(step === 0));
+    for (const [id, end] of [['text-larger', steps.length - 1], ['text-smaller', 0]]) {
+      document.getElementById(id)?.setAttribute('aria-disabled', String(step === end));
+    }
   }
-  function change(by) {
+  document.addEventListener('click', (event) => {
+    const by = { 'text-larger': 1, 'text-smaller': -1 }[event.target.id];
+    if (!by) return;
     step = Math.min(steps.length - 1, Math.max(0, step + by));
     apply();
     try {
@@ -44,10 +45,9 @@ function textSize() {
     } catch {
       // Kept for this visit only.
     }
-  }
-  larger.addEventListener('click', () => change(1));
-  smaller.addEventListener('click', () => change(-1));
+  });
   apply();
+  document.addEventListener('DOMContentLoaded', apply);
 }
 
 (function startLookup() {
