@@ -4,6 +4,7 @@
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/worksheet_file.h"
 #include "main_window/main_window.h"
+#include "practice_window/practice_face.h"
 #include "practice_window/practice_window.h"
 #include "shell/command_line.h"
 #include "shell/console_output.h"
@@ -153,11 +154,13 @@ int RunProgram(int& argc, char* argv[],
     QObject::connect(&window, &main_window::MainWindow::lessonRequested, &window,
                      [&window] { lesson_dialog::OpenLessonDialog(window, window.zoom()); });
     instance.listen();
+    practice_window::LoadLargeFaceAfterFirstFrame(window, [&window] { return window.zoom(); });
     if (beforeShow) {
         beforeShow(window);
     }
     window.show();
     if (lesson.setup) {
+        lesson_dialog::OfferLesson(window, *lesson.lesson);
         practice_window::OpenPracticeOn(window, window.zoom(), std::move(*lesson.setup));
     } else if (command.practice) {
         practice_window::OpenPractice(window, window.zoom());

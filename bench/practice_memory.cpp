@@ -7,26 +7,15 @@
 
 #include "main_window/main_window.h"
 #include "practice_window/practice_window.h"
+#include "resident_size.h"
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-// In bytes, from the kernel's count of resident pages.
-long residentSize() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 
 // F5 to the practice painted, then Esc to it closed.
 bool openAndClose(main_window::MainWindow& window) {
@@ -76,10 +65,10 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         if (opening == warmUp) {
-            afterWarmUp = residentSize();
+            afterWarmUp = ResidentSize();
         }
     }
-    const long atEnd = residentSize();
+    const long atEnd = ResidentSize();
     std::printf("resident after %d openings: %8.2f MiB\n", warmUp, afterWarmUp / 1048576.0);
     std::printf("resident after %d openings: %8.2f MiB\n", openings, atEnd / 1048576.0);
     std::printf("growth:                     %8.2f MiB (%.0f bytes an opening)\n",

@@ -1,6 +1,7 @@
 # The version, from project(VERSION) alone. Shown as major.minor with two
 # minor digits ("1.00"): the program's --version, its version record's
-# strings, the metainfo and the Windows packages' names. The Windows
+# strings and the metainfo. The release's files bear major.minor.patch
+# (scripts/package-windows), so that a patch release's differ. The Windows
 # resource script reads both forms from a generated header, and the
 # program's manifest carries the full one.
 if(PROJECT_VERSION_MINOR LESS 10)

@@ -26,4 +26,34 @@ std::string Base64(std::string_view bytes, std::string_view letters, Padding pad
     return encoded;
 }
 
+std::optional<std::string> FromBase64Url(std::string_view encoded) {
+    // Two to four letters make one to three bytes; a single one, none.
+    if (encoded.size() % 4 == 1) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::uint32_t group = 0;
+    std::size_t letters = 0;
+    for (const char letter : encoded) {
+        const std::size_t value = Base64UrlLetters.find(letter);
+        if (value == std::string_view::npos) {
+            return std::nullopt;
+        }
+        group = group << 6 | static_cast<std::uint32_t>(value);
+        if (++letters == 4) {
+            bytes += {static_cast<char>(group >> 16), static_cast<char>(group >> 8 & 0xff),
+                      static_cast<char>(group & 0xff)};
+            group = 0;
+            letters = 0;
+        }
+    }
+    if (letters > 0) {
+        group <<= 6 * (4 - letters);
+        for (std::size_t byte = 0; byte + 1 < letters; ++byte) {
+            bytes += static_cast<char>(group >> (16 - 8 * byte) & 0xff);
+        }
+    }
+    return bytes;
+}
+
 } // namespace lesson

@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view ExerciseName = "exercise";
 constexpr std::string_view TestName = "test";
+constexpr std::string_view DirectionAsPlaceName = "directionAsPlace";
 
 Mistake notALesson() {
     return {std::string(NotALessonText)};
@@ -71,7 +72,7 @@ std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
         if (!word.is_string()) {
             return Mistake{std::string(AdverbNotWordText)};
         }
-        const int row = RowOfWord(word.get_ref<const std::string&>());
+        const int row = RowOfTypedWord(word.get_ref<const std::string&>());
         if (row < 0) {
             const std::string& text = word.get_ref<const std::string&>();
             return Mistake{UnknownAdverbText(text, latinLetters(text))};
@@ -90,7 +91,48 @@ std::size_t characters(std::string_view text) {
     return count;
 }
 
+// A word as the list shows it: Cyrillic and Latin capitals as small
+// letters. (Two-byte UTF-8: U+0400-U+040F become U+0450-U+045F, U+0410-U+042F
+// become U+0430-U+044F.)
+std::string smallLetters(std::string_view word) {
+    std::string small(word);
+    for (std::size_t at = 0; at < small.size(); ++at) {
+        auto& byte = reinterpret_cast<unsigned char&>(small[at]);
+        if (byte >= 'A' && byte <= 'Z') {
+            byte = static_cast<unsigned char>(byte - 'A' + 'a');
+        } else if (byte == 0xd0 && at + 1 < small.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(small[at + 1]);
+            if (next >= 0x80 && next <= 0x8f) {
+                byte = 0xd1;
+                next = static_cast<unsigned char>(next + 0x10);
+            } else if (next >= 0x90 && next <= 0x9f) {
+                next = static_cast<unsigned char>(next + 0x20);
+            } else if (next >= 0xa0 && next <= 0xaf) {
+                byte = 0xd1;
+                next = static_cast<unsigned char>(next - 0x20);
+            }
+            ++at;
+        }
+    }
+    return small;
+}
+
 } // namespace
+
+int RowOfTypedWord(std::string_view word) {
+    constexpr std::string_view Blank = " \t\r\n";
+    const std::size_t first = word.find_first_not_of(Blank);
+    if (first == std::string_view::npos) {
+        return -1;
+    }
+    const std::string small =
+        smallLetters(word.substr(first, word.find_last_not_of(Blank) - first + 1));
+    // The list shows one word for both.
+    if (small == "тук" || small == "тука") {
+        return RowOfWord("тук(а)");
+    }
+    return RowOfWord(small);
+}
 
 int RowOfWord(std::string_view word) {
     for (std::size_t row = 0; row < lexicon::Adverbs.size(); ++row) {
@@ -180,6 +222,12 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
     } else if (!mode || *mode != ExerciseName) {
         return Mistake{std::string(BadModeText)};
     }
+    if (const Json* directionAsPlace = member(file, DirectionAsPlaceName)) {
+        if (!directionAsPlace->is_boolean()) {
+            return Mistake{std::string(DirectionAsPlaceNotFlagText)};
+        }
+        lesson.directionAsPlace = directionAsPlace->get<bool>();
+    }
     auto rows = readRows(member(file, "adverbs"));
     if (const Mistake* mistake = std::get_if<Mistake>(&rows)) {
         return *mistake;
@@ -213,55 +261,30 @@ std::string Write(const Lesson& lesson) {
     for (const int row : lesson.rows) {
         adverbs.push_back(std::string(lexicon::Adverbs.at(static_cast<std::size_t>(row)).adverb));
     }
-    const Json file = {
+    // Format 1 where it holds the lesson, so an older program still reads it.
+    Json file = {
         {"format", FormatName},
-        {"version", FormatVersion},
+        {"version", lesson.directionAsPlace ? FormatVersion : 1},
         {"title", lesson.title},
         {"mode", lesson.mode == practice::Mode::Test ? TestName : ExerciseName},
         {"questions", lesson.questionCount},
-        {"adverbs", std::move(adverbs)},
     };
+    if (lesson.directionAsPlace) {
+        file[DirectionAsPlaceName] = true;
+    }
+    file["adverbs"] = std::move(adverbs);
     // Readable by hand; a title that is no UTF-8 is mended, not thrown at.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string Link(std::string_view page, const Lesson& lesson) {
-    std::string link(page.substr(0, page.find('#')));
-    link += LinkFragment;
-    link += Base64(Write(lesson), Base64UrlLetters, Padding::None);
-    return link;
-}
-
 std::variant<Lesson, Mistake> ReadLink(std::string_view encoded) {
     const Mistake broken{std::string(BrokenLinkText)};
-    // Two to four letters make one to three bytes; a single one, none.
-    if (encoded.size() % 4 == 1) {
+    const std::optional<std::string> bytes = FromBase64Url(encoded);
+    if (!bytes) {
         return broken;
     }
-    std::string bytes;
-    std::uint32_t group = 0;
-    std::size_t letters = 0;
-    for (const char letter : encoded) {
-        const std::size_t value = Base64UrlLetters.find(letter);
-        if (value == std::string_view::npos) {
-            return broken;
-        }
-        group = group << 6 | static_cast<std::uint32_t>(value);
-        if (++letters == 4) {
-            bytes += {static_cast<char>(group >> 16), static_cast<char>(group >> 8 & 0xff),
-                      static_cast<char>(group & 0xff)};
-            group = 0;
-            letters = 0;
-        }
-    }
-    if (letters > 0) {
-        group <<= 6 * (4 - letters);
-        for (std::size_t byte = 0; byte + 1 < letters; ++byte) {
-            bytes += static_cast<char>(group >> (16 - 8 * byte) & 0xff);
-        }
-    }
     // Cut short or changed, the bytes are no longer JSON.
-    return readBytes(bytes, broken);
+    return readBytes(*bytes, broken);
 }
 
 std::string DateText(int year, int month, int day) {
@@ -270,7 +293,7 @@ std::string DateText(int year, int month, int day) {
         return std::string{static_cast<char>('0' + number / 10 % 10),
                            static_cast<char>('0' + number % 10)};
     };
-    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
+    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year) + " г.";
 }
 
 practice::Setup ToSetup(const Lesson& lesson, std::string date) {
@@ -279,6 +302,7 @@ practice::Setup ToSetup(const Lesson& lesson, std::string date) {
     setup.rows = lesson.rows;
     setup.questionCount = lesson.questionCount;
     setup.mode = lesson.mode;
+    setup.marking.directionAsPlace = lesson.directionAsPlace;
     setup.date = std::move(date);
     return setup;
 }

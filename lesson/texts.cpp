@@ -35,8 +35,32 @@ std::string CountOfText(int rows) {
     return "от " + std::to_string(rows);
 }
 
+std::string VariantText(std::string_view letter) {
+    return "Вариант " + std::string(letter);
+}
+
+std::string KeyTitleText(std::string_view title, std::string_view variant) {
+    std::string text = std::string(KeyHeading) + ": " + std::string(title);
+    if (!variant.empty()) {
+        text += ", " + std::string(variant);
+    }
+    return text;
+}
+
+std::string EitherOptionText(const std::vector<std::string_view>& labels) {
+    std::string text;
+    for (const std::string_view label : labels) {
+        text += (text.empty() ? "за " : " / за ") + std::string(label);
+    }
+    return text;
+}
+
 std::string LessonSavedText(std::string_view fileName) {
     return "Урокът е записан: „" + outside_text::Quoted(fileName) + "“.";
+}
+
+std::string LessonOpenedText(std::string_view fileName) {
+    return "Урокът е отворен: „" + outside_text::Quoted(fileName) + "“.";
 }
 
 std::string WorksheetWrittenText(std::string_view fileName) {
@@ -68,7 +92,7 @@ std::string UnknownAdverbText(std::string_view word, std::string_view latinLette
 }
 
 std::string QuestionRangeText(std::size_t rows) {
-    return R"(Броят на въпросите ("questions") трябва да е от 1 до )" + std::to_string(rows) + ".";
+    return "Броят на въпросите („questions“) трябва да е от 1 до " + std::to_string(rows) + ".";
 }
 
 std::string TitleSignText(std::string_view sign) {

@@ -80,11 +80,44 @@ Answer RightAnswer(int row) {
     return {entry.kindCode, entry.meaningCode, proximity};
 }
 
-std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row) {
+namespace {
+
+int meaningOf(std::string_view label) {
+    const auto& labels = report::MeaningLabels;
+    return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+}
+
+} // namespace
+
+std::vector<int> AcceptedOptions(Group group, int row, Marking marking) {
+    const int own = RightAnswer(row).choice(group);
+    std::vector<int> options{own};
+    static const int direction = meaningOf("посока");
+    static const int place = meaningOf("място");
+    if (marking.directionAsPlace && group == Group::Meaning && own == direction) {
+        options.push_back(place);
+    }
+    return options;
+}
+
+bool Accepts(Group group, int chosen, int row, Marking marking) {
+    const std::vector<int> options = AcceptedOptions(group, row, marking);
+    return std::find(options.begin(), options.end(), chosen) != options.end();
+}
+
+bool IsRight(const Answer& chosen, int row, Marking marking) {
+    return std::all_of(Groups.begin(), Groups.end(), [&](Group group) {
+        return Accepts(group, chosen.choice(group), row, marking);
+    });
+}
+
+std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row, Marking marking) {
     const Answer right = RightAnswer(row);
     std::array<GroupCheck, GroupCount> checks{};
     for (const Group group : Groups) {
-        checks[static_cast<std::size_t>(group)] = {right.choice(group), chosen.choice(group)};
+        const int option = chosen.choice(group);
+        checks[static_cast<std::size_t>(group)] = {right.choice(group), option,
+                                                   Accepts(group, option, row, marking)};
     }
     return checks;
 }

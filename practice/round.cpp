@@ -33,14 +33,15 @@ std::vector<int> checkedRows(std::vector<int> rows) {
 
 } // namespace
 
-Round::Round(std::vector<int> rows, bool repeatMistakes)
+Round::Round(std::vector<int> rows, bool repeatMistakes, Marking marking)
     : queue(checkedRows(std::move(rows)))
     , repeating(repeatMistakes)
+    , marking(marking)
     , distinct(static_cast<int>(queue.size())) {}
 
-Round Round::Shuffled(std::vector<int> rows, const RandomSource& random) {
+Round Round::Shuffled(std::vector<int> rows, const RandomSource& random, Marking marking) {
     Shuffle(rows, random);
-    return Round(std::move(rows));
+    return Round(std::move(rows), true, marking);
 }
 
 int Round::currentRow() const {
@@ -65,7 +66,7 @@ Verdict Round::check(const Answer& answer) {
     if (position < static_cast<std::size_t>(distinct)) {
         tries.push_back({row, answer});
     }
-    if (answer == RightAnswer(row)) {
+    if (IsRight(answer, row, marking)) {
         if (!missedBefore) {
             ++rightFirst;
         }
@@ -174,7 +175,7 @@ private:
 
 } // namespace
 
-std::optional<Round> Round::FromState(std::span<const int> numbers) {
+std::optional<Round> Round::FromState(std::span<const int> numbers, Marking marking) {
     Numbers in(numbers);
     // A row is asked at most once and then once again after each of its
     // mistakes, and no question can be missed more often than asked.
@@ -222,7 +223,7 @@ std::optional<Round> Round::FromState(std::span<const int> numbers) {
         if (first.row != queue[index]) {
             return std::nullopt;
         }
-        if (first.answer != RightAnswer(first.row)) {
+        if (!IsRight(first.answer, first.row, marking)) {
             wrongFirst.push_back(first.row);
         }
     }
@@ -245,7 +246,7 @@ std::optional<Round> Round::FromState(std::span<const int> numbers) {
     std::vector<int> distinctRows(queue.begin(), queue.begin() + distinct);
     std::optional<Round> round;
     try {
-        round.emplace(std::move(distinctRows), repeating == 1);
+        round.emplace(std::move(distinctRows), repeating == 1, marking);
     } catch (const std::exception&) {
         return std::nullopt;
     }

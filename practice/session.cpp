@@ -36,12 +36,14 @@ std::string adverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-std::string tryLine(const Round::FirstTry& first) {
-    return TryText(adverbAt(first.row), first.answer, RightAnswer(first.row));
+bool isRight(const Round::FirstTry& first, Marking marking) {
+    return IsRight(first.answer, first.row, marking);
 }
 
-bool isRight(const Round::FirstTry& first) {
-    return first.answer == RightAnswer(first.row);
+std::string tryLine(const Round::FirstTry& first, Marking marking) {
+    return TryText(adverbAt(first.row), first.answer,
+                   isRight(first, marking) ? std::optional<Answer>()
+                                           : std::optional<Answer>(RightAnswer(first.row)));
 }
 
 } // namespace
@@ -102,7 +104,7 @@ Round Session::newRound() const {
         Shuffle(rows, random);
         rows.resize(std::min(count, rows.size()));
     }
-    return Round(std::move(rows), sessionSetup.mode == Mode::Exercise);
+    return Round(std::move(rows), sessionSetup.mode == Mode::Exercise, sessionSetup.marking);
 }
 
 void Session::startRound(Round next) {
@@ -147,10 +149,10 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         startRound(newRound());
         return;
     case Action::AllRows:
-        startRound(Round::Shuffled(allRows(), random));
+        startRound(Round::Shuffled(allRows(), random, sessionSetup.marking));
         return;
     case Action::RepeatMissed:
-        startRound(Round::Shuffled(current.missedRows(), random));
+        startRound(Round::Shuffled(current.missedRows(), random, sessionSetup.marking));
         return;
     case Action::SaveResult:
     case Action::PrintResult:
@@ -267,7 +269,10 @@ void Session::goOn() {
 void Session::show() {
     shown = Screen{};
     shown.title = sessionSetup.title;
-    for (std::size_t index = 0; index < roundsDone.size(); ++index) {
+    shown.lookupClosed = sessionSetup.mode == Mode::Test && !current.finished();
+    // A test is one round: a line of rounds would only repeat its score.
+    for (std::size_t index = 0; sessionSetup.mode == Mode::Exercise && index < roundsDone.size();
+         ++index) {
         if (index > 0) {
             shown.rounds += ' ';
         }
@@ -317,22 +322,22 @@ void Session::showQuestion() {
 
 void Session::showChecked() {
     const int row = current.currentRow();
-    const bool right = lastAnswer == RightAnswer(row);
+    const bool right = IsRight(lastAnswer, row, sessionSetup.marking);
     shown.phase = Phase::Checked;
     shown.progress = ProgressText(current);
     shown.adverb = adverbAt(row);
     shown.groupsShown = true;
     shown.optionsLocked = true;
     shown.answer = lastAnswer;
-    const auto checks = CompareAnswer(lastAnswer, row);
+    const auto checks = CompareAnswer(lastAnswer, row, sessionSetup.marking);
     for (const Group group : Groups) {
         const auto index = static_cast<std::size_t>(group);
         auto& signs = shown.signs[index];
         signs.assign(OptionLabels(group).size(), Sign::None);
         signs[static_cast<std::size_t>(checks[index].right)] = Sign::Right;
-        if (!checks[index].isRight()) {
-            signs[static_cast<std::size_t>(checks[index].chosen)] = Sign::Chosen;
-        }
+        // An answer taken as right besides the row's own is marked right too.
+        signs[static_cast<std::size_t>(checks[index].chosen)] =
+            checks[index].isRight() ? Sign::Right : Sign::Chosen;
     }
     const std::string_view word = right ? RightVerdictText : WrongVerdictText;
     shown.verdict =
@@ -357,8 +362,9 @@ void Session::showEnd() {
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
-            shown.body += std::string(SignText(isRight(first) ? Sign::Right : Sign::Chosen)) + " " +
-                          tryLine(first) + std::string(CrLf);
+            shown.body += std::string(SignText(
+                              isRight(first, sessionSetup.marking) ? Sign::Right : Sign::Chosen)) +
+                          " " + tryLine(first, sessionSetup.marking) + std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -370,8 +376,8 @@ void Session::showEnd() {
         if (!current.missedRows().empty()) {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
-                if (!isRight(first)) {
-                    shown.body += tryLine(first) + std::string(CrLf);
+                if (!isRight(first, sessionSetup.marking)) {
+                    shown.body += tryLine(first, sessionSetup.marking) + std::string(CrLf);
                 }
             }
         }
@@ -448,7 +454,8 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     if (doneCount < 0 || static_cast<std::size_t>(doneCount) > (all.size() - Fixed) / 2) {
         return std::nullopt;
     }
-    std::optional<Round> round = Round::FromState(all.subspan(Fixed + 2 * std::size_t(doneCount)));
+    std::optional<Round> round =
+        Round::FromState(all.subspan(Fixed + 2 * std::size_t(doneCount)), setup.marking);
     if (!round) {
         return std::nullopt;
     }

@@ -140,10 +140,11 @@ std::string DateLine(std::string_view date) {
     return "Дата: " + std::string(date);
 }
 
-std::string TryText(std::string_view adverb, const Answer& given, const Answer& right) {
+std::string TryText(std::string_view adverb, const Answer& given,
+                    const std::optional<Answer>& right) {
     std::string line = std::string(adverb) + ": отговор " + Quoted(AnswerText(given));
-    if (!(given == right)) {
-        line += ", вярно " + Quoted(AnswerText(right));
+    if (right) {
+        line += ", вярно " + Quoted(AnswerText(*right));
     }
     return line;
 }

@@ -2,9 +2,10 @@
 // adverb, or the practice window after a wrong answer was checked, or at the
 // end of a round of three with two mistakes, at a zoom step, under a dark
 // desktop palette if asked; or the lesson's dialog filled in, the end of a
-// test, or a worksheet as PDF (for pdftoppm to draw):
+// test, the lesson's link for the projector, or a worksheet as PDF (for
+// pdftoppm to draw):
 // window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end [ZOOM]] [dark]
-// window-screenshot OUTPUT.png lesson-dialog | test-end
+// window-screenshot OUTPUT.png lesson-dialog | class-link | test-end
 // window-screenshot OUTPUT.pdf worksheet
 
 #include "lesson/lesson.h"
@@ -85,11 +86,12 @@ lesson::Lesson directionLesson() {
 int lessonView(const QString& view, const QString& output) {
     const lesson::Lesson direction = directionLesson();
     if (view == QStringLiteral("worksheet")) {
-        return lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(direction), output).isEmpty()
+        return lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(direction, false), output)
+                       .isEmpty()
                    ? 0
                    : 1;
     }
-    if (view == QStringLiteral("lesson-dialog")) {
+    if (view == QStringLiteral("lesson-dialog") || view == QStringLiteral("class-link")) {
         // The address typed for the picture is not the user's setting.
         const QTemporaryDir settings;
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
@@ -107,6 +109,14 @@ int lessonView(const QString& view, const QString& output) {
         emit address->textEdited(address->text());
         dialog.show();
         QApplication::processEvents();
+        if (view == QStringLiteral("class-link")) {
+            dialog.findChild<QPushButton*>(QStringLiteral("showToClass"))->click();
+            auto* shown = dialog.findChild<QWidget*>(QStringLiteral("classLink"));
+            // Laid out at its maximized size before it is drawn.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            return shown && shown->grab().save(output) ? 0 : 1;
+        }
         return dialog.grab().save(output) ? 0 : 1;
     }
     // The end of the test: every adverb right but the first two.
@@ -149,7 +159,7 @@ int main(int argc, char* argv[]) {
     }
     const QString view = arguments.value(2);
     if (view == QStringLiteral("worksheet") || view == QStringLiteral("lesson-dialog") ||
-        view == QStringLiteral("test-end")) {
+        view == QStringLiteral("class-link") || view == QStringLiteral("test-end")) {
         return lessonView(view, arguments.at(1));
     }
     if (view.startsWith(QStringLiteral("practice"))) {

@@ -65,17 +65,18 @@ EMSCRIPTEN_KEEPALIVE char* bel_given(int size) {
     return given.data();
 }
 
-// The lesson in the text given, a link's part after "#lesson=", or in the
-// bytes given, a file's; the reader's line for one that is none.
+// The lesson in the text given, a link's fragment from its "#" (either
+// form, %-encoded or not), or in the bytes given, a file's; the reader's
+// line for one that is none.
 EMSCRIPTEN_KEEPALIVE const char* bel_read_link() {
-    return keepOpened(lesson::ReadLink(given));
+    return keepOpened(lesson::ReadLinkFragment(given));
 }
 EMSCRIPTEN_KEEPALIVE const char* bel_read_file() {
     return keepOpened(lesson::Read(given));
 }
-// The lesson last read, as a link's part after "#lesson=".
+// The lesson last read, as a link's fragment in the short form.
 EMSCRIPTEN_KEEPALIVE const char* bel_lesson_link() {
-    return hand(lesson::Link({}, *opened).substr(lesson::LinkFragment.size()));
+    return hand(lesson::Link({}, *opened));
 }
 
 // What the sessions from here on ask: the program's own practice, or the

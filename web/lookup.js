@@ -50,6 +50,11 @@ function textSize() {
   document.addEventListener('DOMContentLoaded', apply);
 }
 
+// A test under way closes the lookup: the list takes no choice and the box
+// says `why` in place of its report, which comes back for an empty `why`.
+// Set below; practice.js calls it.
+let closeLookup;
+
 (function startLookup() {
   const list = document.getElementById('list');
   const box = document.getElementById('box');
@@ -60,6 +65,21 @@ function textSize() {
   const rows = [...list.children];
   let current = -1;
   let selected = -1;
+  // The box's report while a test keeps the lookup closed, or null.
+  let reportWhileClosed = null;
+
+  closeLookup = (why) => {
+    const closing = why !== '';
+    if (closing === (reportWhileClosed !== null)) return;
+    if (closing) {
+      reportWhileClosed = [...box.childNodes];
+      showLines(box, why);
+    } else {
+      box.replaceChildren(...reportWhileClosed);
+      reportWhileClosed = null;
+    }
+    list.setAttribute('aria-disabled', String(closing));
+  };
 
   function makeCurrent(row) {
     if (current >= 0) rows[current].classList.remove('current');
@@ -69,6 +89,7 @@ function textSize() {
   }
   // Every change first, then what is scrolled: the page is laid out once.
   function select(row) {
+    if (reportWhileClosed !== null) return;
     makeCurrent(row);
     if (row !== selected) {
       if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');

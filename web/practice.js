@@ -3,13 +3,14 @@
 // shows the Session's screen: its texts, its buttons, where the focus goes
 // and what a screen reader hears. Which buttons show, what Enter does and
 // which round a button starts are the Session's, never this script's.
-// The page's own part: the practice is a history entry (#practice, or
-// #lesson= and a lesson file's bytes in base64url, which a picked file
-// becomes too), and the session is kept in sessionStorage, so Back,
+// The page's own part: the practice is a history entry (#practice, or a
+// lesson's link: #l= and the lesson's short form, which a picked file
+// becomes too, or #lesson= and a lesson file's bytes, as links were first
+// written), and the session is kept in sessionStorage, so Back,
 // Forward, a reload or a rotation keep the round; closing the tab forgets
 // it. A lesson is read by the program (the desktop's reader); the page
 // prints a test's result and the lesson's worksheet through the browser.
-// showLines is lookup.js's.
+// showLines and closeLookup are lookup.js's.
 'use strict';
 
 (function startPractice() {
@@ -28,7 +29,12 @@
   // Whether the lesson's worksheet may be printed beside its practice.
   let worksheetOffered = false;
   const topic = document.title;
-  const lessonPrefix = '#lesson=';
+  // A lesson's link, read by the program; a chat app may have %-encoded it.
+  const isLessonRoute = (hash) => {
+    let decoded = hash;
+    try { decoded = decodeURIComponent(hash); } catch { /* the program says what is wrong */ }
+    return decoded.startsWith('#l=') || decoded.startsWith('#lesson=');
+  };
   // The session saved, and the address of the practice it belongs to.
   const storageKey = 'bel-adverbs-practice';
   const routeKey = 'bel-adverbs-practice-of';
@@ -179,6 +185,7 @@
   });
 
   function show(screen) {
+    closeLookup(screen.lookupClosed ? words.lookupClosed : '');
     document.title = screen.title;
     byId('practice-title').textContent = screen.title;
     byId('progress').textContent = screen.progress;
@@ -278,7 +285,7 @@
   }
 
   // The practice an address opens: the program's own, a lesson's, or none.
-  const routeOf = (hash) => (hash === '#practice' || hash.startsWith(lessonPrefix) ? hash : '');
+  const routeOf = (hash) => (hash === '#practice' || isLessonRoute(hash) ? hash : '');
 
   // The sessions from here on ask the route's practice; a lesson the
   // program cannot read opens nothing, and its line is shown by the list.
@@ -288,7 +295,7 @@
       program.askPractice();
       return true;
     }
-    program.give(new TextEncoder().encode(route.slice(lessonPrefix.length)));
+    program.give(new TextEncoder().encode(route));
     const line = program.readLink();
     if (line) {
       mistake.textContent = line;
@@ -315,7 +322,7 @@
       running = route;
       store(program.save());
     }
-    printSheet.hidden = !route.startsWith(lessonPrefix) || !worksheetOffered;
+    printSheet.hidden = route === '#practice' || !worksheetOffered;
     lookup.hidden = true;
     practice.hidden = false;
     show(program.screen());
@@ -348,6 +355,7 @@
   });
   function endSession() {
     program.end();
+    closeLookup('');
     running = '';
     store(null);
     keep(chosenKey, null);
@@ -359,40 +367,61 @@
     }
   }
 
-  // The worksheet as a table to fill in, with the labels each column may
-  // take under its title; the key after it, on a page of its own.
+  // The worksheet as the program describes it, laid out as its PDF: the
+  // title, the task, the pupil's fields, then the table with each column's
+  // labels under its title; the key after it, on a page of its own.
   function buildWorksheet(sheet) {
     worksheetOffered = sheet.besidePractice;
-    const element = (tag, text = '') => {
+    const element = (tag, text = '', className = '') => {
       const made = document.createElement(tag);
       made.textContent = text;
+      if (className) made.className = className;
       return made;
     };
-    const table = (head, rows) => {
+    const groupColumns = sheet.headings.length - sheet.hints.length;
+    const table = (hints, rows) => {
       const made = element('table');
+      const columns = element('colgroup');
+      columns.append(...sheet.sharesPercent.map((share) => {
+        const column = element('col');
+        column.style.width = `${share}%`;
+        return column;
+      }));
+      const head = element('tr');
+      head.append(...sheet.headings.map((heading, column) => {
+        const cell = element('th', heading);
+        const hint = hints ? hints[column - groupColumns] : undefined;
+        if (hint) cell.append(element('span', hint, 'hint'));
+        return cell;
+      }));
       const top = element('thead');
-      top.append(...head.map((cells) => {
-        const row = element('tr');
-        row.append(...cells.map((text) => element('th', text)));
-        return row;
-      }));
+      top.append(head);
       const body = element('tbody');
-      body.append(...rows.map((cells) => {
+      body.append(...rows.map((cells, index) => {
         const row = element('tr');
-        row.append(...cells.map((text, column) => element(column ? 'td' : 'th', text)));
+        row.append(element('td', String(index + 1)), element('th', cells[0]),
+          ...cells.slice(1).map((text) => element('td', text)));
         return row;
       }));
-      made.append(top, body);
+      made.append(columns, top, body);
       return made;
     };
-    const head = [sheet.adverbColumn, ...sheet.columns];
-    const filled = table([head, ['', ...sheet.hints]], sheet.adverbs.map((adverb) => [adverb, '', '', '']));
-    filled.rows[1].className = 'hints';
-    const key = element('div');
-    key.className = 'key';
-    key.append(element('h2', `${sheet.keyHeading}: ${sheet.title}`),
-      table([head], sheet.adverbs.map((adverb, row) => [adverb, ...sheet.key[row]])));
-    byId('worksheet').replaceChildren(element('h1', sheet.title), element('p', sheet.pupilLine), filled, key);
+    const fields = element('p', '', 'fields');
+    fields.append(...sheet.pupilFields.map(({ label, widthMm }) => {
+      const field = element('span', label);
+      const line = element('span', '', 'line');
+      line.style.width = `${widthMm}mm`;
+      field.append(line);
+      return field;
+    }));
+    const parts = [element('h1', sheet.title)];
+    if (sheet.variant) parts.push(element('p', sheet.variant, 'variant'));
+    parts.push(element('p', sheet.task, 'task'), fields,
+      table(sheet.hints, sheet.adverbs.map((adverb) => [adverb, ...sheet.hints.map(() => '')])));
+    const key = element('div', '', 'key');
+    key.append(element('h2', sheet.keyTitle),
+      table(null, sheet.adverbs.map((adverb, row) => [adverb, ...sheet.key[row]])));
+    byId('worksheet').replaceChildren(...parts, key);
   }
 
   // The browser's print, of the result or of the worksheet alone (the
@@ -428,7 +457,7 @@
     const line = program.readFile();
     mistake.textContent = line;
     if (line) return;
-    history.pushState({ practice: true }, '', lessonPrefix + program.lessonLink());
+    history.pushState({ practice: true }, '', program.lessonLink());
     openView();
   });
 

@@ -1,8 +1,11 @@
 #include "lesson_dialog/lesson_dialog.h"
 
 #include "adverb_ticks.h"
+#include "class_link_window.h"
+#include "lesson/editor.h"
 #include "lesson/picks.h"
 #include "lesson/sheets.h"
+#include "lesson/texts.h"
 #include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"
 #include "lesson_files/pdf_sheets.h"
@@ -10,6 +13,7 @@
 #include "lexicon/lexicon.h"
 #include "practice_window/practice_window.h"
 #include "window_parts/qt_definition.h"
+#include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
 #include "window_parts/window_zoom.h"
 
@@ -17,6 +21,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,10 +34,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QUrl>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -59,18 +63,6 @@ void savePageAddress(const QString& address) {
     } else {
         settings.setValue(PageAddressKey, address);
     }
-}
-
-// The page's address as a link can start: on the web or on this disk.
-bool isPageAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid()) {
-        return false;
-    }
-    if (url.scheme() == u"file"_s) {
-        return !url.path().isEmpty();
-    }
-    return (url.scheme() == u"https"_s || url.scheme() == u"http"_s) && !url.host().isEmpty();
 }
 
 // A label whose mnemonic (the letter after `mnemonic` characters) takes the
@@ -112,14 +104,23 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , adverbs(new AdverbTicks(this))
     , exercise(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Exercise), 0), this))
     , test(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Test), 0), this))
+    , directionAsPlace(new QCheckBox(withMnemonic(lesson::DirectionAsPlaceText, 2), this))
     , count(new QSpinBox(this))
     , countOf(new QLabel(this))
     , pageAddress(new QLineEdit(this))
     , pupilsLink(new QLineEdit(this))
+    , showToClass(button(withMnemonic(lesson::ShowToClassText, 10), this))
+    , twoVariants(new QCheckBox(withMnemonic(lesson::TwoVariantsText, 0), this))
     , status(new QLineEdit(this))
     , startButton(button(window_parts::FromUtf8(lesson::StartText), this))
     , step(zoomStep)
-    , asker(lesson_files::FileDialogAsker(this)) {
+    , asker(lesson_files::FileDialogAsker(this))
+    , openAsker([this] {
+        return QFileDialog::getOpenFileName(
+            this, window_parts::FromUtf8(lesson::OpenLessonCaption), QString(),
+            u"%1 (*%2)"_s.arg(window_parts::FromUtf8(lesson::LessonFileKind),
+                              window_parts::FromUtf8(lesson::FileSuffix)));
+    }) {
     setWindowTitle(window_parts::FromUtf8(lesson::DialogTitle));
     setPalette(window_parts::qt_definition::Palette());
     setFont(window_parts::window_zoom::ScaledFont(step));
@@ -128,7 +129,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     title->setMaxLength(static_cast<int>(lesson::MaxTitleLength));
     countOf->setTextFormat(Qt::PlainText);
     adverbs->setObjectName(u"adverbs"_s);
-    connect(adverbs, &AdverbTicks::ticked, this, &LessonDialog::adverbTicked);
+    connect(adverbs, &AdverbTicks::ticked, this, [this](int row, bool on) {
+        editor.tick(row, on);
+        showEditor();
+    });
 
     // The buttons that tick a kind, those that tick a meaning, then none.
     auto* picks = new QGridLayout;
@@ -138,13 +142,19 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     for (int index = 0; index < std::ssize(all); ++index) {
         const lesson::Pick& pick = all[static_cast<std::size_t>(index)];
         QPushButton* each = button(QString::fromStdString(pick.text), this);
-        connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] { tick(rows); });
+        connect(each, &QPushButton::clicked, this, [this, rows = pick.rows] {
+            editor.tickAll(rows);
+            showEditor();
+        });
         picks->addWidget(each, index % half, index / half);
         pickButtons.push_back(each);
     }
     QPushButton* none = button(window_parts::FromUtf8(lesson::PickNoneText), this);
     none->setObjectName(u"pickNone"_s);
-    connect(none, &QPushButton::clicked, this, &LessonDialog::untickAll);
+    connect(none, &QPushButton::clicked, this, [this] {
+        editor.untickAll();
+        showEditor();
+    });
     picks->addWidget(none, half, 0);
     pickButtons.push_back(none);
 
@@ -156,12 +166,14 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     modeRow->addWidget(exercise);
     modeRow->addWidget(test);
     modeRow->addStretch();
+    directionAsPlace->setObjectName(u"directionAsPlace"_s);
 
     count->setObjectName(u"count"_s);
-    count->setRange(1, 1);
     countOf->setObjectName(u"countOf"_s);
-    connect(count, &QSpinBox::valueChanged, this,
-            [this](int value) { countIsAll = value == count->maximum(); });
+    connect(count, &QSpinBox::valueChanged, this, [this](int value) {
+        editor.setCount(value);
+        showEditor();
+    });
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(count);
     countRow->addWidget(countOf);
@@ -170,9 +182,17 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pageAddress->setObjectName(u"pageAddress"_s);
     pageAddress->setPlaceholderText(u"https://…/bel-adverbs.html"_s);
     pageAddress->setText(savedPageAddress());
+    editor.setPageAddress(pageAddress->text().toStdString());
     connect(pageAddress, &QLineEdit::textEdited, this, [this](const QString& address) {
         savePageAddress(address.trimmed());
-        showLink();
+        editor.setPageAddress(address.toStdString());
+        showEditor();
+    });
+    // Said as the teacher leaves the address, not at every letter typed.
+    connect(pageAddress, &QLineEdit::editingFinished, this, [this] {
+        editor.sayAddressFault();
+        status->setText(window_parts::FromUtf8(editor.message()));
+        status->setCursorPosition(0);
     });
     pupilsLink->setObjectName(u"link"_s);
     pupilsLink->setReadOnly(true);
@@ -181,17 +201,33 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     status->setAccessibleName(window_parts::FromUtf8(lesson::MessageName));
     status->setFrame(false);
 
+    showToClass->setObjectName(u"showToClass"_s);
+    connect(showToClass, &QPushButton::clicked, this, &LessonDialog::showLinkToClass);
+    QPushButton* openButton = button(withMnemonic(lesson::OpenText, 0), this);
     QPushButton* saveButton = button(withMnemonic(lesson::SaveText, 5), this);
     QPushButton* worksheetButton = button(withMnemonic(lesson::WorksheetText, 0), this);
+    openButton->setObjectName(u"open"_s);
     saveButton->setObjectName(u"save"_s);
     worksheetButton->setObjectName(u"worksheet"_s);
+    twoVariants->setObjectName(u"twoVariants"_s);
     startButton->setObjectName(u"start"_s);
     startButton->setDefault(true);
+    connect(openButton, &QPushButton::clicked, this, &LessonDialog::openFile);
     connect(saveButton, &QPushButton::clicked, this, &LessonDialog::save);
     connect(worksheetButton, &QPushButton::clicked, this, &LessonDialog::writeWorksheet);
     connect(startButton, &QPushButton::clicked, this, &LessonDialog::start);
-    connect(title, &QLineEdit::textChanged, this, &LessonDialog::lessonChanged);
-    connect(exercise, &QRadioButton::toggled, this, &LessonDialog::lessonChanged);
+    connect(title, &QLineEdit::textChanged, this, [this](const QString& text) {
+        editor.setTitle(text.toStdString());
+        showEditor();
+    });
+    connect(exercise, &QRadioButton::toggled, this, [this](bool on) {
+        editor.setMode(on ? practice::Mode::Exercise : practice::Mode::Test);
+        showEditor();
+    });
+    connect(directionAsPlace, &QCheckBox::toggled, this, [this](bool on) {
+        editor.setDirectionAsPlace(on);
+        showEditor();
+    });
 
     auto* form = new QFormLayout;
     form->addRow(labelFor(lesson::TitleLabel, 0, title, this), title);
@@ -200,11 +236,17 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     choice->addLayout(picks);
     form->addRow(labelFor(lesson::AdverbsLabel, 0, adverbs, this), choice);
     form->addRow(modes);
+    form->addRow(directionAsPlace);
     form->addRow(labelFor(lesson::CountLabel, 0, count, this), countRow);
     form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
-    form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), pupilsLink);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addWidget(pupilsLink, 1);
+    linkRow->addWidget(showToClass);
+    form->addRow(labelFor(lesson::LinkLabel, 0, pupilsLink, this), linkRow);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
+    buttons->addWidget(twoVariants);
     buttons->addWidget(worksheetButton);
     buttons->addStretch();
     buttons->addWidget(startButton);
@@ -231,8 +273,9 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         order.push_back(adverbs->box(row));
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
-    order.insert(order.end(), {exercise, test, count, pageAddress, pupilsLink, status, saveButton,
-                               worksheetButton, startButton});
+    order.insert(order.end(),
+                 {exercise, test, directionAsPlace, count, pageAddress, pupilsLink, showToClass,
+                  status, openButton, saveButton, twoVariants, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -249,12 +292,18 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         this, [this] { return step; }, [this](int next) { setZoom(next); });
     fitScreen();
 
-    lessonChanged();
+    showEditor();
     title->setFocus();
 }
 
 int LessonDialog::zoom() const {
     return step;
+}
+
+void LessonDialog::followZoom(int zoomStep) {
+    if (zoomStep != step) {
+        setZoom(zoomStep);
+    }
 }
 
 // The dialog takes the size its controls ask for at the new step, up to the
@@ -297,23 +346,15 @@ void LessonDialog::fitScreen() {
 }
 
 lesson::Lesson LessonDialog::lesson() const {
-    return {title->text().trimmed().toStdString(), ticked,
-            test->isChecked() ? practice::Mode::Test : practice::Mode::Exercise, count->value()};
+    return editor.current();
+}
+
+bool LessonDialog::hasUnsavedChanges() const {
+    return editor.hasUnsavedChanges();
 }
 
 QString LessonDialog::link() const {
-    const QString address = pageAddress->text().trimmed();
-    const lesson::Lesson made = lesson();
-    if (!isPageAddress(address) || !lesson::Check(made).empty()) {
-        return {};
-    }
-    return QString::fromStdString(lesson::Link(address.toStdString(), made));
-}
-
-// From its start, the page's address first.
-void LessonDialog::showLink() {
-    pupilsLink->setText(link());
-    pupilsLink->setCursorPosition(0);
+    return window_parts::FromUtf8(editor.pupilsLink());
 }
 
 QString LessonDialog::message() const {
@@ -324,51 +365,115 @@ void LessonDialog::setSavePathAsker(lesson_files::SavePathAsker next) {
     asker = std::move(next);
 }
 
-void LessonDialog::tick(const std::vector<int>& rows) {
-    for (const int row : rows) {
-        adverbs->setTicked(row, true);
-    }
+void LessonDialog::setOpenPathAsker(OpenPathAsker next) {
+    openAsker = std::move(next);
 }
 
-void LessonDialog::untickAll() {
+void LessonDialog::showEditor() {
+    const QSignalBlocker titleBlocked(title);
+    const QSignalBlocker ticksBlocked(adverbs);
+    const QSignalBlocker countBlocked(count);
+    const QSignalBlocker modeBlocked(exercise);
+    const QSignalBlocker directionBlocked(directionAsPlace);
+    if (const QString shown = window_parts::FromUtf8(editor.title()); title->text() != shown) {
+        title->setText(shown);
+    }
     for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
-        adverbs->setTicked(row, false);
+        adverbs->setTicked(row, editor.isTicked(row));
+    }
+    (editor.mode() == practice::Mode::Test ? test : exercise)->setChecked(true);
+    directionAsPlace->setChecked(editor.directionAsPlace());
+    count->setRange(editor.countMinimum(), editor.countMaximum());
+    count->setValue(editor.count());
+    countOf->setText(window_parts::FromUtf8(editor.countOf()));
+    // From its start, the page's address first.
+    pupilsLink->setText(link());
+    pupilsLink->setCursorPosition(0);
+    // A phone opens only a page on the web.
+    showToClass->setEnabled(editor.canShowToClass());
+    // A message is shown as it is said; here it only goes, once mended.
+    if (editor.message().empty()) {
+        status->clear();
     }
 }
 
-void LessonDialog::adverbTicked(int row, bool on) {
-    const auto at = std::find(ticked.begin(), ticked.end(), row);
-    if (on && at == ticked.end()) {
-        ticked.push_back(row);
-    } else if (!on && at != ticked.end()) {
-        ticked.erase(at);
+QWidget* LessonDialog::fieldWidget(lesson::Field field) const {
+    switch (field) {
+    case lesson::Field::Title:
+        return title;
+    case lesson::Field::Adverbs:
+        return adverbs;
+    case lesson::Field::PageAddress:
+        return pageAddress;
+    case lesson::Field::Message:
+        break;
     }
-    lessonChanged();
-}
-
-// The number of questions follows the ticks: all of them until the teacher
-// asks for fewer.
-void LessonDialog::lessonChanged() {
-    const int rows = std::max<int>(1, static_cast<int>(ticked.size()));
-    const bool all = countIsAll;
-    count->setMaximum(rows);
-    if (all) {
-        count->setValue(rows);
-    }
-    countIsAll = count->value() == rows;
-    countOf->setText(QString::fromStdString(lesson::CountOfText(static_cast<int>(ticked.size()))));
-    showLink();
+    return status;
 }
 
 bool LessonDialog::fitOrSaid() {
-    const std::string mistake = lesson::Check(lesson());
-    if (mistake.empty()) {
+    if (editor.attempt()) {
         return true;
     }
-    const bool titleAtFault = !lesson::CheckTitle(lesson().title).empty();
-    QWidget* field = titleAtFault ? static_cast<QWidget*>(title) : adverbs;
-    say(QString::fromStdString(mistake), field);
+    say(fieldWidget(editor.messageField()));
     return false;
+}
+
+void LessonDialog::sayNote(const QString& line) {
+    editor.say(line.toStdString());
+    say(status);
+}
+
+void LessonDialog::unlessUnsaved(std::string_view question, std::function<void()> then) {
+    if (!editor.hasUnsavedChanges()) {
+        then();
+        return;
+    }
+    auto* asked =
+        window_parts::TextMessageBox(QMessageBox::Question, windowTitle(),
+                                     window_parts::FromUtf8(question), QMessageBox::NoButton, this);
+    asked->setObjectName(u"unsavedQuestion"_s);
+    asked->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes =
+        asked->addButton(window_parts::FromUtf8(practice::InterruptYes), QMessageBox::YesRole);
+    QPushButton* no =
+        asked->addButton(window_parts::FromUtf8(practice::InterruptNo), QMessageBox::NoRole);
+    asked->setDefaultButton(no);
+    asked->setEscapeButton(no);
+    connect(asked, &QMessageBox::buttonClicked, this,
+            [yes, then = std::move(then)](QAbstractButton* clicked) {
+                if (clicked == yes) {
+                    then();
+                }
+            });
+    asked->open();
+    no->setFocus(Qt::OtherFocusReason);
+}
+
+void LessonDialog::reject() {
+    unlessUnsaved(lesson::UnsavedCloseQuestion, [this] {
+        editor.revert();
+        showEditor();
+        QDialog::reject();
+    });
+}
+
+void LessonDialog::openFile() {
+    unlessUnsaved(lesson::UnsavedOpenQuestion, [this] {
+        const QString path = openAsker();
+        if (path.isEmpty()) {
+            return;
+        }
+        const lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
+        if (!reading.lesson) {
+            sayNote(reading.mistake);
+            return;
+        }
+        editor.load(*reading.lesson);
+        showEditor();
+        sayNote(window_parts::FromUtf8(
+            lesson::LessonOpenedText(QFileInfo(path).fileName().toStdString())));
+    });
 }
 
 void LessonDialog::save() {
@@ -376,51 +481,68 @@ void LessonDialog::save() {
         return;
     }
     const QString path = lesson_files::AskSavePath(
-        asker, window_parts::FromUtf8(lesson::SaveLessonCaption), title->text().trimmed(),
-        window_parts::FromUtf8(lesson::LessonFileKind), window_parts::FromUtf8(lesson::FileSuffix));
+        asker, window_parts::FromUtf8(lesson::SaveLessonCaption),
+        window_parts::FromUtf8(lesson().title), window_parts::FromUtf8(lesson::LessonFileKind),
+        window_parts::FromUtf8(lesson::FileSuffix));
     if (path.isEmpty()) {
         return;
     }
     const QString mistake = lesson_files::WriteLessonFile(lesson(), path);
-    say(mistake.isEmpty() ? window_parts::FromUtf8(
-                                lesson::LessonSavedText(QFileInfo(path).fileName().toStdString()))
-                          : mistake,
-        status);
+    if (mistake.isEmpty()) {
+        editor.markSaved();
+    }
+    sayNote(mistake.isEmpty() ? window_parts::FromUtf8(lesson::LessonSavedText(
+                                    QFileInfo(path).fileName().toStdString()))
+                              : mistake);
 }
 
 void LessonDialog::writeWorksheet() {
     if (!fitOrSaid()) {
         return;
     }
-    const QString path = lesson_files::AskSavePath(
-        asker, window_parts::FromUtf8(lesson::SaveWorksheetCaption), title->text().trimmed(),
-        window_parts::FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
+    const QString path =
+        lesson_files::AskSavePath(asker, window_parts::FromUtf8(lesson::SaveWorksheetCaption),
+                                  window_parts::FromUtf8(lesson().title),
+                                  window_parts::FromUtf8(lesson::WorksheetFileKind), u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }
-    const QString mistake = lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(lesson()), path);
-    say(mistake.isEmpty() ? window_parts::FromUtf8(lesson::WorksheetWrittenText(
-                                QFileInfo(path).fileName().toStdString()))
-                          : mistake,
-        status);
+    const QString mistake = lesson_files::WriteWorksheetPdf(
+        lesson::MakeWorksheets(lesson(), twoVariants->isChecked()), path);
+    sayNote(mistake.isEmpty() ? window_parts::FromUtf8(lesson::WorksheetWrittenText(
+                                    QFileInfo(path).fileName().toStdString()))
+                              : mistake);
     if (mistake.isEmpty()) {
         emit documentWritten(path);
     }
+}
+
+void LessonDialog::showLinkToClass() {
+    if (!editor.canShowToClass()) {
+        return;
+    }
+    auto* shown = new ClassLinkWindow(window_parts::FromUtf8(lesson().title), link(), this);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->showMaximized();
 }
 
 void LessonDialog::start() {
     if (!fitOrSaid()) {
         return;
     }
-    emit started(lesson());
-    accept();
+    // Kept as it is: the dialog opens on it again.
+    unlessUnsaved(lesson::UnsavedStartQuestion, [this] {
+        emit started(lesson());
+        accept();
+    });
 }
 
-void LessonDialog::say(const QString& line, QWidget* target) {
+void LessonDialog::say(QWidget* target) {
+    const QString line = window_parts::FromUtf8(editor.message());
     // Focus that does not move is not spoken: then the message goes to the
     // message line itself, or from there to the title.
     QWidget* receiver = target;
-    if (target->hasFocus()) {
+    if (target->hasFocus() || target->isAncestorOf(QApplication::focusWidget())) {
         receiver = target == status ? static_cast<QWidget*>(title) : status;
     }
     // The message line is read as its text: a description would say it again.
@@ -434,11 +556,46 @@ void LessonDialog::say(const QString& line, QWidget* target) {
     status->setCursorPosition(0);
 }
 
+namespace {
+
+// A lesson opened outside the dialog (a double-click, the command line),
+// for the dialog to open on at its next opening; kept by the owner, so that
+// no dialog need be made for it.
+class OfferedLesson final : public QObject {
+public:
+    OfferedLesson(lesson::Lesson offered, QObject* owner)
+        : QObject(owner)
+        , lesson(std::move(offered)) {
+        setObjectName(Name);
+    }
+    const lesson::Lesson lesson;
+
+    static inline const QString Name = u"offeredLesson"_s;
+    // The one `owner` holds, if any.
+    static OfferedLesson* Of(QObject& owner) {
+        return dynamic_cast<OfferedLesson*>(
+            owner.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+    }
+};
+
+} // namespace
+
+void LessonDialog::takeOffered(const lesson::Lesson& offered) {
+    unlessUnsaved(lesson::UnsavedOpenQuestion, [this, offered] {
+        editor.load(offered);
+        showEditor();
+    });
+}
+
+void OfferLesson(QWidget& owner, const lesson::Lesson& lesson) {
+    delete OfferedLesson::Of(owner);
+    new OfferedLesson(lesson, &owner);
+}
+
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
     auto* dialog = owner.findChild<LessonDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog) {
         dialog = new LessonDialog(zoomStep, &owner);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialog, &LessonDialog::started, &owner,
                          [&owner, zoomStep](const lesson::Lesson& lesson) {
                              practice_window::OpenPracticeOn(owner, zoomStep,
@@ -448,9 +605,14 @@ LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         });
     }
+    dialog->followZoom(zoomStep);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    // Asked over the dialog, when what it holds is not saved.
+    if (const std::unique_ptr<OfferedLesson> offered{OfferedLesson::Of(owner)}) {
+        dialog->takeOffered(offered->lesson);
+    }
     return dialog;
 }
 

@@ -1,7 +1,8 @@
 #include "lesson_dialog/lesson_start.h"
 
-#include "lesson/picks.h"
 #include "lesson/lesson.h"
+#include "lesson/texts.h"
+#include "lesson_dialog/lesson_dialog.h"
 #include "lesson_files/lesson_file.h"
 #include "practice_window/practice_window.h"
 #include "window_parts/text_message_box.h"
@@ -21,9 +22,9 @@ std::string Today() {
 LessonStart ReadLessonStart(const QString& path) {
     lesson_files::LessonReading reading = lesson_files::ReadLessonFile(path);
     if (!reading.lesson) {
-        return {std::nullopt, reading.mistake};
+        return {std::nullopt, std::nullopt, reading.mistake};
     }
-    return {lesson::ToSetup(*reading.lesson, Today()), {}};
+    return {reading.lesson, lesson::ToSetup(*reading.lesson, Today()), {}};
 }
 
 void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
@@ -39,6 +40,7 @@ void PractiseLessonFile(QWidget& owner, int zoomStep, const QString& path) {
         message->open();
         return;
     }
+    OfferLesson(owner, *start.lesson);
     practice_window::OpenPracticeOn(owner, zoomStep, std::move(*start.setup));
 }
 

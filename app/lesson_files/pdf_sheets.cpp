@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QTextOption>
 
 #include <algorithm>
@@ -98,18 +99,28 @@ private:
     QPainter painter;
 };
 
-// The columns: number, adverb, then the three groups.
-constexpr std::array<qreal, 5> ColumnShares{0.06, 0.18, 0.25, 0.23, 0.28};
+constexpr qreal fromPoints(qreal points) {
+    return points * UnitsPerPoint;
+}
 
-std::vector<QRectF> cellsAt(const Pages& pages, qreal y, qreal height) {
-    std::vector<QRectF> cells;
-    qreal x = 0;
-    for (const qreal share : ColumnShares) {
-        const qreal width = pages.width() * share;
-        cells.emplace_back(x, y, width, height);
-        x += width;
+// Black lines, 0.5 pt wide: thinner ones turn grey on a photocopier.
+constexpr qreal GridPoints = 0.5;
+
+struct Table {
+    std::array<QString, lesson::SheetColumnCount> titles;
+    // Under each title, small; empty for none.
+    std::array<QString, lesson::SheetColumnCount> hints;
+    std::vector<std::array<QString, lesson::SheetColumnCount>> rows;
+    std::array<int, lesson::SheetColumnCount> sharesPercent;
+};
+
+// The columns' left edges, and the table's right edge after them.
+std::vector<qreal> columnEdges(const Pages& pages, const Table& table) {
+    std::vector<qreal> edges{0};
+    for (const int share : table.sharesPercent) {
+        edges.push_back(edges.back() + pages.width() * share / 100);
     }
-    return cells;
+    return edges;
 }
 
 QRectF padded(const QRectF& cell) {
@@ -117,21 +128,30 @@ QRectF padded(const QRectF& cell) {
     return cell.adjusted(pad, pad, -pad, -pad);
 }
 
-struct Table {
-    std::array<QString, 5> titles;
-    // Under each title, small; empty for none.
-    std::array<QString, 5> hints;
-    std::vector<std::array<QString, 5>> rows;
-};
+// The grid of the rows drawn on one page, each line once: one across at
+// every row's edge, one down at every column's.
+void drawGrid(QPainter& painter, const std::vector<qreal>& columns,
+              const std::vector<qreal>& rowEdges) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, fromPoints(GridPoints), Qt::SolidLine, Qt::FlatCap));
+    for (const qreal y : rowEdges) {
+        painter.drawLine(QLineF(columns.front(), y, columns.back(), y));
+    }
+    for (const qreal x : columns) {
+        painter.drawLine(QLineF(x, rowEdges.front(), x, rowEdges.back()));
+    }
+    painter.restore();
+}
 
-void drawHeader(Pages& pages, const Table& table) {
+// The header: each title with its hint under it. Gives its height.
+qreal drawHeader(Pages& pages, const Table& table, const std::vector<qreal>& columns) {
     QPainter& painter = pages.paint();
     const QFont titleFont = paperFont(11, true);
     const QFont hintFont = paperFont(7.5);
-    std::vector<QRectF> cells = cellsAt(pages, pages.y, 0);
     qreal height = 0;
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        const QRectF room = padded(QRectF(0, 0, cells[column].width(), pages.width()));
+    for (std::size_t column = 0; column < table.titles.size(); ++column) {
+        const QRectF room =
+            padded(QRectF(0, 0, columns[column + 1] - columns[column], pages.width()));
         painter.setFont(titleFont);
         qreal needed = painter.boundingRect(room, Qt::TextWordWrap, table.titles[column]).height();
         if (!table.hints[column].isEmpty()) {
@@ -141,10 +161,9 @@ void drawHeader(Pages& pages, const Table& table) {
         height = std::max(height, needed + 2 * fromMm(CellPaddingMm));
     }
     pages.ensure(height + fromMm(RowHeightMm));
-    cells = cellsAt(pages, pages.y, height);
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        painter.drawRect(cells[column]);
-        const QRectF inside = padded(cells[column]);
+    for (std::size_t column = 0; column < table.titles.size(); ++column) {
+        const QRectF inside =
+            padded(QRectF(columns[column], pages.y, columns[column + 1] - columns[column], height));
         painter.setFont(titleFont);
         const QRectF title = painter.boundingRect(inside, Qt::TextWordWrap, table.titles[column]);
         painter.drawText(inside, Qt::TextWordWrap, table.titles[column]);
@@ -152,37 +171,50 @@ void drawHeader(Pages& pages, const Table& table) {
         painter.drawText(inside.adjusted(0, title.height(), 0, 0), Qt::TextWordWrap,
                          table.hints[column]);
     }
-    pages.y += height;
+    return height;
 }
 
-// The header again on every page the rows run on to.
+// The header again on every page the rows run on to; the grid of each
+// page once its rows are drawn.
 void drawTable(Pages& pages, const Table& table) {
     QPainter& painter = pages.paint();
-    drawHeader(pages, table);
+    const std::vector<qreal> columns = columnEdges(pages, table);
     const qreal height = fromMm(RowHeightMm);
+    std::vector<qreal> rowEdges;
+    const auto startPage = [&] {
+        const qreal headerHeight = drawHeader(pages, table, columns);
+        rowEdges = {pages.y, pages.y + headerHeight};
+        pages.y += headerHeight;
+    };
+    startPage();
     for (const auto& row : table.rows) {
         if (!pages.fits(height)) {
+            drawGrid(painter, columns, rowEdges);
             pages.newPage();
-            drawHeader(pages, table);
+            startPage();
         }
-        const std::vector<QRectF> cells = cellsAt(pages, pages.y, height);
         painter.setFont(paperFont(12));
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            painter.drawRect(cells[column]);
-            painter.drawText(padded(cells[column]), Qt::AlignVCenter | Qt::TextSingleLine,
-                             row[column]);
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            const QRectF cell(columns[column], pages.y, columns[column + 1] - columns[column],
+                              height);
+            painter.drawText(padded(cell), Qt::AlignVCenter | Qt::TextSingleLine, row[column]);
         }
         pages.y += height;
+        rowEdges.push_back(pages.y);
     }
+    drawGrid(painter, columns, rowEdges);
 }
 
 Table worksheetTable(const lesson::Worksheet& sheet, bool withKey) {
     Table table;
-    table.titles = {u"№"_s, text(std::string(lesson::AdverbColumn)), text(sheet.columns[0]),
-                    text(sheet.columns[1]), text(sheet.columns[2])};
+    table.sharesPercent = sheet.sharesPercent;
+    for (std::size_t column = 0; column < sheet.headings.size(); ++column) {
+        table.titles[column] = text(sheet.headings[column]);
+    }
     if (!withKey) {
-        table.hints = {QString(), QString(), text(sheet.hints[0]), text(sheet.hints[1]),
-                       text(sheet.hints[2])};
+        for (std::size_t group = 0; group < sheet.hints.size(); ++group) {
+            table.hints[group + 2] = text(sheet.hints[group]);
+        }
     }
     for (std::size_t index = 0; index < sheet.adverbs.size(); ++index) {
         auto& row = table.rows.emplace_back();
@@ -197,6 +229,37 @@ Table worksheetTable(const lesson::Worksheet& sheet, bool withKey) {
     return table;
 }
 
+// The pupil's fields on one line: each label, then a line of its width.
+void drawPupilFields(Pages& pages, const lesson::Worksheet& sheet) {
+    QPainter& painter = pages.paint();
+    painter.setFont(paperFont(12));
+    const qreal height = painter.fontMetrics().height();
+    const qreal baseline = pages.y + painter.fontMetrics().ascent();
+    qreal x = 0;
+    for (const lesson::Worksheet::Field& field : sheet.pupilFields) {
+        const QString label = text(field.label);
+        painter.drawText(QPointF(x, baseline), label);
+        x += painter.fontMetrics().horizontalAdvance(label + u' ');
+        const qreal lineEnd = x + fromMm(field.widthMm);
+        painter.save();
+        painter.setPen(QPen(Qt::black, fromPoints(GridPoints)));
+        painter.drawLine(QLineF(x, baseline + fromPoints(2), lineEnd, baseline + fromPoints(2)));
+        painter.restore();
+        x = lineEnd + fromMm(6);
+    }
+    pages.y += height + fromMm(6);
+}
+
+void drawSheet(Pages& pages, const lesson::Worksheet& sheet) {
+    pages.paragraph(text(sheet.title), paperFont(18, true), sheet.variant.empty() ? 2 : 1);
+    if (!sheet.variant.empty()) {
+        pages.paragraph(text(sheet.variant), paperFont(14, true), 2);
+    }
+    pages.paragraph(text(sheet.task), paperFont(12), 5);
+    drawPupilFields(pages, sheet);
+    drawTable(pages, worksheetTable(sheet, false));
+}
+
 template <typename Draw> bool drawPdf(QIODevice& device, const QString& title, const Draw& draw) {
     Pages pages(device, title);
     if (!pages.ok()) {
@@ -208,16 +271,26 @@ template <typename Draw> bool drawPdf(QIODevice& device, const QString& title, c
 
 } // namespace
 
-saved_file::FileContents WorksheetPdf(const lesson::Worksheet& sheet) {
-    return [sheet](QIODevice& device) {
-        return drawPdf(device, text(sheet.title), [&sheet](Pages& pages) {
-            pages.paragraph(text(sheet.title), paperFont(18, true), 3);
-            pages.paragraph(text(std::string(lesson::PupilLine)), paperFont(12), 6);
-            drawTable(pages, worksheetTable(sheet, false));
-            pages.newPage();
-            pages.paragraph(text(std::string(lesson::KeyHeading)) + u": "_s + text(sheet.title),
-                            paperFont(16, true), 4);
-            drawTable(pages, worksheetTable(sheet, true));
+// Each sheet on pages of its own, then each key.
+saved_file::FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets) {
+    return [sheets](QIODevice& device) {
+        return drawPdf(device, text(sheets.front().title), [&sheets](Pages& pages) {
+            bool first = true;
+            const auto startPage = [&] {
+                if (!first) {
+                    pages.newPage();
+                }
+                first = false;
+            };
+            for (const lesson::Worksheet& sheet : sheets) {
+                startPage();
+                drawSheet(pages, sheet);
+            }
+            for (const lesson::Worksheet& sheet : sheets) {
+                startPage();
+                pages.paragraph(text(sheet.keyTitle), paperFont(16, true), 4);
+                drawTable(pages, worksheetTable(sheet, true));
+            }
         });
     };
 }
@@ -226,11 +299,11 @@ QString PaperFontMissing() {
     return shell::WithoutCyrillicFont(paperFont(12), u"текстовете в PDF файла"_s);
 }
 
-QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path) {
+QString WriteWorksheetPdf(const std::vector<lesson::Worksheet>& sheets, const QString& path) {
     if (QString missing = PaperFontMissing(); !missing.isEmpty()) {
         return missing;
     }
-    return saved_file::SaveFile(path, WorksheetPdf(sheet));
+    return saved_file::SaveFile(path, WorksheetPdf(sheets));
 }
 
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,

@@ -39,7 +39,8 @@ int WriteWorksheetFile(const QString& lessonPath, const QString& outputPath) {
     const LessonReading reading = ReadLessonFile(lessonPath);
     QString mistake = reading.lesson ? PaperFontMissing() : reading.mistake;
     if (reading.lesson && mistake.isEmpty()) {
-        const saved_file::FileContents pdf = WorksheetPdf(lesson::MakeWorksheet(*reading.lesson));
+        const saved_file::FileContents pdf =
+            WorksheetPdf(lesson::MakeWorksheets(*reading.lesson, false));
         // "-", as command-line tools take it: standard output. The lesson
         // itself, by whatever name, is never written over.
         mistake = outputPath == u"-"_s ? saved_file::WriteStandardOutput(pdf)

@@ -1,7 +1,7 @@
 #include "adverb_list.h"
 
 #include "adverb_row_delegate.h"
-#include "lesson/picks.h"
+#include "lesson/texts.h"
 #include "main_window/qt_controls.h"
 #include "practice/practice.h"
 #include "window_parts/focus_ring.h"

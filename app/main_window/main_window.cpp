@@ -11,9 +11,11 @@
 #include "zoom/zoom.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -43,12 +45,18 @@ QString spokenKindAndMeaning(int row) {
         report::SpokenKindAndMeaning(entry.kindCode, entry.meaningCode, entry.proximityCode));
 }
 
-// Read as the PNG it is: guessing the format would load and ask every image
-// plugin first.
+// Raw pixels (scripts/make-icon): a PNG would be decoded, and Qt would
+// look through its image plugins first.
 QIcon programIcon() {
-    QImageReader reader(u":/icons/bel-adverbs.png"_s, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const QByteArray pixels = QResource(u":/icons/bel-adverbs.rgba"_s).uncompressedData();
+    constexpr int side = 32;
+    if (pixels.size() != side * side * 4) {
+        return {};
+    }
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                       QImage::Format_RGBA8888);
+    // The image only borrows the bytes; the converted one has its own.
+    return QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // The box lays its paragraphs out lazily and counts an unlaid one as one
@@ -176,6 +184,23 @@ void MainWindow::List1_Click(std::int16_t Index) {
     report.List1_Click(Index);
     outputBox.present();
     adverbList->describeSelectedRow(spokenKindAndMeaning(adverbs.SelectedRow()));
+    boxTop.line = -1;
+}
+
+void MainWindow::setLookupClosed(const QString& why) {
+    const bool closing = !why.isEmpty();
+    if (closing == lookupClosed()) {
+        return;
+    }
+    if (closing) {
+        reportWhileClosed = outputBox.Text();
+        outputBox.SetText(why.toStdString());
+    } else {
+        outputBox.SetText(*reportWhileClosed);
+        reportWhileClosed.reset();
+    }
+    adverbList->setEnabled(!closing);
+    outputBox.present();
     boxTop.line = -1;
 }
 

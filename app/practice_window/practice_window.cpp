@@ -1,6 +1,8 @@
 #include "practice_window/practice_window.h"
 
 #include "lesson_files/pdf_sheets.h"
+#include "practice_window/practice_face.h"
+#include "window_parts/lookup_lock.h"
 #include "window_parts/output_box.h"
 #include "window_parts/qt_definition.h"
 #include "window_parts/text_message_box.h"
@@ -411,6 +413,7 @@ void PracticeWindow::present() {
         showIf(buttons[index], offered(Buttons[index].action));
     }
     shown = screen;
+    lockLookup();
     announce(target, window_parts::FromUtf8(screen.announcement));
     if (bodyChanged && target == feedback) {
         feedback->setPlainText(lineBreaks(screen.body));
@@ -530,16 +533,9 @@ void PracticeWindow::scaleTo(int step) {
     zoomStep = step;
     window_parts::zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
-    const QFont font = window_parts::window_zoom::ScaledFont(step);
-    setFont(font);
-    const auto large = [&font](double scale) {
-        QFont scaled = font;
-        scaled.setPointSizeF(font.pointSizeF() * scale);
-        scaled.setBold(true);
-        return scaled;
-    };
-    adverb->setFont(large(window_parts::qt_definition::AskedAdverbScale));
-    verdict->setFont(large(window_parts::qt_definition::VerdictScale));
+    setFont(window_parts::window_zoom::ScaledFont(step));
+    adverb->setFont(LargeFont(step, window_parts::qt_definition::AskedAdverbScale));
+    verdict->setFont(LargeFont(step, window_parts::qt_definition::VerdictScale));
     const int margin = zoom::Scaled(window_parts::qt_definition::PracticeMargin, step);
     layout()->setContentsMargins(margin, margin, margin, margin);
     layout()->setSpacing(margin);
@@ -602,6 +598,20 @@ void PracticeWindow::showEvent(QShowEvent* event) {
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
     QWidget::showEvent(event);
+    lockLookup();
+}
+
+void PracticeWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    lockLookup();
+}
+
+void PracticeWindow::lockLookup() {
+    if (auto* lookup = dynamic_cast<window_parts::LookupLock*>(parentWidget())) {
+        const bool closed = isVisible() && practiceSession.screen().lookupClosed;
+        lookup->setLookupClosed(closed ? window_parts::FromUtf8(practice::LookupClosedText)
+                                       : QString());
+    }
 }
 
 // The close button, like Esc, asks before a round in progress is left; a

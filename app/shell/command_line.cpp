@@ -88,6 +88,20 @@ Split splitQtOptions(const QStringList& arguments) {
     return split;
 }
 
+// The program's own options, for the parser and for the list of their names.
+struct Options {
+    QCommandLineOption help{QStringList{u"h"_s, u"help"_s}};
+    QCommandLineOption version{QStringList{u"v"_s, u"version"_s}};
+    QCommandLineOption zoom{u"zoom"_s, QString(), u"ПРОЦЕНТ"_s};
+    QCommandLineOption practice{u"practice"_s};
+    QCommandLineOption worksheet{u"worksheet"_s, QString(), u"УРОК"_s};
+    QCommandLineOption output{u"output"_s, QString(), u"ФАЙЛ"_s};
+
+    QList<QCommandLineOption> all() const {
+        return {help, version, zoom, practice, worksheet, output};
+    }
+};
+
 CommandLine answer(CommandLine::Request request) {
     CommandLine command;
     command.request = request;
@@ -186,19 +200,14 @@ CommandLine ParseCommandLine(const QStringList& given) {
     QCommandLineParser parser;
     // -platform and -style are single-dash words: ours may be typed so too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
-    const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
-    const QCommandLineOption zoomOption(u"zoom"_s, QString(), u"ПРОЦЕНТ"_s);
-    const QCommandLineOption practiceOption(u"practice"_s);
-    const QCommandLineOption worksheetOption(u"worksheet"_s, QString(), u"УРОК"_s);
-    const QCommandLineOption outputOption(u"output"_s, QString(), u"ФАЙЛ"_s);
-    parser.addOptions({help, version, zoomOption, practiceOption, worksheetOption, outputOption});
+    const Options options;
+    parser.addOptions(options.all());
     const bool parsed = parser.parse(arguments);
 
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         return answer(CommandLine::Request::ShowHelp);
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         return answer(CommandLine::Request::ShowVersion);
     }
     if (!split.unfinished.isEmpty()) {
@@ -229,21 +238,21 @@ CommandLine ParseCommandLine(const QStringList& given) {
         return mistake(u"„%1“ е дадена повече от веднъж"_s.arg(asTyped(twice, arguments)));
     }
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(worksheetOption) || parser.isSet(outputOption)) {
+    if (parser.isSet(options.worksheet) || parser.isSet(options.output)) {
         CommandLine command = answer(CommandLine::Request::WriteWorksheet);
-        command.worksheetLesson = parser.value(worksheetOption);
-        command.outputPath = parser.value(outputOption);
-        if (!parser.isSet(worksheetOption)) {
+        command.worksheetLesson = parser.value(options.worksheet);
+        command.outputPath = parser.value(options.output);
+        if (!parser.isSet(options.worksheet)) {
             return mistake(u"„%1“ върви само с --worksheet"_s.arg(asTyped(u"output"_s, arguments)));
         }
         if (!isLesson(command.worksheetLesson)) {
             return mistake(u"--worksheet иска урок, файл .bel-lesson, а не „%1“"_s.arg(
                 command.worksheetLesson));
         }
-        if (!parser.isSet(outputOption) || command.outputPath.isEmpty()) {
+        if (!parser.isSet(options.output) || command.outputPath.isEmpty()) {
             return mistake(u"--worksheet иска и „--output“ с името на файла, който да запише"_s);
         }
-        for (const QCommandLineOption* option : {&zoomOption, &practiceOption}) {
+        for (const QCommandLineOption* option : {&options.zoom, &options.practice}) {
             if (parser.isSet(*option)) {
                 return mistake(u"--worksheet не отваря прозорец и не приема „%1“"_s.arg(
                     asTyped(option->names().constFirst(), arguments)));
@@ -266,8 +275,8 @@ CommandLine ParseCommandLine(const QStringList& given) {
         }
         command.lessonPath = argument;
     }
-    command.practice = parser.isSet(practiceOption);
-    return parser.isSet(zoomOption) ? withZoom(command, parser.value(zoomOption)) : command;
+    command.practice = parser.isSet(options.practice);
+    return parser.isSet(options.zoom) ? withZoom(command, parser.value(options.zoom)) : command;
 }
 
 QStringList ProgramArguments(const QStringList& arguments) {
@@ -278,9 +287,22 @@ QString DisplayArgument(const QStringList& arguments) {
     return splitQtOptions(arguments).display;
 }
 
+QStringList OptionNames() {
+    QStringList names;
+    for (const QCommandLineOption& option : Options().all()) {
+        names.append(option.names().constLast());
+    }
+    return names;
+}
+
 QString Usage() {
-    return u"Употреба: bel-adverbs [опции]\n"
+    return u"Употреба: bel-adverbs [опции] [УРОК.bel-lesson]\n"
            u"„Наречие, видове“: 37 наречия, видът и значението на всяко.\n"
+           u"\n"
+           u"  bel-adverbs      отваря прозореца с наречията\n"
+           u"  bel-adverbs УРОК.bel-lesson\n"
+           u"                   отваря и упражнението по урока УРОК, записан\n"
+           u"                   от прозореца за урок (Ctrl+L)\n"
            u"\n"
            u"Опции:\n"
            u"  -h, --help       показва тази помощ\n"
@@ -295,10 +317,17 @@ QString Usage() {
            u"                   записва работния лист на урока УРОК (файл .bel-lesson)\n"
            u"                   във ФАЙЛ, без да отваря прозорец\n"
            u"                   (с --output - го пише на стандартния изход)\n"
-           u"\n"
            u"Приемат се и опциите на Qt, например -platform и -style.\n"
-           u"В прозореца Ctrl и плюс или Ctrl и колелцето на мишката увеличават\n"
-           u"мащаба, Ctrl и минус го намалява, а Ctrl и 0 го връща на 100 %.\n"_s.arg(stepList());
+           u"\n"
+           u"Клавиши в прозореца:\n"
+           u"  F5               отваря упражнението\n"
+           u"  Ctrl+L           отваря прозореца за урок: урок, работен лист, проверка\n"
+           u"  Ctrl++, Ctrl+=   увеличава мащаба, както и Ctrl с колелцето на мишката\n"
+           u"  Ctrl+-           намалява мащаба\n"
+           u"  Ctrl+0           връща мащаба на 100 %\n"
+           u"\n"
+           u"Ръководството, за учители и за компютърния кабинет: README.md и\n"
+           u"папката docs на " BEL_ADVERBS_HOMEPAGE u"\n"_s.arg(stepList());
 }
 
 QString VersionLine() {

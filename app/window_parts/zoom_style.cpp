@@ -1,5 +1,6 @@
 #include "window_parts/zoom_style.h"
 
+#include "group_box_frame.h"
 #include "zoom/zoom.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ QHash<const QWidget*, int>& windowSteps() {
 
 class ZoomStyle final : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    explicit ZoomStyle(QStyle* base)
+        : QProxyStyle(base)
+        , baseIsFusion(baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -63,6 +66,10 @@ public:
     // kept and copied; Qt's styles keep their other drawings the same way.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox && baseIsFusion) {
+            DrawGroupBoxFrame(*baseStyle(), *option, *painter, widget);
+            return;
+        }
         if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -92,6 +99,10 @@ public:
         }
         painter->drawPixmap(option->rect.topLeft(), drawn);
     }
+
+private:
+    // Another style (-style windows, Windows' own) draws its frame as lines.
+    const bool baseIsFusion;
 };
 
 } // namespace

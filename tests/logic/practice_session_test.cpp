@@ -658,6 +658,60 @@ private slots:
         QCOMPARE(q(practice::AnswerText(given)), text);
     }
 
+    // A test closes the lookup from the name to its end, and opens it again
+    // there; an exercise never closes it.
+    void lookupClosedForATestOnly_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("exercise") << Mode::Exercise;
+        QTest::newRow("test") << Mode::Test;
+    }
+    void lookupClosedForATestOnly() {
+        QFETCH(Mode, mode);
+        const bool test = mode == Mode::Test;
+        Session session(lesson({Nasam, Natam}, mode));
+        QCOMPARE(session.screen().lookupClosed, test);
+        session.press(Action::Start, {}, "Ива Петрова");
+        QCOMPARE(session.screen().phase, Phase::Asking);
+        QCOMPARE(session.screen().lookupClosed, test);
+        answer(session, right(Nasam));
+        QCOMPARE(session.screen().lookupClosed, test);
+        answer(session, wrongKind(Natam));
+        if (!test) {
+            answer(session, right(Natam));
+        }
+        QCOMPARE(session.screen().phase, Phase::Finished);
+        QVERIFY(!session.screen().lookupClosed);
+        // A restored test under way is closed again.
+        Session asking(lesson({Nasam, Natam}, mode));
+        asking.press(Action::Start, {}, "Ива Петрова");
+        const auto restored = Session::Restore(asking.save(), lesson({Nasam, Natam}, mode));
+        QVERIFY(restored);
+        QCOMPARE(restored->screen().lookupClosed, test);
+    }
+
+    // The line of rounds follows an exercise's rounds; a test, one round
+    // with its score as the heading, has none.
+    void roundsLineForAnExerciseOnly_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("rounds");
+        QTest::newRow("exercise") << Mode::Exercise << u"Кръг 1: 1 от 2."_s;
+        QTest::newRow("test") << Mode::Test << QString();
+    }
+    void roundsLineForAnExerciseOnly() {
+        QFETCH(Mode, mode);
+        QFETCH(QString, rounds);
+        Session session(lesson({Nasam, Natam}, mode));
+        session.press(Action::Start, {}, "Ива Петрова");
+        answer(session, right(Nasam));
+        answer(session, wrongKind(Natam));
+        if (mode == Mode::Exercise) {
+            answer(session, right(Natam));
+        }
+        QCOMPARE(session.screen().phase, Phase::Finished);
+        QCOMPARE(q(session.screen().heading).contains(u"1 от 2"_s), true);
+        QCOMPARE(q(session.screen().rounds), rounds);
+    }
+
     void spoken_data() {
         QTest::addColumn<QString>("lines");
         QTest::addColumn<QString>("said");

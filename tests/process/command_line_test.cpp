@@ -313,12 +313,13 @@ private slots:
         QCOMPARE(shell::DisplayArgument({u"bel-adverbs"_s, u"--zoom"_s, u"150"_s}), QString());
     }
 
-    void usageNamesTheOptionsAndTheSteps() {
+    void usageNamesTheWaysInAndTheGuide() {
         const QString usage = shell::Usage();
         for (const QString& text :
              {u"Употреба: bel-adverbs"_s, u"--help"_s, u"--version"_s, u"--zoom ПРОЦЕНТ"_s,
               u"--practice"_s, u"--worksheet УРОК --output ФАЙЛ"_s, u"--output -"_s,
-              u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s}) {
+              u"100, 125, 150, 175, 200, 250 или 300"_s, u"-platform"_s,
+              u"bel-adverbs УРОК.bel-lesson"_s, u"README.md"_s, u"://"_s}) {
             QVERIFY2(usage.contains(text), qPrintable(text));
         }
         QVERIFY(!usage.contains(u"PERCENT"_s));

@@ -2,7 +2,11 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,20 @@ private slots:
         }
         menu->close();
         QVERIFY2(texts.contains(text), qPrintable(texts.join(u" | "_s)));
+    }
+
+    // The kind of each entry, as Qt's own file dialog (the program's on
+    // Linux) shows it in its detail view and says it to a screen reader.
+    void fileDialogKindsInBulgarian() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(u"уроци"_s));
+        QFileSystemModel model;
+        QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+        const QModelIndex root = model.setRootPath(folder.path());
+        QTRY_VERIFY(!loaded.isEmpty());
+        QTRY_COMPARE(model.rowCount(root), 1);
+        QCOMPARE(model.type(model.index(folder.filePath(u"уроци"_s))), u"Папка"_s);
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Тип"_s);
     }
 };
 

@@ -214,7 +214,8 @@ void WorksheetFileTest::writtenWithoutADisplay() {
         // The offscreen platform found the fonts: the text reads back.
         const QString words =
             toolOutput(QStringLiteral(PDFTOTEXT), {u"-layout"_s, pdf, u"-"_s}).simplified();
-        QVERIFY2(words.startsWith(u"Място Име: …… Клас: …… №: ……"_s), qPrintable(words));
+        QVERIFY2(words.startsWith(u"Място Определете вида и значението на наречията"_s),
+                 qPrintable(words));
         QVERIFY2(words.contains(u"2 там показателно място отдалеченост"_s), qPrintable(words));
 #endif
 #ifdef PDFFONTS
@@ -260,7 +261,7 @@ void WorksheetFileTest::lessonThatCannotBeReadOpensNothing() {
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              u"bel-adverbs: „later.bel-lesson“: Урокът е от по-нова версия на програмата "
-             u"(формат 3, а тази чете до формат 1): обновете програмата.\n"_s);
+             u"(формат 3, а тази чете до формат 2): обновете програмата.\n"_s);
     QCOMPARE(program.exitCode(), 2);
 }
 

@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
 """scripts/package-windows checks what it is to sign with before it builds
 anything: a PKCS#12 file, a PEM certificate with its key, or a key on a
-PKCS#11 token (SoftHSM's). Good inputs reach the build; a wrong password,
-PIN, key, file or certificate ends the run with one line naming it, before
-the build, with the packages of an earlier run left as they were.
+PKCS#11 token (SoftHSM's), and the timestamp server (one of this test's
+own). Good inputs reach the build; a wrong password, PIN, key, file or
+certificate, or a timestamp server that is down or grants none, ends the
+run with one line naming it, before the build. Either way the packages of
+an earlier run are left as they were: the build, stubbed, fails.
 The script runs from a copy of the project, its build stubbed and the
 other tools stand-ins, so nothing is installed or built.
   package_windows_signing.py PROJECT_ROOT"""
+import http.server
 import os
 import pathlib
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 
 from package_windows_copy import project_copy, report, stand_in
 
 TOOLS = ["x86_64-w64-mingw32-g++-posix", "wixl", "msibuild", "zip", "unzip", "Xvfb"]
 SOFTHSM = pathlib.Path("/usr/lib/softhsm/libsofthsm2.so")
 PASSWORD, PIN = "correct horse", "4321"
-EARLIER = ("bel-adverbs-1.00-windows-x64.zip", "bel-adverbs-1.00-windows-x64.msi")
+EARLIER = ("bel-adverbs-1.0.0-windows-x64.zip", "bel-adverbs-1.0.0-windows-x64.msi")
 # A run that would hang is a fault; the checks themselves take about a second.
 HANG = 60
 
@@ -31,6 +36,69 @@ def certificate(folder, name, usage="codeSigning"):
     """name.key (PEM, unencrypted) and name.pem, self-signed, with an extended key usage."""
     openssl("req", "-x509", "-newkey", "rsa:2048", "-sha256", "-days", "2", "-nodes", "-subj", f"/CN={name}",
             "-addext", f"extendedKeyUsage={usage}", "-keyout", f"{name}.key", "-out", f"{name}.pem", cwd=folder)
+
+
+TSA_CONFIG = """[ tsa ]
+default_tsa = school_tsa
+[ school_tsa ]
+serial = {folder}/tsa-serial
+signer_digest = sha256
+default_policy = 1.2.3.4.1
+digests = sha256
+ess_cert_id_chain = no
+"""
+
+
+def timestamp_server(folder):
+    """An RFC 3161 server on this machine that grants every query, made of
+    openssl ts; its address. It serves until the test ends."""
+    certificate(folder, "tsa", usage="critical,timeStamping")
+    (folder / "tsa-serial").write_text("01\n")
+    (folder / "tsa.cnf").write_text(TSA_CONFIG.format(folder=folder))
+
+    class Granting(http.server.BaseHTTPRequestHandler):
+        def do_POST(self):
+            with tempfile.TemporaryDirectory() as scratch:
+                query = pathlib.Path(scratch) / "query.tsq"
+                query.write_bytes(self.rfile.read(int(self.headers["Content-Length"])))
+                reply = subprocess.run(["openssl", "ts", "-reply", "-config", str(folder / "tsa.cnf"),
+                                        "-queryfile", str(query), "-signer", str(folder / "tsa.pem"),
+                                        "-inkey", str(folder / "tsa.key")], capture_output=True).stdout
+            self.send_response(200)
+            self.send_header("Content-Type", "application/timestamp-reply")
+            self.end_headers()
+            self.wfile.write(reply)
+
+        def log_message(self, *_):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Granting)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return f"http://127.0.0.1:{server.server_port}/"
+
+
+def answering_nonsense():
+    """A server that answers every query with a page, no timestamp; its address."""
+    class Page(http.server.BaseHTTPRequestHandler):
+        def do_POST(self):
+            self.rfile.read(int(self.headers["Content-Length"]))
+            self.send_response(200)
+            self.end_headers()
+            self.wfile.write(b"<html>maintenance</html>")
+
+        def log_message(self, *_):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Page)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return f"http://127.0.0.1:{server.server_port}/"
+
+
+def closed_port():
+    """An address on this machine where nothing listens."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return f"http://127.0.0.1:{probe.getsockname()[1]}/"
 
 
 def make_inputs(folder):
@@ -104,6 +172,21 @@ CASES = {
     "PKCS#11, another certificate": (pkcs11(cert="stranger.pem"),
                                      "the signing key does not belong to {}/stranger.pem"),
 }
+PFX = {"BEL_ADVERBS_SIGNING_CERT": "signer.pfx", "BEL_ADVERBS_SIGNING_PASSWORD": PASSWORD}
+
+
+def timestamp_cases(inputs):
+    """Signing with a timestamp server that grants, is down, or answers with no timestamp."""
+    granting, down, nonsense = timestamp_server(inputs), closed_port(), answering_nonsense()
+    return {
+        "PKCS#12, a timestamp server": ({**PFX, "BEL_ADVERBS_SIGNING_TIMESTAMP": granting}, None),
+        "timestamp server down": (
+            {**PFX, "BEL_ADVERBS_SIGNING_TIMESTAMP": down},
+            f"the timestamp server {down} does not answer (BEL_ADVERBS_SIGNING_TIMESTAMP)"),
+        "timestamp server without timestamps": (
+            {**PFX, "BEL_ADVERBS_SIGNING_TIMESTAMP": nonsense},
+            f"the timestamp server {nonsense} grants no timestamp (BEL_ADVERBS_SIGNING_TIMESTAMP)"),
+    }
 
 
 def run_case(project, inputs, softhsm_conf, variables, expected):
@@ -139,9 +222,9 @@ def run_case(project, inputs, softhsm_conf, variables, expected):
                 faults.append(f"exit status {result.returncode}, said {lines}, not [{wanted!r}]")
             if built.exists():
                 faults.append("the build was started")
-            left = {path.name: path.read_text() for path in earlier.iterdir()}
-            if left != {name: f"the earlier {name}\n" for name in EARLIER}:
-                faults.append(f"the earlier packages are now {sorted(left)}")
+        left = {path.name: path.read_text() for path in earlier.iterdir()} if earlier.is_dir() else {}
+        if left != {name: f"the earlier {name}\n" for name in EARLIER}:
+            faults.append(f"the earlier packages are now {sorted(left)}")
         secrets = [secret for secret in (PASSWORD, PIN) if secret in result.stdout + result.stderr]
         if secrets:
             faults.append(f"said the secret {secrets}")
@@ -153,7 +236,8 @@ def main(project):
     with tempfile.TemporaryDirectory() as inputs:
         inputs = pathlib.Path(inputs)
         softhsm_conf = make_inputs(inputs)
-        return report((name, run_case(project, inputs, softhsm_conf, *case)) for name, case in CASES.items())
+        cases = {**CASES, **timestamp_cases(inputs)}
+        return report((name, run_case(project, inputs, softhsm_conf, *case)) for name, case in cases.items())
 
 
 if __name__ == "__main__":

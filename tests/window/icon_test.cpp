@@ -70,6 +70,19 @@ private slots:
         }
         QVERIFY(transparent > 0 && transparent < 32 * 32);
     }
+
+    // The window's raw pixels are the PNG's, red, green, blue and alpha.
+    void rawPixelsAreThePngs() {
+        const QByteArray raw = iconFile(u"bel-adverbs.rgba"_s);
+        QCOMPARE(raw.size(), 32 * 32 * 4);
+        QImage png;
+        QVERIFY(png.loadFromData(iconFile(u"bel-adverbs.png"_s), "PNG"));
+        png = png.convertToFormat(QImage::Format_RGBA8888);
+        for (int y = 0; y < 32; ++y) {
+            const QByteArray row = raw.mid(y * 32 * 4, 32 * 4);
+            QCOMPARE(row, QByteArray(reinterpret_cast<const char*>(png.constScanLine(y)), 32 * 4));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(IconTest)

@@ -4,6 +4,7 @@
 
 #include "lesson/lesson.h"
 #include "lesson_dialog/lesson_dialog.h"
+#include "lesson_dialog/lesson_start.h"
 #include "lesson_files/lesson_file.h"
 #include "lexicon/lexicon.h"
 #include "window_fixture.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -55,12 +58,13 @@ void pressAlt(QWidget* window, char16_t letter) {
                         QString(QChar(letter)).toLower(), Qt::AltModifier);
 }
 
-struct ShownLessonDialog : OpenedWindow<lesson_dialog::LessonDialog> {
-    ShownLessonDialog()
-        : OpenedWindow(std::make_unique<lesson_dialog::LessonDialog>(100)) {}
+// The dialog's controls as a teacher finds them.
+struct LessonControls {
+    lesson_dialog::LessonDialog* dialog;
 
     QCheckBox* box(const QString& word) const {
-        for (QCheckBox* each : control<QWidget>(u"adverbs"_s)->findChildren<QCheckBox*>()) {
+        for (QCheckBox* each :
+             dialog->findChild<QWidget*>(u"adverbs"_s)->findChildren<QCheckBox*>()) {
             if (each->text() == word) {
                 return each;
             }
@@ -72,20 +76,47 @@ struct ShownLessonDialog : OpenedWindow<lesson_dialog::LessonDialog> {
         return focused ? focused->text() : QString();
     }
     QPushButton* button(const QString& text) const {
-        for (QPushButton* each : window->findChildren<QPushButton*>()) {
+        for (QPushButton* each : dialog->findChildren<QPushButton*>()) {
             if (each->text().remove(u'&') == text) {
                 return each;
             }
         }
         qFatal("no button %s", qPrintable(text));
     }
+    // The question asked before an unsaved lesson is lost, answered with a
+    // click; its text is given back.
+    QString answerUnsaved(const QString& answer) const {
+        QMessageBox* question = nullptr;
+        [&] {
+            QTRY_VERIFY((question = dialog->findChild<QMessageBox*>(u"unsavedQuestion"_s)));
+        }();
+        if (!question) {
+            return QString();
+        }
+        const QString text = question->text();
+        for (QAbstractButton* each : question->buttons()) {
+            if (each->text() == answer) {
+                QTest::mouseClick(each, Qt::LeftButton);
+            }
+        }
+        [&] {
+            QTRY_VERIFY(!dialog->findChild<QMessageBox*>(u"unsavedQuestion"_s));
+        }();
+        return text;
+    }
     // A real click on the word's tick box.
     void tickRow(const QString& word) const { QTest::mouseClick(box(word), Qt::LeftButton); }
     void typeTitle(const QString& text) const {
-        auto* title = control<QLineEdit>(u"title"_s);
+        auto* title = dialog->findChild<QLineEdit*>(u"title"_s);
         title->setFocus();
         type(title, text);
     }
+};
+
+struct ShownLessonDialog : OpenedWindow<lesson_dialog::LessonDialog>, LessonControls {
+    ShownLessonDialog()
+        : OpenedWindow(std::make_unique<lesson_dialog::LessonDialog>(100))
+        , LessonControls{window.get()} {}
 };
 
 QStringList words(const std::vector<int>& rows) {
@@ -108,23 +139,37 @@ private slots:
     void ticksAKindOrAMeaning();
     void questionsFollowTheTicksUntilSetLower();
     void modeByKeyboard();
+    void directionAsPlaceIsTheTeachersTick();
     void startsAFitLessonOnly();
     void savesTheLessonFile();
 #ifdef FAILING_DISK
     void fullDiskLeavesTheSavedLesson();
 #endif
     void writesTheWorksheet();
+    void writesTwoVariants();
     void givesTheLinkOnceThePageIsKnown();
     void everyControlIsNamed();
     void tabGoesDownTheDialog();
     void openedFromTheMainWindow();
+    void opensEditsAndKeepsALesson();
+    void opensOnALessonOpenedElsewhere();
     void zoomKeysScaleTheDialog();
+    void machineAddressStandsBelowTheTeachers();
 
 private:
     QTemporaryDir folder;
+    QTemporaryDir machine;
 };
 
 void LessonDialogTest::initTestCase() {
+    // The machine-wide settings, which a school puts in /etc/xdg (the first
+    // of XDG_CONFIG_DIRS) or in %ProgramData%, are read from the test's own
+    // folder; on Linux by the very variable the program finds them by.
+#ifdef Q_OS_WIN
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machine.path());
+#else
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(machine.path()));
+#endif
     // The setting goes to the test's own folder, not the user's.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
@@ -181,6 +226,9 @@ void LessonDialogTest::questionsFollowTheTicksUntilSetLower() {
     ShownLessonDialog open;
     QVERIFY(open.open());
     auto* count = open.control<QSpinBox>(u"count"_s);
+    // Nothing ticked, nothing asked.
+    QCOMPARE(count->text(), u"0"_s);
+    QCOMPARE(open.control<QLabel>(u"countOf"_s)->text(), u"от 0"_s);
     QTest::mouseClick(open.button(u"всички за време"_s), Qt::LeftButton);
     QCOMPARE(open.window->lesson().questionCount, 7);
     pressAlt(open.window.get(), u'Б');
@@ -208,6 +256,27 @@ void LessonDialogTest::modeByKeyboard() {
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Exercise);
 }
 
+// Off at first, so the program's own six meanings hold; Alt+С or a click
+// ticks it, and the lesson carries it.
+void LessonDialogTest::directionAsPlaceIsTheTeachersTick() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    QVERIFY(!open.window->lesson().directionAsPlace);
+    pressAlt(open.window.get(), u'С');
+    QTRY_VERIFY(open.window->lesson().directionAsPlace);
+    // On its box: the row is wider than the words.
+    auto* tick = open.control<QCheckBox>(u"directionAsPlace"_s);
+    const QPoint onBox(tick->height() / 2, tick->height() / 2);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, onBox);
+    QVERIFY(!open.window->lesson().directionAsPlace);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, onBox);
+    open.typeTitle(u"Посока"_s);
+    open.tickRow(u"насам"_s);
+    const lesson::Lesson made = open.window->lesson();
+    QVERIFY(made.directionAsPlace);
+    QCOMPARE(made.rows, std::vector<int>{lesson::RowOfWord("насам")});
+}
+
 void LessonDialogTest::startsAFitLessonOnly() {
     ShownLessonDialog open;
     QVERIFY(open.open());
@@ -216,7 +285,8 @@ void LessonDialogTest::startsAFitLessonOnly() {
     open.button(u"Започни"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(started.size(), 0);
-    const QString noTitle = uR"(Урокът няма заглавие ("title").)"_s;
+    // The field named as the dialog shows it, not as the file's member.
+    const QString noTitle = u"Урокът няма заглавие."_s;
     QCOMPARE(open.window->message(), noTitle);
     // Told where the focus goes, as a screen reader speaks it.
     auto* title = open.control<QLineEdit>(u"title"_s);
@@ -242,12 +312,20 @@ void LessonDialogTest::startsAFitLessonOnly() {
     QCOMPARE(open.focusedWord(), u"насам"_s);
 
     open.tickRow(u"натам"_s);
+    // Mended, the message goes.
+    QCOMPARE(open.window->message(), QString());
     open.tickRow(u"насам"_s);
     pressAlt(open.window.get(), u'П');
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
     title->setFocus();
-    // Enter is "Започни", the default button.
+    // Enter is "Започни", the default button; the lesson is not saved.
     QTest::keyClick(title, Qt::Key_Return);
+    QCOMPARE(open.answerUnsaved(u"Не"_s), u"Урокът не е запазен. Да започне ли без запис?"_s);
+    QCOMPARE(started.size(), 0);
+    QVERIFY(open.window->isVisible());
+    title->setFocus();
+    QTest::keyClick(title, Qt::Key_Return);
+    open.answerUnsaved(u"Да"_s);
     QCOMPARE(started.size(), 1);
     const auto lesson = started.first().first().value<lesson::Lesson>();
     QCOMPARE(lesson, (lesson::Lesson{"Посока",
@@ -341,6 +419,34 @@ void LessonDialogTest::writesTheWorksheet() {
     QVERIFY(pdf.read(5) == "%PDF-");
 }
 
+// Alt+Д, then Alt+Р: the two variants' sheets, then their keys.
+void LessonDialogTest::writesTwoVariants() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    const QString path = folder.filePath(u"варианти.pdf"_s);
+    open.window->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    open.typeTitle(u"Време"_s);
+    QTest::mouseClick(open.button(u"всички за време"_s), Qt::LeftButton);
+    pressAlt(open.window.get(), u'Д');
+    QTRY_VERIFY(open.control<QCheckBox>(u"twoVariants"_s)->isChecked());
+    pressAlt(open.window.get(), u'Р');
+    QTRY_COMPARE(open.window->message(), u"Работният лист е записан: „варианти.pdf“."_s);
+#ifndef PDFTOTEXT
+    QSKIP("the pages are read with pdftotext");
+#else
+    QProcess text;
+    text.start(QStringLiteral(PDFTOTEXT), {path, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    QVERIFY2(pages.size() >= 4, qPrintable(pages.join(u"|"_s)));
+    QVERIFY(pages[0].simplified().startsWith(u"Време Вариант А"_s));
+    QVERIFY(pages[1].simplified().startsWith(u"Време Вариант Б"_s));
+    QVERIFY(pages[2].simplified().startsWith(u"Отговори: Време, Вариант А"_s));
+    QVERIFY(pages[3].simplified().startsWith(u"Отговори: Време, Вариант Б"_s));
+#endif
+}
+
 void LessonDialogTest::givesTheLinkOnceThePageIsKnown() {
     const QString page = u"https://school.example/bel-adverbs.html"_s;
     {
@@ -389,9 +495,10 @@ void LessonDialogTest::everyControlIsNamed() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
         ++controls;
     }
-    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, count, address,
-    // link, message, 3 buttons.
-    QCOMPARE(controls, 60);
+    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, direction as
+    // place, count, address, link, "Покажи на класа", message, 4 buttons
+    // and the tick for two variants.
+    QCOMPARE(controls, 64);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
@@ -399,7 +506,7 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QVERIFY(open.open());
     QStringList visited;
     // The two modes are one stop: the arrows move between them.
-    for (int step = 0; step < 23; ++step) {
+    for (int step = 0; step < 26; ++step) {
         QWidget* focused = QApplication::focusWidget();
         visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -408,10 +515,12 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
     // One stop among the tick boxes, at the first.
     QCOMPARE(visited.mid(0, 3), (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
-    QCOMPARE(visited.mid(14),
-             (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Брой въпроси"_s,
-                          u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
-                          u"Запази…"_s, u"Работен лист…"_s, u"Започни"_s}));
+    QCOMPARE(
+        visited.mid(14),
+        (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Посоката се приема и като „за място“"_s,
+                     u"Брой въпроси"_s, u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s,
+                     u"Съобщение"_s, u"Отвори…"_s, u"Запази…"_s, u"Два варианта (А и Б)"_s,
+                     u"Работен лист…"_s, u"Започни"_s}));
 }
 
 void LessonDialogTest::openedFromTheMainWindow() {
@@ -426,7 +535,9 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QCOMPARE(dialog->windowTitle(), u"Урок"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!main.window->findChild<lesson_dialog::LessonDialog*>());
+    QTRY_VERIFY(!dialog->isVisible());
+    // Kept, hidden, for the next opening.
+    QCOMPARE(main.window->findChildren<lesson_dialog::LessonDialog*>().size(), 1);
 
     QMenu* menu = main.openListMenu();
     QVERIFY(menu);
@@ -435,7 +546,98 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(main.window->findChild<lesson_dialog::LessonDialog*>());
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(main.window->findChildren<lesson_dialog::LessonDialog*>(),
+             QList<lesson_dialog::LessonDialog*>{dialog});
+}
+
+// Last week's lesson opened, changed, and closed without a save: asked
+// first, and the dialog opens again on last week's lesson; once saved, it
+// closes without a question and opens on the saved one.
+void LessonDialogTest::opensEditsAndKeepsALesson() {
+    const QString lastWeek = folder.filePath(u"миналата седмица.bel-lesson"_s);
+    const lesson::Lesson opened{"Посока",
+                                {lesson::RowOfWord("натам"), lesson::RowOfWord("насам")},
+                                practice::Mode::Test,
+                                1};
+    QVERIFY(WriteWholeFile(lastWeek, QByteArray::fromStdString(lesson::Write(opened))));
+    OpenWindow main;
+    QObject::connect(
+        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
+        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
+    QVERIFY(main.open());
+    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto* dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
+    QVERIFY(dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    const LessonControls open{dialog};
+    int asked = 0;
+    dialog->setOpenPathAsker([&] {
+        ++asked;
+        return lastWeek;
+    });
+    pressAlt(dialog, u'О');
+    QTRY_COMPARE(dialog->message(), u"Урокът е отворен: „миналата седмица.bel-lesson“."_s);
+    QCOMPARE(dialog->lesson(), opened);
+    QCOMPARE(dialog->findChild<QLineEdit*>(u"title"_s)->text(), u"Посока"_s);
+    QVERIFY(open.box(u"насам"_s)->isChecked());
+    QVERIFY(dialog->findChild<QRadioButton*>(u"test"_s)->isChecked());
+    QCOMPARE(dialog->findChild<QSpinBox*>(u"count"_s)->value(), 1);
+    QVERIFY(!dialog->hasUnsavedChanges());
+
+    // Changed: Esc asks; "Не" keeps the change, "Да" lets it go.
+    open.tickRow(u"накъде"_s);
+    QVERIFY(dialog->hasUnsavedChanges());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCOMPARE(open.answerUnsaved(u"Не"_s), u"Урокът не е запазен. Да се затвори ли?"_s);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->lesson().rows.size(), 3U);
+    // Another lesson over the changed one asks too; "Не" opens nothing.
+    // (The offscreen platform gives the dialog back no focus of its own.)
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    pressAlt(dialog, u'О');
+    QCOMPARE(open.answerUnsaved(u"Не"_s),
+             u"Урокът не е запазен. Да се отвори ли друг на негово място?"_s);
+    QCOMPARE(asked, 1);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    open.answerUnsaved(u"Да"_s);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    main.window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
+    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(main.window->findChild<lesson_dialog::LessonDialog*>(), dialog);
+    QCOMPARE(dialog->lesson(), opened);
+    QVERIFY(!open.box(u"накъде"_s)->isChecked());
+
+    // Changed and saved: closing asks nothing, and it opens on what was saved.
+    open.tickRow(u"накъде"_s);
+    dialog->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return lastWeek; });
+    QTest::mouseClick(open.button(u"Запази…"_s), Qt::LeftButton);
+    QCOMPARE(dialog->message(), u"Урокът е записан: „миналата седмица.bel-lesson“."_s);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(!dialog->findChild<QMessageBox*>());
+    main.window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
+    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->lesson().rows.size(), 3U);
+    QCOMPARE(lesson_files::ReadLessonFile(lastWeek).lesson, std::optional(dialog->lesson()));
+
+    // A file that is no lesson: the reader's line, naming the file's member,
+    // and the lesson shown stays.
+    const QString broken = folder.filePath(u"без заглавие.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(broken, R"({"format": "bel-lesson", "version": 1, "mode": "test",
+        "questions": 1, "adverbs": ["насам"]})"));
+    dialog->setOpenPathAsker([&] { return broken; });
+    QTest::mouseClick(open.button(u"Отвори…"_s), Qt::LeftButton);
+    QVERIFY2(dialog->message().contains(u"Урокът няма заглавие („title“)."_s),
+             qPrintable(dialog->message()));
+    QCOMPARE(dialog->lesson().rows.size(), 3U);
 }
 
 // Ctrl+plus makes the text and the dialog larger, as in the program's
@@ -457,6 +659,85 @@ void LessonDialogTest::zoomKeysScaleTheDialog() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(dialog->zoom(), 100);
     QTRY_COMPARE(dialog->size(), start);
+}
+
+// A lesson opened by a double-click is the one the dialog opens on next;
+// over a lesson not saved there, it asks first.
+void LessonDialogTest::opensOnALessonOpenedElsewhere() {
+    const QString path = folder.filePath(u"време.bel-lesson"_s);
+    const lesson::Lesson opened{"Време", {lesson::RowOfWord("сега")}, practice::Mode::Exercise, 1};
+    QVERIFY(WriteWholeFile(path, QByteArray::fromStdString(lesson::Write(opened))));
+    OpenWindow main;
+    QVERIFY(main.open());
+    const auto openDialog = [&main] {
+        main.window->activateWindow();
+        [&] {
+            QTRY_COMPARE(QApplication::activeWindow(), main.window.get());
+        }();
+        lesson_dialog::LessonDialog* dialog = lesson_dialog::OpenLessonDialog(*main.window, 100);
+        [&] {
+            QTRY_VERIFY(dialog->isVisible());
+        }();
+        return dialog;
+    };
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
+    lesson_dialog::LessonDialog* dialog = openDialog();
+    QCOMPARE(dialog->lesson(), opened);
+    QVERIFY(!dialog->hasUnsavedChanges());
+
+    // Changed and left unsaved, then another lesson opened: asked, and "Не"
+    // keeps the change; the next opening asks no more.
+    const LessonControls open{dialog};
+    open.tickRow(u"кога"_s);
+    dialog->hide();
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
+    dialog = openDialog();
+    QCOMPARE(open.answerUnsaved(u"Не"_s),
+             u"Урокът не е запазен. Да се отвори ли друг на негово място?"_s);
+    QCOMPARE(dialog->lesson().rows.size(), 2U);
+    dialog->hide();
+    QCOMPARE(openDialog(), dialog);
+    QVERIFY(!dialog->findChild<QMessageBox*>());
+    dialog->hide();
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
+    openDialog();
+    open.answerUnsaved(u"Да"_s);
+    QCOMPARE(dialog->lesson(), opened);
+}
+
+// The page's address a school sets for every user in the machine-wide
+// bel-adverbs/bel-adverbs.ini: shown until a teacher types another, which is
+// the teacher's own; cleared, the field shows the school's again. The
+// machine's file is only read.
+void LessonDialogTest::machineAddressStandsBelowTheTeachers() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, u"bel-adverbs"_s, u"bel-adverbs"_s)
+        .remove(u"lesson/pageAddress"_s);
+    const QString school = u"https://school.example/machine/bel-adverbs.html"_s;
+    const QString teachers = u"https://teacher.example/bel-adverbs.html"_s;
+    const QByteArray machineFile = "[lesson]\npageAddress=" + school.toUtf8() + '\n';
+    QVERIFY(QDir(machine.path()).mkpath(u"bel-adverbs"_s));
+    QFile file(machine.filePath(u"bel-adverbs/bel-adverbs.ini"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(machineFile) == machineFile.size());
+    file.close();
+    const auto shownAddress = [] {
+        ShownLessonDialog open;
+        return open.control<QLineEdit>(u"pageAddress"_s)->text();
+    };
+    const auto typeAddress = [](const QString& address) {
+        ShownLessonDialog open;
+        QVERIFY(open.open());
+        pressAlt(open.window.get(), u'А');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        type(QApplication::focusWidget(), address);
+    };
+    QCOMPARE(shownAddress(), school);
+    typeAddress(teachers);
+    QCOMPARE(shownAddress(), teachers);
+    typeAddress(QString());
+    QCOMPARE(shownAddress(), school);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), machineFile);
 }
 
 QTEST_MAIN(LessonDialogTest)

@@ -65,6 +65,8 @@ class LessonFilesTest : public QObject {
 private slots:
     void worksheetGivesBackItsText();
     void worksheetOfAllRunsOnToMorePages();
+    void testOfFewerQuestionsPrintsItsDraw();
+    void twoVariantsEachWithItsKey();
     void everyFontIsEmbeddedOnA4_data();
     void everyFontIsEmbeddedOnA4();
     void resultKeepsItsSigns();
@@ -82,9 +84,12 @@ private:
 
 void LessonFilesTest::worksheetGivesBackItsText() {
     const QString path = pdf(u"sheet.pdf"_s);
-    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path), QString());
+    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(Direction, false), path),
+             QString());
     const QString sheet = pageText(path, 1);
-    QVERIFY2(sheet.startsWith(u"Наречия за посока Име: …… Клас: …… №: ……"_s), qPrintable(sheet));
+    QVERIFY2(sheet.startsWith(u"Наречия за посока Определете вида и значението на наречията и "
+                              u"дали означават близост или отдалеченост. Име: Клас: № Наречие"_s),
+             qPrintable(sheet));
     for (const QString& word : {u"Наречие"_s, u"Вид"_s, u"Значение"_s, u"Близост или"_s,
                                 u"въпросително"_s, u"обобщително"_s, u"посока"_s}) {
         QVERIFY2(sheet.contains(word), qPrintable(word));
@@ -113,7 +118,7 @@ void LessonFilesTest::worksheetOfAllRunsOnToMorePages() {
         all.rows.push_back(each);
     }
     const QString path = pdf(u"all.pdf"_s);
-    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(all), path), QString());
+    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(all, false), path), QString());
     const QString info = run(u"pdfinfo"_s, {path});
     // 37 rows take two pages, the key two more; each page has its header.
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+4\\n"_s)), qPrintable(info));
@@ -122,10 +127,67 @@ void LessonFilesTest::worksheetOfAllRunsOnToMorePages() {
     QVERIFY(pageText(path, 4).contains(u"37 тук(а) показателно място близост"_s));
 }
 
+// The numbered rows of a page's table, as "1 накъде", in order.
+QStringList numberedRows(const QString& page, const lesson::Worksheet& sheet) {
+    QStringList found;
+    for (int number = 1; number <= 37; ++number) {
+        for (const std::string& adverb : sheet.adverbs) {
+            const QString line = QString::number(number) + u' ' + QString::fromStdString(adverb);
+            if (page.contains(line + u' ') || page.endsWith(line)) {
+                found.append(line);
+            }
+        }
+    }
+    return found;
+}
+
+// A test of 3 questions from 7 adverbs: the sheet asks 3, the key answers
+// the same 3.
+void LessonFilesTest::testOfFewerQuestionsPrintsItsDraw() {
+    lesson::Lesson drawn{"Посока", {}, practice::Mode::Test, 3};
+    for (const char* word :
+         {"навсякъде", "накъде", "наникъде", "нанякъде", "насам", "натам", "откъдето"}) {
+        drawn.rows.push_back(row(word));
+    }
+    const QString path = pdf(u"drawn.pdf"_s);
+    const std::vector<lesson::Worksheet> sheets = lesson::MakeWorksheets(drawn, false);
+    QCOMPARE(lesson_files::WriteWorksheetPdf(sheets, path), QString());
+    const QStringList asked = numberedRows(pageText(path, 1), sheets.front());
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(!pageText(path, 1).contains(u" 4 "_s));
+    QCOMPARE(numberedRows(pageText(path, 2), sheets.front()), asked);
+}
+
+// Two variants: each sheet under its name, each key after both, and draws
+// that differ.
+void LessonFilesTest::twoVariantsEachWithItsKey() {
+    lesson::Lesson all{"Всички", {}, practice::Mode::Test, 10};
+    for (int each = 0; each < 20; ++each) {
+        all.rows.push_back(each);
+    }
+    const QString path = pdf(u"variants.pdf"_s);
+    const std::vector<lesson::Worksheet> sheets = lesson::MakeWorksheets(all, true);
+    QCOMPARE(lesson_files::WriteWorksheetPdf(sheets, path), QString());
+    QVERIFY(run(u"pdfinfo"_s, {path}).contains(QRegularExpression(u"Pages:\\s+4\\n"_s)));
+    const std::array<QString, 4> pages{pageText(path, 1), pageText(path, 2), pageText(path, 3),
+                                       pageText(path, 4)};
+    QVERIFY2(pages[0].startsWith(u"Всички Вариант А Определете"_s), qPrintable(pages[0]));
+    QVERIFY2(pages[1].startsWith(u"Всички Вариант Б Определете"_s), qPrintable(pages[1]));
+    QVERIFY2(pages[2].startsWith(u"Отговори: Всички, Вариант А"_s), qPrintable(pages[2]));
+    QVERIFY2(pages[3].startsWith(u"Отговори: Всички, Вариант Б"_s), qPrintable(pages[3]));
+    const QStringList first = numberedRows(pages[0], sheets[0]);
+    const QStringList second = numberedRows(pages[1], sheets[1]);
+    QCOMPARE(first.size(), 10);
+    QCOMPARE(second.size(), 10);
+    QVERIFY(first != second);
+    QCOMPARE(numberedRows(pages[2], sheets[0]), first);
+    QCOMPARE(numberedRows(pages[3], sheets[1]), second);
+}
+
 void LessonFilesTest::everyFontIsEmbeddedOnA4_data() {
     QTest::addColumn<QString>("path");
     const QString sheet = pdf(u"fonts-sheet.pdf"_s);
-    lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(Direction), sheet);
+    lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(Direction, false), sheet);
     const QString result = pdf(u"fonts-result.pdf"_s);
     lesson_files::WriteResultPdf(u"Резултат"_s, u"Край"_s, u"✗ натам\r\n✓ насам"_s, result);
     QTest::newRow("worksheet") << sheet;
@@ -163,7 +225,7 @@ void LessonFilesTest::resultKeepsItsSigns() {
 
 void LessonFilesTest::unwritablePlaceIsSaidAndNothingWritten() {
     const QString path = folder.filePath(u"no-such-folder/sheet.pdf"_s);
-    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheet(Direction), path),
+    QCOMPARE(lesson_files::WriteWorksheetPdf(lesson::MakeWorksheets(Direction, false), path),
              u"„sheet.pdf“ в „%1“: няма такава папка."_s.arg(
                  QDir::toNativeSeparators(folder.filePath(u"no-such-folder"_s))));
     QVERIFY(!QFileInfo::exists(path));
@@ -176,7 +238,7 @@ void LessonFilesTest::readingNamesTheFileAndChangesNothing_data() {
     QTest::newRow("a later version")
         << QByteArray(R"({"format": "bel-lesson", "version": 7})")
         << u"„урок.bel-lesson“: Урокът е от по-нова версия на програмата (формат 7, а тази "
-           u"чете до формат 1): обновете програмата."_s;
+           u"чете до формат 2): обновете програмата."_s;
     QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, '{')
                            << u"„урок.bel-lesson“: Файлът е твърде голям за урок: урокът е до "
                               u"64 KB."_s;

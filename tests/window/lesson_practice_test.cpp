@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
@@ -39,6 +40,19 @@ QString focusedButton() {
     return button ? button->text() : QString();
 }
 
+QListWidget* adverbList(const main_window::MainWindow& window) {
+    return window.findChild<QListWidget*>(u"List1_0"_s);
+}
+
+// A real click on the adverb's row of the main window's list.
+void clickAdverb(const main_window::MainWindow& window, const QString& word) {
+    QListWidget* list = adverbList(window);
+    const QList<QListWidgetItem*> found = list->findItems(word, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
 QString pdfText(const QString& path) {
     QProcess process;
     process.start(QStringLiteral(PDFTOTEXT), {u"-layout"_s, path, u"-"_s});
@@ -54,6 +68,8 @@ class LessonPracticeTest : public QObject {
 private slots:
     void testNamesThePupilAndSavesTheResult();
     void lessonHandedToAnOpenPracticeAsksFirst();
+    void testClosesTheLookupUntilItsEnd();
+    void exerciseKeepsTheLookupOpen();
     void lessonFileOpensItsPracticeOrSaysWhyNot_data();
     void lessonFileOpensItsPracticeOrSaysWhyNot();
 
@@ -157,6 +173,63 @@ void LessonPracticeTest::lessonHandedToAnOpenPracticeAsksFirst() {
     first->close();
     QCOMPARE(practice_window::OpenPractice(*main.window, 100), first);
     QCOMPARE(first->windowTitle(), QString::fromUtf8(practice::WindowTitle.data()));
+}
+
+// From the pupil's name to the end, the list takes no click and the box
+// says why in place of the report; the end gives both back.
+void LessonPracticeTest::testClosesTheLookupUntilItsEnd() {
+    OpenWindow main;
+    QVERIFY(main.open());
+    clickAdverb(*main.window, u"там"_s);
+    const QString report = main.window->outputText();
+    QVERIFY(report.contains(u"там"_s));
+    const QString closed = QString::fromUtf8(practice::LookupClosedText.data());
+
+    practice_window::OpenPracticeOn(*main.window, 100, directionTest());
+    practice_window::PracticeWindow* practice = nullptr;
+    QTRY_VERIFY((practice = main.window->findChild<practice_window::PracticeWindow*>()));
+    QTRY_COMPARE(QApplication::activeWindow(), practice);
+    QCOMPARE(main.window->outputText(), closed);
+    QVERIFY(!adverbList(*main.window)->isEnabled());
+    clickAdverb(*main.window, u"насам"_s);
+    QCOMPARE(main.window->outputText(), closed);
+
+    QTRY_VERIFY(QApplication::focusWidget());
+    type(QApplication::focusWidget(), u"Мария"_s);
+    OpenPracticeWindow::press(Qt::Key_Return);
+    while (practice->session().screen().phase != practice::Phase::Finished) {
+        QCOMPARE(main.window->outputText(), closed);
+        OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(practice->round().currentRow()));
+        OpenPracticeWindow::press(Qt::Key_Return);
+    }
+    QCOMPARE(main.window->outputText(), report);
+    QVERIFY(adverbList(*main.window)->isEnabled());
+    clickAdverb(*main.window, u"насам"_s);
+    QVERIFY(main.window->outputText().contains(u"посока"_s));
+
+    // A test left half-way opens it too.
+    practice->close();
+    practice_window::OpenPracticeOn(*main.window, 100, directionTest());
+    QTRY_COMPARE(main.window->outputText(), closed);
+    QVERIFY(!adverbList(*main.window)->isEnabled());
+    practice->close();
+    QVERIFY(practice->isHidden());
+    QVERIFY(adverbList(*main.window)->isEnabled());
+    QVERIFY(main.window->outputText().contains(u"посока"_s));
+}
+
+void LessonPracticeTest::exerciseKeepsTheLookupOpen() {
+    OpenWindow main;
+    QVERIFY(main.open());
+    practice::Setup exercise = directionTest();
+    exercise.mode = practice::Mode::Exercise;
+    practice_window::OpenPracticeOn(*main.window, 100, exercise);
+    practice_window::PracticeWindow* practice = nullptr;
+    QTRY_VERIFY((practice = main.window->findChild<practice_window::PracticeWindow*>()));
+    QTRY_COMPARE(QApplication::activeWindow(), practice);
+    QVERIFY(adverbList(*main.window)->isEnabled());
+    clickAdverb(*main.window, u"насам"_s);
+    QVERIFY(main.window->outputText().contains(u"посока"_s));
 }
 
 void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot_data() {

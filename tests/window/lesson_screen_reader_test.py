@@ -4,9 +4,11 @@ Xvfb with the Orca screen reader, driven by real key presses, as
 screen_reader_test.py does for the main window (whose helpers it uses).
 
 Ctrl+L opens the lesson's dialog: Orca speaks its title and the title field.
-Enter with no title says what is missing. The teacher types a title, tabs to
+Enter with no title says what is missing; Tab from there speaks "Отвори…".
+The teacher types a title, tabs to
 the adverbs (their first is spoken) and ticks it with Space, tabs on to the mode, chooses
-"Проверка" with Right and starts with Enter: the test asks the pupil's name,
+"Проверка" with Right and starts with Enter; asked whether to start the
+unsaved lesson, the teacher answers "Да": the test asks the pupil's name,
 then its question; the right answer ends it, and the end is spoken. Every
 text comes from the program's own code, written by the program named in
 BEL_ADVERBS_LESSON_EXPECTED.
@@ -26,9 +28,9 @@ import screen_reader_test as reader  # noqa: E402
 
 
 def expected():
-    # The day the result names, as the program writes it.
-    today = time.strftime("%d.%m.%Y")
-    lines = subprocess.run([os.environ["BEL_ADVERBS_LESSON_EXPECTED"], today], check=True,
+    # Today, which the program writes as the result names it.
+    today = time.strftime("%Y %m %d").split()
+    lines = subprocess.run([os.environ["BEL_ADVERBS_LESSON_EXPECTED"], *today], check=True,
                            capture_output=True, text=True, encoding="utf-8").stdout
     return dict(line.split("\t", 1) for line in lines.splitlines())
 
@@ -63,9 +65,15 @@ def run(program, folder):
         reader.key(env, "Return")
         practice.expect(speech, start, [facts["notitle"]], "Enter without a title")
 
-        # From the message line on round to the title: Запази…, Работен
-        # лист…, Започни, Заглавие.
-        keys(env, speech, "Tab", "Tab", "Tab", "Tab")
+        # From the message line on round to the title: Отвори…, Запази…,
+        # the tick for two variants, Работен лист…, Започни, Заглавие.
+        start = speech.count()
+        reader.key(env, "Tab")
+        heard = speech.wait_for(start, [])
+        print(f"Tab to the first button: {heard}")
+        if not any(facts["open"] in u for u in heard):
+            raise reader.Failure(f"Tab: the button that opens a lesson not spoken: {heard}")
+        keys(env, speech, "Tab", "Tab", "Tab", "Tab", "Tab")
         subprocess.run(["xdotool", "type", "--delay", "50", facts["lesson"]], env=env, check=True,
                        stdin=subprocess.DEVNULL)
         speech.wait_for(speech.count(), [])
@@ -90,10 +98,20 @@ def run(program, folder):
         # The two modes stand side by side.
         reader.key(env, "Right")
         practice.wait_matching(speech, start, re.compile("^Проверка"), "Right in the mode")
+        # The tick that takes direction as place too, off.
+        start = speech.count()
+        reader.key(env, "Tab")
+        practice.wait_matching(speech, start, re.compile("^" + re.escape(facts["direction"])),
+                               "Tab to the direction tick")
 
         start = speech.count()
         reader.key(env, "Return")
-        practice.expect(speech, start, [facts["naming"]], "Enter: the test begins")
+        practice.expect(speech, start, [facts["unsaved"]], "Enter: the unsaved lesson")
+        # From "Не", the default, back to "Да".
+        keys(env, speech, "shift+Tab")
+        start = speech.count()
+        reader.key(env, "space")
+        practice.expect(speech, start, [facts["naming"]], "Да: the test begins")
 
         subprocess.run(["xdotool", "type", "--delay", "50", "Ivan"], env=env, check=True,
                        stdin=subprocess.DEVNULL)

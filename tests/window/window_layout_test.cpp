@@ -187,8 +187,15 @@ private slots:
         QCOMPARE(control->text(QAccessible::Name), accessibleName);
     }
 
-    void iconIs32Pixels() {
+    // The program's 32-pixel icon, every pixel as the PNG has it.
+    void iconIsTheProgramsPicture() {
         QVERIFY(open.window->windowIcon().availableSizes().contains(QSize(32, 32)));
+        const QImage shown = open.window->windowIcon().pixmap(32, 32).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        const QImage png = QImage(QStringLiteral(ICONS_DIR "/bel-adverbs.png"))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(png.size(), QSize(32, 32));
+        QCOMPARE(shown, png);
     }
 
     // A dark theme must not turn the text light on the fixed light colours.

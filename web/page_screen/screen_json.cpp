@@ -93,6 +93,7 @@ std::string ScreenJson(const practice::Screen& screen) {
         .raw("actions", actions)
         .raw("focus", focus)
         .text("announcement", screen.announcement)
+        .flag("lookupClosed", screen.lookupClosed)
         .object();
 }
 
@@ -112,20 +113,30 @@ std::string WordsJson() {
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
         .text("pupilLabel", practice::PupilLabel)
+        .text("lookupClosed", practice::LookupClosedText)
         .number("printResult", number(practice::Action::PrintResult))
         .object();
 }
 
 std::string WorksheetJson(const lesson::Lesson& lesson) {
     const lesson::Worksheet sheet = lesson::MakeWorksheet(lesson);
+    const std::string fields = array(sheet.pupilFields.size(), [&](std::size_t index) {
+        const lesson::Worksheet::Field& field = sheet.pupilFields[index];
+        return Members().text("label", field.label).number("widthMm", field.widthMm).object();
+    });
+    const std::string shares = array(sheet.sharesPercent.size(), [&](std::size_t index) {
+        return std::to_string(sheet.sharesPercent[index]);
+    });
     return Members()
         .text("title", sheet.title)
-        .text("pupilLine", lesson::PupilLine)
-        .text("adverbColumn", lesson::AdverbColumn)
-        .raw("columns", strings(sheet.columns))
+        .text("task", sheet.task)
+        .text("variant", sheet.variant)
+        .raw("pupilFields", fields)
+        .raw("headings", strings(sheet.headings))
+        .raw("sharesPercent", shares)
         .raw("hints", strings(sheet.hints))
         .raw("adverbs", strings(sheet.adverbs))
-        .text("keyHeading", lesson::KeyHeading)
+        .text("keyTitle", sheet.keyTitle)
         .flag("besidePractice", lesson::WorksheetBesidePractice(lesson))
         .raw("key",
              array(sheet.key.size(), [&](std::size_t row) { return strings(sheet.key[row]); }))

@@ -23,6 +23,7 @@
 //       the line the page shows for LINK, empty for a lesson
 // The browser test compares the page with these, so no text is written twice.
 
+#include "lesson/base64.h"
 #include "lesson/lesson.h"
 #include "lesson/picks.h"
 #include "lexicon/lexicon.h"
@@ -146,8 +147,10 @@ int writeLesson(const char* path, practice::Mode mode) {
         return 1;
     }
     const std::string link = lesson::Link({}, made);
-    std::cout << "{\"title\":" << JsonString(made.title)
-              << ",\"link\":" << JsonString(link.substr(lesson::LinkFragment.size()))
+    std::cout << "{\"title\":" << JsonString(made.title) << ",\"link\":"
+              << JsonString(lesson::Base64(lesson::Write(made), lesson::Base64UrlLetters,
+                                           lesson::Padding::None))
+              << ",\"shortLink\":" << JsonString(link)
               << ",\"worksheet\":" << page_screen::WorksheetJson(made) << "}\n";
     return 0;
 }

@@ -15,9 +15,9 @@ const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { enc
 // first being its screen as restored.
 const screensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
   ['session', saved, ...inputs], { encoding: 'utf8' }));
-// A lesson made by the C++, in a file and as a link's part after
-// "#lesson="; the screens of a session on it, and the line the page shows
-// for a link.
+// A lesson made by the C++, in a file, as a link's part after "#lesson="
+// (the form links were first written in) and as its short link's fragment;
+// the screens of a session on it, and the line the page shows for a link.
 const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
 const lessonPath = join(lessonDir, 'посока.bel-lesson');
 const lesson = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['lesson', lessonPath],
@@ -697,6 +697,42 @@ test('a lesson’s link opens its test: the name first, no verdict until the end
   await page.close();
 });
 
+test('a test closes the lookup from the name to the end: Back shows its list locked and the box says why', async () => {
+  const { page, refused } = await openPage(browser);
+  // The link followed from the list's page, so that Back goes to it.
+  await page.evaluate((link) => { location.hash = '#lesson=' + link; }, lesson.link);
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const inputs = ['name:Ива', ...Array(lesson.worksheet.adverbs.length).fill('right')];
+  const screens = lessonScreensAfter(await saved(page), inputs);
+  assert.ok(screens.slice(0, -1).every((screen) => screen.lookupClosed), 'closed until the end');
+  assert.equal(screens.at(-1).lookupClosed, false, 'open at the end');
+  const tapRow = async (adverb) => {
+    await page.click(`#list [role="option"]:nth-child(${rowOf(adverb) + 1})`);
+  };
+  const lookupState = () => page.evaluate(() => ({
+    disabled: document.getElementById('list').getAttribute('aria-disabled'),
+    selected: document.querySelectorAll('#list [aria-selected="true"]').length,
+  }));
+  await play(page, screens, inputs.slice(0, 1));
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.equal(await boxText(page, '#box'), expected.words.lookupClosed + '\r\n');
+  await tapRow('насам');
+  assert.equal(await boxText(page, '#box'), expected.words.lookupClosed + '\r\n');
+  assert.deepEqual(await lookupState(), { disabled: 'true', selected: 0 });
+  await page.goForward();
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  await play(page, screens.slice(1), inputs.slice(1));
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+  assert.equal(await boxText(page, '#box'), expected.initial);
+  await tapRow('насам');
+  assert.equal(await boxText(page, '#box'), expected.rows[rowOf('насам')].report);
+  assert.deepEqual(await lookupState(), { disabled: 'false', selected: 1 });
+  assert.deepEqual(refused, []);
+  await page.close();
+});
+
 // A name as the pupil leaves it in the field, Enter after it: pasted, it
 // may hold what no key types.
 async function enterName(page, name) {
@@ -809,27 +845,37 @@ test('a lesson’s worksheet prints alone: the title, the pupil’s line, the ta
   await page.emulateMediaType('print');
   assert.deepEqual(await partsShown(page), ['worksheet']);
   const sheet = exercise.worksheet;
-  const head = [sheet.adverbColumn, ...sheet.columns];
   const printed = await page.$eval('#worksheet', (element) => {
     const cells = (table) => [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent));
     const [filled, key] = element.querySelectorAll('table');
+    const edges = (table) => [...table.rows[0].cells].map((cell) => cell.getBoundingClientRect().width);
     return {
       title: element.querySelector('h1').textContent,
-      pupilLine: element.querySelector('p').textContent,
+      task: element.querySelector('.task').textContent,
+      fields: [...element.querySelectorAll('.fields > span')].map((field) => [field.textContent,
+        Math.round(field.querySelector('.line').getBoundingClientRect().width / 96 * 25.4)]),
       filled: cells(filled),
       key: cells(key),
-      keyHeading: element.querySelector('.key h2').textContent,
+      keyTitle: element.querySelector('.key h2').textContent,
       keyBreak: getComputedStyle(element.querySelector('.key')).breakBefore,
+      border: ['borderTopStyle', 'borderTopColor'].map((side) => getComputedStyle(filled.rows[1].cells[2])[side]),
+      widths: edges(filled).map((width) => Math.round(width / filled.getBoundingClientRect().width * 100)),
     };
   });
+  // The PDF's layout: the number first, each group's labels under its title.
+  const head = sheet.headings.map((heading, column) => heading + (sheet.hints[column - 2] ?? ''));
   assert.deepEqual(printed, {
     title: sheet.title,
-    pupilLine: sheet.pupilLine,
-    filled: [head, ['', ...sheet.hints], ...sheet.adverbs.map((adverb) => [adverb, '', '', ''])],
-    key: [head, ...sheet.adverbs.map((adverb, row) => [adverb, ...sheet.key[row]])],
-    keyHeading: `${sheet.keyHeading}: ${sheet.title}`,
+    task: sheet.task,
+    fields: sheet.pupilFields.map(({ label, widthMm }) => [label, widthMm]),
+    filled: [head, ...sheet.adverbs.map((adverb, row) => [String(row + 1), adverb, '', '', ''])],
+    key: [sheet.headings, ...sheet.adverbs.map((adverb, row) => [String(row + 1), adverb, ...sheet.key[row]])],
+    keyTitle: sheet.keyTitle,
     keyBreak: 'page',
+    border: ['solid', 'rgb(0, 0, 0)'],
+    widths: sheet.sharesPercent,
   });
+  assert.ok(sheet.pupilFields[0].widthMm >= 60, 'room for a name');
   await page.emulateMediaType(null);
   await assertAxeClean(page, 'a lesson’s first screen');
   await page.close();
@@ -842,7 +888,7 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
   await chooser.accept([lessonPath]);
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
-  assert.equal(await page.evaluate(() => location.hash), '#lesson=' + lesson.link);
+  assert.equal(await page.evaluate(() => location.hash), lesson.shortLink);
   assert.equal(await page.title(), lesson.title);
   assert.deepEqual(await shown(page), fromScreen(lessonScreensAfter(await saved(page), [])[0]));
   await assertAxeClean(page, 'a picked lesson on a phone');
@@ -851,7 +897,7 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
   // A file that is no lesson: the reader's line, and nothing opens.
   const notALesson = join(lessonDir, 'бележки.bel-lesson');
-  writeFileSync(notALesson, '{"format": "bel-lesson", "version": 2}');
+  writeFileSync(notALesson, '{"format": "bel-lesson", "version": 3}');
   const [again] = await Promise.all([page.waitForFileChooser(), page.tap('#open-lesson')]);
   await again.accept([notALesson]);
   const line = lineFor(readFileSync(notALesson).toString('base64url'));
@@ -870,6 +916,19 @@ test('a picked lesson file opens as its link: a history entry, Back to the list'
   assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
   assert.deepEqual(refused, []);
   await page.close();
+});
+
+test('a short link opens the lesson, and so does one a chat app %-encoded', async () => {
+  const encoded = lesson.shortLink.replaceAll('-', '%2D').replace('=', '%3D');
+  assert.notEqual(encoded, lesson.shortLink);
+  for (const hash of [lesson.shortLink, encoded]) {
+    const { page, refused } = await openPage(browser, { hash });
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    assert.equal(await page.title(), lesson.title, hash);
+    assert.deepEqual(await shown(page), fromScreen(lessonScreensAfter(await saved(page), [])[0]), hash);
+    assert.deepEqual(refused, []);
+    await page.close();
+  }
 });
 
 test('a link that carries no lesson shows the reader’s line and opens nothing', async () => {

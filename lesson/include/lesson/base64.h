@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,7 @@ inline constexpr std::string_view Base64UrlLetters =
 enum class Padding { None, ToFour };
 
 std::string Base64(std::string_view bytes, std::string_view letters, Padding padding);
+// The bytes of base64url without padding; none for a text that is not.
+std::optional<std::string> FromBase64Url(std::string_view encoded);
 
 } // namespace lesson

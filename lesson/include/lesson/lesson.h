@@ -8,6 +8,11 @@
 //   {"format": "bel-lesson", "version": 1, "title": "Наречия за посока",
 //    "mode": "test", "questions": 8, "adverbs": ["накъде", "насам", ...]}
 //
+// A lesson that takes direction as place too, as many textbooks count it,
+// says so with "directionAsPlace": true; as that changes what is right, such
+// a file is of format 2, which an older program refuses rather than mark
+// by other rules. A lesson without it is written as format 1.
+//
 // Reading takes the file's bytes and gives a Lesson or one line in
 // Bulgarian that says what is wrong; nothing is read from or written to disk
 // here, so the desktop and the web page read the same way. No Qt.
@@ -24,8 +29,8 @@ namespace lesson {
 
 inline constexpr std::string_view FileSuffix = ".bel-lesson";
 inline constexpr std::string_view FormatName = "bel-lesson";
-// The version this program writes and the latest it reads.
-inline constexpr int FormatVersion = 1;
+// The latest version this program reads and writes.
+inline constexpr int FormatVersion = 2;
 // A lesson of all 37 adverbs is under 2 KB; anything far beyond is no lesson.
 inline constexpr std::size_t MaxFileSize = 64 * 1024;
 // A title is a line above the practice and on paper: the dialog takes no
@@ -39,6 +44,8 @@ struct Lesson {
     practice::Mode mode = practice::Mode::Exercise;
     // 1 to rows.size(): as many as the rows asks them all.
     int questionCount = 0;
+    // "място" is right wherever "посока" is.
+    bool directionAsPlace = false;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -62,21 +69,32 @@ std::string CheckTitle(std::string_view title);
 std::string Write(const Lesson& lesson);
 
 // A link that opens the lesson on the web page at `page` (any fragment it
-// has is dropped): the page's address, "#lesson=" and the file's bytes in
-// base64url without padding.
-inline constexpr std::string_view LinkFragment = "#lesson=";
+// has is dropped): the page's address, "#l=" and, in base64url without
+// padding, the lesson in a few bytes that name the adverbs by their rows
+// (link.cpp), so that a phone reads it from a QR code across a classroom.
+inline constexpr std::string_view LinkFragment = "#l=";
 std::string Link(std::string_view page, const Lesson& lesson);
-// The other end: what follows "#lesson=" in such a link, read as a lesson
-// file; a text that is no base64url without padding, or whose bytes are no
-// JSON (the link cut short, changed or empty), gets the link's own line.
+// A link's fragment, from its "#", as the page is given it: "#l=" and the
+// short form, or "#lesson=" and the lesson file in base64url, as links were
+// first written. Letters %-encoded (as a chat app may send a link) are read
+// as the letters. A fragment cut short, changed or of neither form gets the
+// link's own line.
+std::variant<Lesson, Mistake> ReadLinkFragment(std::string_view fragment);
+// The first form: what follows "#lesson=", read as a lesson file; a text
+// that is no base64url without padding, or whose bytes are no JSON, gets
+// the link's own line.
+inline constexpr std::string_view FileLinkFragment = "#lesson=";
 std::variant<Lesson, Mistake> ReadLink(std::string_view encoded);
 
 // What the practice asks for this lesson; `date` as the result names it.
 practice::Setup ToSetup(const Lesson& lesson, std::string date);
-// A day as the result names it: "08.01.2027".
+// A day as the result names it: "08.01.2027 г.".
 std::string DateText(int year, int month, int day);
 
 // The lexicon row whose word is `word`, or -1.
 int RowOfWord(std::string_view word);
+// The same for a word as a teacher types it in a file: in capitals or not,
+// with spaces around it, and "тук" or "тука" for "тук(а)".
+int RowOfTypedWord(std::string_view word);
 
 } // namespace lesson

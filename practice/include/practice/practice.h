@@ -61,15 +61,34 @@ Answer RightAnswer(int row);
 // code itself: three lines, each ended by report::LineBreak.
 std::string RightReport(int row);
 
-// After a check, per group: the right option and the one chosen. A front
-// end marks `right`, and `chosen` too where it differs.
+// What is taken as right besides each row's own answer. Many textbooks
+// count an adverb of direction ("насам", "натам") as one of place; a lesson
+// may follow them, and then "място" is right wherever "посока" is. By
+// default the lexicon's six meanings stay apart.
+struct Marking {
+    bool directionAsPlace = false;
+    friend bool operator==(const Marking&, const Marking&) = default;
+};
+
+// The one rule of what is right: `chosen`, an option of `group`, for the
+// row, as `marking` takes it.
+bool Accepts(Group group, int chosen, int row, Marking marking);
+// Every group of `chosen` is accepted.
+bool IsRight(const Answer& chosen, int row, Marking marking);
+// The options of `group` accepted for the row, the row's own first.
+std::vector<int> AcceptedOptions(Group group, int row, Marking marking);
+
+// After a check, per group: the right option, the one chosen and whether it
+// is accepted. A front end marks `right`, and `chosen` too where it differs.
 struct GroupCheck {
     int right;
     int chosen;
-    bool isRight() const { return chosen == right; }
+    bool accepted;
+    bool isRight() const { return accepted; }
 };
 // Indexed by Group.
-std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row);
+std::array<GroupCheck, GroupCount> CompareAnswer(const Answer& chosen, int row,
+                                                 Marking marking = {});
 
 // A uniform value in [0, bound), bound > 0. Tests inject their own.
 using RandomSource = std::function<std::size_t(std::size_t bound)>;
@@ -93,14 +112,14 @@ class Round {
 public:
     // The rows in the order given: at least one, and no row twice
     // (std::invalid_argument), each a lexicon row (std::out_of_range).
-    explicit Round(std::vector<int> rows, bool repeatMistakes = true);
+    explicit Round(std::vector<int> rows, bool repeatMistakes = true, Marking marking = {});
     // The given rows in random order: the repeat of the missed ones.
-    static Round Shuffled(std::vector<int> rows, const RandomSource& random);
+    static Round Shuffled(std::vector<int> rows, const RandomSource& random, Marking marking = {});
 
-    // The round as whole numbers, and back: std::nullopt for numbers that
-    // state() did not give.
+    // The round as whole numbers, and back with the marking it was made
+    // with: std::nullopt for numbers that state() did not give.
     std::vector<int> state() const;
-    static std::optional<Round> FromState(std::span<const int> numbers);
+    static std::optional<Round> FromState(std::span<const int> numbers, Marking marking = {});
 
     // The question being asked; -1 once finished.
     int currentRow() const;
@@ -140,6 +159,7 @@ private:
     std::size_t position = 0;
     bool currentChecked = false;
     bool repeating = true;
+    Marking marking;
     int distinct;
     int rightFirst = 0;
     std::vector<int> missed;

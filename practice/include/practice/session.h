@@ -39,7 +39,9 @@ struct Setup {
     // a random one for the whole lexicon.
     int questionCount = DefaultRoundSize;
     Mode mode = Mode::Exercise;
-    // The day the test is taken, as the result names it ("18.12.2026"): a
+    // What is taken as right besides the lexicon's own answers.
+    Marking marking;
+    // The day the test is taken, as the result names it ("18.12.2026 г."): a
     // front end's clock, not the session's.
     std::string date;
     // The face shown on, whose own way the end offers to hand the result in.
@@ -107,7 +109,8 @@ struct Screen {
     std::string body;
     // The end's first line, large: the score.
     std::string heading;
-    // This session's rounds so far: "Кръг 1: 8 от 10. Кръг 2: 2 от 2.".
+    // This exercise's rounds so far: "Кръг 1: 8 от 10. Кръг 2: 2 от 2.";
+    // empty in a test.
     std::string rounds;
     // The buttons shown, in order.
     std::vector<Action> actions;
@@ -118,6 +121,11 @@ struct Screen {
     Focus focus;
     // What a screen reader says of this screen, one utterance.
     std::string announcement;
+    // A test is under way, from the pupil's name to its end: the lookup
+    // beside it (the list and its reports) is closed, saying
+    // LookupClosedText, so the answers are not a click away. An exercise
+    // keeps it open.
+    bool lookupClosed = false;
 
     friend bool operator==(const Screen&, const Screen&) = default;
 };

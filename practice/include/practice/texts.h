@@ -6,6 +6,7 @@
 // them from here, so both say the same; neither holds a word of its own.
 // Defined in texts.cpp. No Qt.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ std::string_view GroupTitle(Group group);
 inline constexpr std::string_view NeitherLabel = "неутрално";
 // The test's field for the pupil's name.
 inline constexpr std::string_view PupilLabel = "Име и клас:";
+// In the lookup's box while a test keeps it closed.
+inline constexpr std::string_view LookupClosedText = "По време на проверка справката е затворена.";
 
 // The buttons, each action's label.
 inline constexpr std::string_view StartButtonText = "Започни";
@@ -79,9 +82,10 @@ std::string LessonLine(std::string_view title);
 std::string DateLine(std::string_view date);
 // Above an exercise's mistakes.
 inline constexpr std::string_view MissedHeading = "Сгрешени:";
-// "натам: отговор „…“, вярно „…“"; the right answer is left out where it
-// was given.
-std::string TryText(std::string_view adverb, const Answer& given, const Answer& right);
+// "натам: отговор „…“, вярно „…“"; without `right` where the answer given
+// was taken as right.
+std::string TryText(std::string_view adverb, const Answer& given,
+                    const std::optional<Answer>& right);
 
 // Asked before an exercise's round in progress is left at the pupil's wish.
 inline constexpr std::string_view InterruptQuestion = "Да се прекъсне ли упражнението?";

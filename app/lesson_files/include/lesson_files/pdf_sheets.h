@@ -1,9 +1,11 @@
 #pragma once
 
 // A lesson's papers as PDF, with Qt's own PDF writer: A4 pages, the fonts
-// embedded, the text searchable. The worksheet: its title, the pupil's line
-// and the table to fill in, with the hint line under each column's title;
-// the answer key on a page of its own. The result: a test's end as the
+// embedded, the text searchable. The worksheet as lesson::Worksheet
+// describes it: its title (and variant), the task, the pupil's fields and
+// the table to fill in, with the hint line under each column's title, its
+// grid drawn once in black lines; each sheet's answer key on a page of its
+// own, after the sheets. The result: a test's end as the
 // pupil hands it in, its heading and its body (✓ and ✗ included).
 //
 // Each is saved through the one writer (saved_file.h): an empty string once
@@ -16,6 +18,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace lesson_files {
 
 // One line when no installed font has Cyrillic letters, which the paper
@@ -24,8 +28,8 @@ namespace lesson_files {
 QString PaperFontMissing();
 
 // The worksheet's PDF, for a file or for standard output.
-saved_file::FileContents WorksheetPdf(const lesson::Worksheet& sheet);
-QString WriteWorksheetPdf(const lesson::Worksheet& sheet, const QString& path);
+saved_file::FileContents WorksheetPdf(const std::vector<lesson::Worksheet>& sheets);
+QString WriteWorksheetPdf(const std::vector<lesson::Worksheet>& sheets, const QString& path);
 QString WriteResultPdf(const QString& title, const QString& heading, const QString& body,
                        const QString& path);
 

@@ -16,14 +16,20 @@
 // practice: the window only tells (practiceRequested); the program opens it.
 // Ctrl+L, or "Урок…" in the same menu, asks for the lesson's dialog in the
 // same way (lessonRequested).
+//
+// While a test is under way beside it, the list is disabled and the box
+// says why (setLookupClosed); the report comes back as the test ends.
 
 #include "main_window/qt_controls.h"
 #include "report/code_list.h"
 #include "report/report.h"
+#include "window_parts/lookup_lock.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,7 +38,7 @@ namespace main_window {
 
 class AdverbList;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, public window_parts::LookupLock {
     Q_OBJECT
 
 public:
@@ -46,6 +52,9 @@ public:
     // and centres the window again when the step changes.
     void setZoom(int percent);
     int zoom() const;
+
+    void setLookupClosed(const QString& why) override;
+    bool lookupClosed() const { return reportWhileClosed.has_value(); }
 
 signals:
     void practiceRequested();
@@ -71,6 +80,8 @@ private:
     report::AdverbReport report;
     bool shownOnce = false;
     int zoomStep = 0;
+    // The box's report while a test keeps the lookup closed.
+    std::optional<std::string> reportWhileClosed;
     // The character the last step kept at the box's top, and the top line
     // that gave; while the box stays there and its text stays, the next step
     // keeps the same character, so zooming back and forth returns to the

@@ -14,6 +14,9 @@
 // Until it went, leaving the end (Esc, the close button, another lesson,
 // the main window closed) asks first.
 //
+// While it shows a test under way, the lookup of the window it belongs to
+// (a LookupLock) is closed; its end, or the window closed, opens it.
+//
 // Screen readers speak what a control's accessible description holds when
 // the focus arrives on it, so each announcement is put there before the
 // focus is moved; when the focus is already there, it goes to the box.
@@ -75,6 +78,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -93,6 +97,8 @@ private:
     QWidget* focusTarget(const practice::Focus& focus) const;
     void announce(QWidget* target, const QString& message);
     void scaleTo(int step);
+    // The owner's lookup closed while this window shows a test under way.
+    void lockLookup();
 
     practice::RandomSource randomSource;
     practice::Session practiceSession;

@@ -48,7 +48,12 @@ QStringList ProgramArguments(const QStringList& arguments);
 // The X display named by Qt's -display, or empty when there is none.
 QString DisplayArgument(const QStringList& arguments);
 
-// The usage text, ending with a line break.
+// The program's own options by their long names, without dashes, as the
+// parser takes them.
+QStringList OptionNames();
+
+// The usage text, ending with a line break: the ways to start the program,
+// its options, the window's keys and where its guide is.
 QString Usage();
 
 // "bel-adverbs" and the version as it is shown, major.minor

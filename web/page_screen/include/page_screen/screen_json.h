@@ -8,14 +8,17 @@
 //                rounds, actions ([{action, text}], action being the
 //                practice::Action's number), focus ({target: "name",
 //                "option", "button" or "body", group, action}),
-//                announcement
+//                announcement, lookupClosed
 //   GroupsJson   per group its title and its options
 //   WordsJson    the words that go with leaving a round and with the
-//                test's name field, and printResult: the number of the
+//                test's name field, lookupClosed (the lookup's box while
+//                a test closes it), and printResult: the number of the
 //                action the page performs itself (it prints the result)
-//   WorksheetJson  a lesson's worksheet: title, pupilLine, adverbColumn,
-//                columns and hints (per group), adverbs, keyHeading and key
-//                (per adverb, per group: the right label)
+//   WorksheetJson  a lesson's worksheet as lesson::Worksheet describes it:
+//                title, task, variant, pupilFields ({label, widthMm}),
+//                headings and sharesPercent (per column), hints (per
+//                group), adverbs, keyTitle and key (per adverb, per group:
+//                the labels taken as right), besidePractice
 
 #include "lesson/lesson.h"
 #include "practice/session.h"
