@@ -115,6 +115,10 @@ void Editor::setPageAddress(std::string_view pageAddress) {
     changed();
 }
 
+void Editor::setSchoolPageAddress(std::string_view pageAddress) {
+    schoolAddress = trimmed(pageAddress);
+}
+
 std::string Editor::pupilsLink() const {
     if (KindOfPage(address) == PageKind::None || lessonFault()) {
         return {};
@@ -162,7 +166,15 @@ void Editor::say(std::string line) {
     saidIsFault = false;
 }
 
-void Editor::sayAddressFault() {
+void Editor::leaveAddress() {
+    // Clearing removes the teacher's own address only: the school's stands
+    // beneath it on purpose, so that no teacher's link goes nowhere.
+    if (address.empty() && !schoolAddress.empty()) {
+        address = schoolAddress;
+        said = {Field::PageAddress, std::string(SchoolAddressBackText)};
+        saidIsFault = false;
+        return;
+    }
     if (const std::optional<Fault> fault = addressFault()) {
         said = *fault;
         saidIsFault = true;

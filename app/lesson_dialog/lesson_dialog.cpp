@@ -50,8 +50,16 @@ namespace {
 const QString SettingsName = u"bel-adverbs"_s;
 const QString PageAddressKey = u"lesson/pageAddress"_s;
 
+// The user's own address, or else the one the school set for the computer
+// (C:\ProgramData\bel-adverbs\, /etc/xdg/bel-adverbs/).
 QString savedPageAddress() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsName, SettingsName)
+        .value(PageAddressKey)
+        .toString();
+}
+
+QString schoolPageAddress() {
+    return QSettings(QSettings::IniFormat, QSettings::SystemScope, SettingsName, SettingsName)
         .value(PageAddressKey)
         .toString();
 }
@@ -183,6 +191,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     pageAddress->setPlaceholderText(u"https://…/bel-adverbs.html"_s);
     pageAddress->setText(savedPageAddress());
     editor.setPageAddress(pageAddress->text().toStdString());
+    editor.setSchoolPageAddress(schoolPageAddress().toStdString());
     connect(pageAddress, &QLineEdit::textEdited, this, [this](const QString& address) {
         savePageAddress(address.trimmed());
         editor.setPageAddress(address.toStdString());
@@ -190,7 +199,11 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     });
     // Said as the teacher leaves the address, not at every letter typed.
     connect(pageAddress, &QLineEdit::editingFinished, this, [this] {
-        editor.sayAddressFault();
+        editor.leaveAddress();
+        if (pageAddress->text().trimmed().toStdString() != editor.pageAddress()) {
+            pageAddress->setText(window_parts::FromUtf8(editor.pageAddress()));
+            showEditor();
+        }
         status->setText(window_parts::FromUtf8(editor.message()));
         status->setCursorPosition(0);
     });
@@ -590,6 +603,12 @@ void LessonDialog::takeOffered(const lesson::Lesson& offered) {
 void OfferLesson(QWidget& owner, const lesson::Lesson& lesson) {
     delete OfferedLesson::Of(owner);
     new OfferedLesson(lesson, &owner);
+}
+
+// QDialog hides itself only after this class's members are gone, and the
+// focus leaving the address field then would reach the editor.
+LessonDialog::~LessonDialog() {
+    QObject::disconnect(pageAddress, nullptr, this, nullptr);
 }
 
 LessonDialog* OpenLessonDialog(QWidget& owner, int zoomStep) {

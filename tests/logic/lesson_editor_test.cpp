@@ -3,8 +3,9 @@
 // list of steps, as a teacher takes them:
 //   "+насам" ticks, "-насам" unticks, "всички за посока" presses a pick,
 //   "нито едно" unticks all, "title=…", "count=N", "test", "exercise",
-//   "address=…", "attempt" (a save or a start), "address?" (the address
-//   field left), "say=…" (a face's own note).
+//   "address=…", "school=…" (the address the school set for the computer),
+//   "attempt" (a save or a start), "address?" (the address field left),
+//   "say=…" (a face's own note).
 
 #include "lesson/editor.h"
 #include "lesson/picks.h"
@@ -44,10 +45,12 @@ void take(lesson::Editor& editor, const QString& step) {
         editor.setMode(step == u"test"_s ? practice::Mode::Test : practice::Mode::Exercise);
     } else if (step.startsWith(u"address="_s)) {
         editor.setPageAddress(value());
+    } else if (step.startsWith(u"school="_s)) {
+        editor.setSchoolPageAddress(value());
     } else if (step == u"attempt"_s) {
         editor.attempt();
     } else if (step == u"address?"_s) {
-        editor.sayAddressFault();
+        editor.leaveAddress();
     } else if (step.startsWith(u"say="_s)) {
         editor.say(value());
     } else {
@@ -93,6 +96,8 @@ private slots:
     void pageAddressKinds();
     void messagesNameTheFieldAndGoWhenMended_data();
     void messagesNameTheFieldAndGoWhenMended();
+    void anEmptiedAddressTakesTheSchoolsBack_data();
+    void anEmptiedAddressTakesTheSchoolsBack();
     void knowsWhatIsUnsaved();
 };
 
@@ -244,11 +249,46 @@ void LessonEditorTest::messagesNameTheFieldAndGoWhenMended_data() {
     QTest::newRow("address still wrong as the lesson changes")
         << QStringList{u"address=school"_s, u"address?"_s, u"title=Посока"_s} << address
         << Field::PageAddress;
+    const QString schoolBack = u"Полето беше празно: върнат е адресът, зададен от училището за "
+                               u"всички на този компютър."_s;
+    QTest::newRow("emptied with a school's address")
+        << QStringList{u"school="_s + Page, u"address=https://other.example/"_s, u"address="_s,
+                       u"address?"_s}
+        << schoolBack << Field::PageAddress;
+    QTest::newRow("the school's address said once")
+        << QStringList{u"school="_s + Page, u"address="_s, u"address?"_s, u"title=Посока"_s}
+        << QString() << Field::Message;
+    QTest::newRow("a teacher's own address over the school's")
+        << QStringList{u"school="_s + Page, u"address=https://other.example/"_s, u"address?"_s}
+        << QString() << Field::Message;
     QTest::newRow("a note") << QStringList{u"say=Урокът е записан."_s} << u"Урокът е записан."_s
                             << Field::Message;
     // What was saved is no longer what the dialog shows.
     QTest::newRow("a note goes with the next change")
         << QStringList{u"say=Урокът е записан."_s, u"+насам"_s} << QString() << Field::Message;
+}
+
+void LessonEditorTest::anEmptiedAddressTakesTheSchoolsBack_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("address");
+    const QString own = u"https://other.example/"_s;
+    QTest::newRow("emptied, left")
+        << QStringList{u"school="_s + Page, u"address="_s + own, u"address="_s, u"address?"_s}
+        << Page;
+    // Not while the teacher is still typing in the field.
+    QTest::newRow("emptied, not yet left")
+        << QStringList{u"school="_s + Page, u"address="_s + own, u"address="_s} << QString();
+    QTest::newRow("own address kept")
+        << QStringList{u"school="_s + Page, u"address="_s + own, u"address?"_s} << own;
+    QTest::newRow("no school's address")
+        << QStringList{u"address="_s + own, u"address="_s, u"address?"_s} << QString();
+}
+
+void LessonEditorTest::anEmptiedAddressTakesTheSchoolsBack() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, address);
+    const lesson::Editor editor = after(steps);
+    QCOMPARE(QString::fromStdString(editor.pageAddress()), address);
 }
 
 void LessonEditorTest::messagesNameTheFieldAndGoWhenMended() {

@@ -66,6 +66,9 @@ public:
 
     void setPageAddress(std::string_view pageAddress);
     const std::string& pageAddress() const { return address; }
+    // The address the school set for every user of the computer; an empty
+    // field left takes it back.
+    void setSchoolPageAddress(std::string_view pageAddress);
     // The pupils' link: empty without a fit page address or a fit lesson.
     std::string pupilsLink() const;
     // The link can go on the projector for the pupils' phones.
@@ -83,8 +86,9 @@ public:
     bool attempt();
     // A face's own message: what was saved or written, or why not.
     void say(std::string line);
-    // The address's fault as the message, when it has one.
-    void sayAddressFault();
+    // The address field left: its fault as the message, when it has one; an
+    // empty field takes the school's address back and says so.
+    void leaveAddress();
     const std::string& message() const { return said.line; }
     Field messageField() const { return said.field; }
 
@@ -111,6 +115,7 @@ private:
     // The count is all the ticks until the teacher asks for fewer.
     bool countIsAll = true;
     std::string address;
+    std::string schoolAddress;
     Fault said{Field::Message, {}};
     // A fault said, rather than a note: it goes when mended.
     bool saidIsFault = false;

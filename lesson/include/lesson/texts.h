@@ -127,6 +127,8 @@ inline constexpr std::string_view NoTitleFieldText = "Урокът няма за
 inline constexpr std::string_view PageAddressText =
     "Адресът на уеб страницата трябва да започва с „https://“ или „http://“ и името на "
     "сайта (или с „file:“ за страница на този компютър).";
+inline constexpr std::string_view SchoolAddressBackText =
+    "Полето беше празно: върнат е адресът, зададен от училището за всички на този компютър.";
 inline constexpr std::string_view UnknownRowText =
     "Урокът назовава наречие, което програмата не познава.";
 std::string TwiceText(std::string_view adverb);

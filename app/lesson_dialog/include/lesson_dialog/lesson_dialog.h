@@ -47,6 +47,7 @@ class LessonDialog final : public QDialog {
 
 public:
     explicit LessonDialog(int zoomStep, QWidget* parent = nullptr);
+    ~LessonDialog() override;
 
     lesson::Lesson lesson() const;
     // The lesson shown differs from the one last saved or opened.
