@@ -16,6 +16,40 @@ function showLines(element, text) {
   }));
 }
 
+// "A+" and "A−" scale the whole page, in steps, for a class reading it from
+// afar; the browser keeps the step for the next visit. The step is applied
+// before the first paint; the pair itself comes later in the page.
+function textSize() {
+  const steps = [0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5];
+  const key = 'bel-adverbs-text-scale';
+  let step = steps.indexOf(1);
+  try {
+    step = Math.max(0, steps.indexOf(Number(localStorage.getItem(key)) || 1));
+  } catch {
+    // No storage for a file: the page starts at its own size each time.
+  }
+  function apply() {
+    document.documentElement.style.setProperty('--scale', String(steps[step]));
+    // Said, not disabled: a disabled button would lose the focus.
+    for (const [id, end] of [['text-larger', steps.length - 1], ['text-smaller', 0]]) {
+      document.getElementById(id)?.setAttribute('aria-disabled', String(step === end));
+    }
+  }
+  document.addEventListener('click', (event) => {
+    const by = { 'text-larger': 1, 'text-smaller': -1 }[event.target.id];
+    if (!by) return;
+    step = Math.min(steps.length - 1, Math.max(0, step + by));
+    apply();
+    try {
+      localStorage.setItem(key, String(steps[step]));
+    } catch {
+      // Kept for this visit only.
+    }
+  });
+  apply();
+  document.addEventListener('DOMContentLoaded', apply);
+}
+
 // A test under way closes the lookup: the list takes no choice and the box
 // says `why` in place of its report, which comes back for an empty `why`.
 // Set below; practice.js calls it.
@@ -27,6 +61,7 @@ let closeLookup;
   const reports = JSON.parse(document.getElementById('reports').textContent);
   const spokenTexts = JSON.parse(document.getElementById('spoken-texts').textContent);
   const spoken = document.getElementById('lookup-spoken');
+  const keyboardLine = document.getElementById('keyboard-line');
   const rows = [...list.children];
   let current = -1;
   let selected = -1;
@@ -46,28 +81,30 @@ let closeLookup;
     list.setAttribute('aria-disabled', String(closing));
   };
 
-  function makeCurrent(row, { scroll = true } = {}) {
+  function makeCurrent(row) {
     if (current >= 0) rows[current].classList.remove('current');
     current = row;
     rows[row].classList.add('current');
     list.setAttribute('aria-activedescendant', rows[row].id);
-    if (scroll) rows[row].scrollIntoView({ block: 'nearest' });
   }
+  // Every change first, then what is scrolled: the page is laid out once.
   function select(row) {
     if (reportWhileClosed !== null) return;
     makeCurrent(row);
-    if (row === selected) return;
-    if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');
-    selected = row;
-    rows[row].setAttribute('aria-selected', 'true');
-    showLines(box, reports[row]);
-    // The screen reader has the adverb from the list's option; the live
-    // region adds its kind and meaning, as the desktop's list does (no two
-    // rows share these words, so each selection changes the region).
-    spoken.textContent = spokenTexts[row];
-    // A phone's list fills the screen: the report below it is brought in.
-    const { top, bottom } = box.getBoundingClientRect();
-    if (top >= window.innerHeight || bottom <= 0) box.scrollIntoView({ block: 'nearest' });
+    if (row !== selected) {
+      if (selected >= 0) rows[selected].setAttribute('aria-selected', 'false');
+      selected = row;
+      rows[row].setAttribute('aria-selected', 'true');
+      showLines(box, reports[row]);
+      // The screen reader has the adverb from the list's option; the live
+      // region adds its kind and meaning, as the desktop's list does (no
+      // two rows share these words, so each selection changes the region).
+      spoken.textContent = spokenTexts[row];
+    }
+    rows[row].scrollIntoView({ block: 'nearest' });
+    // A phone's list fills the screen: the report below it is brought in,
+    // the whole box where it fits, else down to its last line.
+    (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
   }
   function visibleRows() {
     return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);
@@ -99,17 +136,25 @@ let closeLookup;
   for (const [row, option] of rows.entries()) {
     option.addEventListener('click', () => { select(row); list.focus(); });
   }
-  // Focus alone never scrolls: a click or a tap that focuses the list must
-  // still land on the row it was aimed at.
+  // Focus alone never scrolls; the keyboard's first focus makes the top row
+  // shown current, a click or a tap its own row.
   list.addEventListener('focus', () => {
-    if (current >= 0) return;
+    if (current >= 0 || !list.matches(':focus-visible')) return;
     const top = rows.findIndex((option) => option.offsetTop >= list.scrollTop);
-    makeCurrent(Math.max(0, top), { scroll: false });
+    makeCurrent(Math.max(0, top));
   });
   list.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     if (event.key.length === 1 && event.key !== ' ') {
       event.preventDefault();
+      // Every adverb is Cyrillic: a Latin letter means the keyboard's
+      // layout, which the pupil is told once, until a letter finds one.
+      const latin = /\p{Script=Latin}/u.test(event.key);
+      keyboardLine.textContent = latin ? keyboardLine.dataset.line : '';
+      if (latin) {
+        typedAt = -Infinity;
+        return;
+      }
       const found = search(event.key.toLocaleLowerCase('bg'), event.timeStamp);
       if (found >= 0) select(found);
       return;
@@ -126,6 +171,7 @@ let closeLookup;
     select(Math.min(last, Math.max(0, moves[event.key])));
   });
 
+  textSize();
   performance.mark('bel-list-ready');
   document.body.dataset.listReady = 'true';
 })();

@@ -38,6 +38,9 @@
   // The session saved, and the address of the practice it belongs to.
   const storageKey = 'bel-adverbs-practice';
   const routeKey = 'bel-adverbs-practice-of';
+  // The options picked but not yet checked, and the question they were
+  // picked on: the Session hears of them only with the check.
+  const chosenKey = 'bel-adverbs-chosen';
   let program = null;
   // The address of the practice whose session runs, or ''.
   let running = '';
@@ -90,9 +93,12 @@
   }
 
   // The program (its script and its wasm, gzipped, as base64) is unpacked,
-  // run and compiled once the lookup has been painted.
+  // run and compiled once the list works and the browser has a moment, or
+  // at once when the practice is asked for first.
   function unpacked(id) {
-    const bytes = Uint8Array.from(atob(byId(id).textContent), (letter) => letter.charCodeAt(0));
+    const letters = atob(byId(id).textContent);
+    const bytes = new Uint8Array(letters.length);
+    for (let at = 0; at < letters.length; ++at) bytes[at] = letters.charCodeAt(at);
     return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
       .arrayBuffer();
   }
@@ -101,19 +107,17 @@
     const script = document.createElement('script');
     script.textContent = new TextDecoder().decode(code);
     document.body.append(script);
-    return BelAdverbs({ wasmBinary: new Uint8Array(wasm) });
+    program = calls(await BelAdverbs({ wasmBinary: new Uint8Array(wasm) }));
+    buildPractice();
+    performance.mark('bel-practice-ready');
+    document.body.dataset.ready = 'true';
   }
-  const ready = new Promise((resolve) => {
-    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
-      runProgram().then((module) => {
-        program = calls(module);
-        buildPractice();
-        performance.mark('bel-practice-ready');
-        document.body.dataset.ready = 'true';
-        resolve();
-      });
-    })));
-  });
+  // The program's bytes follow this script in the page.
+  const parsed = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+  let started = null;
+  const ready = () => (started ??= parsed.then(runProgram));
+  const whenIdle = window.requestIdleCallback ?? ((then) => setTimeout(then, 50));
+  parsed.then(() => whenIdle(ready, { timeout: 1000 }));
 
   function stored(key) {
     try {
@@ -122,19 +126,37 @@
       return null;
     }
   }
-  function store(text) {
+  function keep(key, text) {
     try {
-      if (text === null) {
-        sessionStorage.removeItem(storageKey);
-        sessionStorage.removeItem(routeKey);
-      } else {
-        sessionStorage.setItem(storageKey, text);
-        sessionStorage.setItem(routeKey, running);
-      }
+      if (text === null) sessionStorage.removeItem(key);
+      else sessionStorage.setItem(key, text);
     } catch {
-      // A browser that keeps no storage for a file loses the round on a
-      // reload, nothing more.
+      // Kept for as long as the page is open.
     }
+  }
+  // A browser that keeps no storage for a file loses the round on a
+  // reload, nothing more.
+  function store(text) {
+    keep(storageKey, text);
+    keep(routeKey, text === null ? null : running);
+  }
+  const question = () => JSON.stringify([running, byId('progress').textContent, byId('asked').textContent]);
+  function keepChosen() {
+    keep(chosenKey, JSON.stringify({ question: question(), answer: chosen() }));
+  }
+  // After a reload, the options picked on the same question, unchecked.
+  function restoreChosen() {
+    let kept = null;
+    try {
+      kept = JSON.parse(stored(chosenKey));
+    } catch {
+      return;
+    }
+    if (!kept || kept.question !== question()) return;
+    fieldsets.forEach((fieldset, group) => {
+      const input = fieldset.querySelectorAll('input')[kept.answer[group]];
+      if (input && !input.disabled) input.checked = true;
+    });
   }
 
   function buildPractice() {
@@ -157,6 +179,7 @@
       return fieldset;
     });
     byId('groups').replaceChildren(...fieldsets);
+    byId('groups').addEventListener('change', keepChosen);
     words = program.words();
     byId('pupil-label').textContent = words.pupilLabel;
     byId('leave-yes').textContent = words.interruptYes;
@@ -232,6 +255,7 @@
       return;
     }
     program.press(action, chosen(), pupil.value);
+    keep(chosenKey, null);
     show(program.screen());
     store(program.save());
   }
@@ -247,18 +271,32 @@
   }
 
   // After a check the verdict and the button that goes on are both in view,
-  // on the smallest phone too; a new question or the end starts at the top.
+  // on the smallest phone too (where the buttons stay at the screen's foot),
+  // and the pupil's own answer above them (its ✗ where wrong) where all
+  // fit; a new question or the end starts at the top.
   function bringIntoView(screen) {
     if (feedback.hidden || screen.phase === 'finished') {
       window.scrollTo(0, 0);
       return;
     }
-    const top = feedback.getBoundingClientRect().top;
-    const bottom = actionBar.getBoundingClientRect().bottom;
     const margin = 8;
-    if (top >= 0 && bottom <= window.innerHeight) return;
-    const wanted = bottom - window.innerHeight + margin;
-    window.scrollBy(0, Math.min(wanted, top - margin));
+    const sticky = getComputedStyle(actionBar).position === 'sticky';
+    const foot = window.innerHeight - margin - (sticky ? actionBar.offsetHeight : 0);
+    const verdict = byId('verdict');
+    const feedbackTop = feedback.getBoundingClientRect().top;
+    const tops = [...byId('groups').querySelectorAll('input:checked')]
+      .map((input) => input.parentElement.getBoundingClientRect().top);
+    const top = Math.min(feedbackTop, ...tops);
+    const bottom = sticky ? (verdict.hidden ? feedbackTop : verdict.getBoundingClientRect().bottom)
+      : actionBar.getBoundingClientRect().bottom;
+    // The least scroll that brings `to` up above the foot without taking
+    // `from` out above, if there is one.
+    const scroll = (from, to) => {
+      const least = to - foot;
+      const most = from - margin;
+      return least <= most ? Math.min(most, Math.max(0, least)) : null;
+    };
+    window.scrollBy(0, scroll(top, bottom) ?? scroll(feedbackTop, bottom) ?? bottom - foot);
   }
 
   // The practice an address opens: the program's own, a lesson's, or none.
@@ -285,7 +323,7 @@
   }
 
   async function openView() {
-    await ready;
+    await ready();
     const route = routeOf(location.hash);
     if (!route) return;
     if (running !== route) {
@@ -303,6 +341,7 @@
     lookup.hidden = true;
     practice.hidden = false;
     show(program.screen());
+    restoreChosen();
   }
   function closeView() {
     if (practice.hidden) return;
@@ -334,6 +373,7 @@
     closeLookup('');
     running = '';
     store(null);
+    keep(chosenKey, null);
     if (history.state && history.state.practice) {
       history.back();
     } else {
@@ -459,7 +499,7 @@
     const [file] = lessonFile.files;
     lessonFile.value = '';
     if (!file) return;
-    await ready;
+    await ready();
     program.give(new Uint8Array(await file.slice(0, program.room()).arrayBuffer()));
     const line = program.readFile();
     mistake.textContent = line;
@@ -492,5 +532,14 @@
       act(action);
     }
   });
-  if (routeOf(location.hash)) openView();
+  // A practice opened by a link gets the list beneath it in the history, so
+  // that Back shows the list rather than leaving the page (on a phone, the
+  // tab a chat opened); the entry's own state says it was done, so a reload
+  // adds nothing.
+  const route = routeOf(location.hash);
+  if (route && !history.state?.practice) {
+    history.replaceState(null, '', location.pathname + location.search);
+    history.pushState({ practice: true }, '', route);
+  }
+  if (route) openView();
 })();

@@ -133,6 +133,12 @@ std::map<std::string, std::string, std::less<>> lookupFragments() {
         {"back", escaped(page_texts::BackButtonText)},
         {"open-lesson", escaped(page_texts::OpenLessonText)},
         {"print-sheet", escaped(page_texts::PrintWorksheetText)},
+        {"larger", escaped(page_texts::LargerTextText)},
+        {"larger-name", escaped(page_texts::LargerTextName)},
+        {"smaller", escaped(page_texts::SmallerTextText)},
+        {"smaller-name", escaped(page_texts::SmallerTextName)},
+        {"description", escaped(page_texts::DescriptionText)},
+        {"latin-keyboard", escaped(page_texts::LatinKeyboardText)},
     };
 }
 

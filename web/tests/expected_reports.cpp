@@ -56,6 +56,8 @@ void writeRows() {
               << ",\"entry\":" << JsonString(practice::EntryText)
               << ",\"openLesson\":" << JsonString(page_texts::OpenLessonText)
               << ",\"printSheet\":" << JsonString(page_texts::PrintWorksheetText)
+              << ",\"latinKeyboard\":" << JsonString(page_texts::LatinKeyboardText)
+              << ",\"description\":" << JsonString(page_texts::DescriptionText)
               << ",\"words\":" << page_screen::WordsJson() << ",\"leaving\":{\"exercise\":"
               << JsonString(practice::InterruptQuestionOf(practice::Mode::Exercise))
               << ",\"test\":" << JsonString(practice::InterruptQuestionOf(practice::Mode::Test))

@@ -1,6 +1,7 @@
 // A smoke run in Firefox ESR, driven by puppeteer-core over WebDriver BiDi:
 // the list answers a click with its report, and the practice opens, checks
-// an answer and shows the verdict, a reload (asked first) keeps it. The full test runs in
+// an answer and shows the verdict, a reload (asked first) keeps it; the
+// layout holds at a projector's size and a phone's. The full test runs in
 // chromium.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,44 +14,73 @@ import { pageUrl } from './browser.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
 
-test('in Firefox the lookup answers and a check shows its verdict', async () => {
+// Firefox in a profile of its own, removed afterwards.
+async function inFirefox(run) {
   const profile = mkdtempSync(join(tmpdir(), 'bel-adverbs-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: process.env.BEL_ADVERBS_FIREFOX, headless: true,
     userDataDir: profile,
   });
   try {
-    const page = await browser.newPage();
-    await page.goto(pageUrl());
-    await page.waitForSelector('body[data-ready="true"]');
-    assert.equal(await page.title(), expected.topic);
-    await page.click('#adverb-7');
-    assert.equal(await page.$eval('#box', (box) => [...box.children].map((line) => line.textContent + '\r\n').join('')),
-      expected.rows[7].report);
-    await page.click('#open-practice');
-    await page.waitForSelector('#asked:not(:empty)');
-    const asked = await page.$eval('#asked', (element) => element.textContent);
-    const right = expected.rows.find((entry) => entry.adverb === asked).right;
-    for (const [group, option] of right.entries()) {
-      await page.click(`#groups fieldset:nth-of-type(${group + 1}) label:nth-of-type(${option + 1})`);
-    }
-    await page.click('#actions button');
-    await page.waitForSelector('#verdict:not([hidden])');
-    assert.equal(await page.$eval('#verdict', (verdict) => verdict.className), 'right');
-    assert.equal(await page.evaluate(() => location.hash), '#practice');
-    // A reload, said yes to where Firefox asks before the round would go,
-    // keeps the question, checked.
-    const prompts = [];
-    page.on('dialog', (dialog) => {
-      prompts.push(dialog.type());
-      dialog.accept();
-    });
-    await page.reload();
-    await page.waitForSelector('#verdict:not([hidden])');
-    assert.equal(await page.$eval('#asked', (element) => element.textContent), asked);
-    assert.deepEqual(prompts, ['beforeunload']);
+    await run(await browser.newPage());
   } finally {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
   }
-});
+}
+
+test('in Firefox the lookup answers and a check shows its verdict', () => inFirefox(async (page) => {
+  await page.goto(pageUrl());
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.title(), expected.topic);
+  await page.click('#adverb-7');
+  assert.equal(await page.$eval('#box', (box) => [...box.children].map((line) => line.textContent + '\r\n').join('')),
+    expected.rows[7].report);
+  await page.click('#open-practice');
+  await page.waitForSelector('#asked:not(:empty)');
+  const asked = await page.$eval('#asked', (element) => element.textContent);
+  const right = expected.rows.find((entry) => entry.adverb === asked).right;
+  for (const [group, option] of right.entries()) {
+    await page.click(`#groups fieldset:nth-of-type(${group + 1}) label:nth-of-type(${option + 1})`);
+  }
+  await page.click('#actions button');
+  await page.waitForSelector('#verdict:not([hidden])');
+  assert.equal(await page.$eval('#verdict', (verdict) => verdict.className), 'right');
+  assert.equal(await page.evaluate(() => location.hash), '#practice');
+  // A reload, said yes to where Firefox asks before the round would go,
+  // keeps the question, checked.
+  const prompts = [];
+  page.on('dialog', (dialog) => {
+    prompts.push(dialog.type());
+    dialog.accept();
+  });
+  await page.reload();
+  await page.waitForSelector('#verdict:not([hidden])');
+  assert.equal(await page.$eval('#asked', (element) => element.textContent), asked);
+  assert.deepEqual(prompts, ['beforeunload']);
+}));
+
+test('in Firefox a maximised projector browser shows a 28 px report, the answers\' circles at their labels\' size', () => inFirefox(async (page) => {
+  await page.setViewport({ width: 1280, height: 650 });
+  await page.goto(pageUrl());
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#adverb-5');
+  const fontSize = (selector) => page.$eval(selector, (element) => parseFloat(getComputedStyle(element).fontSize));
+  assert.ok(await fontSize('#box div') >= 28, 'the report');
+  await page.click('#open-practice');
+  await page.waitForSelector('#asked:not(:empty)');
+  assert.ok(await fontSize('#asked') >= 56, 'the adverb asked');
+  const circles = await page.$$eval('#groups input', (inputs) => inputs.map((input) =>
+    input.getBoundingClientRect().width / parseFloat(getComputedStyle(input.parentElement).fontSize)));
+  assert.ok(circles.every((circle) => circle >= 1.2), circles.join(', '));
+}));
+
+test('in Firefox a low, wide window shows a clicked report down to its last line', () => inFirefox(async (page) => {
+  await page.setViewport({ width: 568, height: 320 });
+  await page.goto(pageUrl());
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.$eval('#adverb-30', (option) => option.scrollIntoView({ block: 'center' }));
+  await page.click('#adverb-30');
+  const last = await page.$eval('#box div:last-child', (line) => line.getBoundingClientRect().bottom);
+  assert.ok(last <= await page.evaluate(() => window.innerHeight), `the last line's bottom at ${last}`);
+}));

@@ -296,6 +296,34 @@ test('typing letters goes to the first adverb that starts with them', async () =
   await page.close();
 });
 
+test('Latin letters typed in the list say, in one line under it, to switch the keyboard to Cyrillic', async () => {
+  const { page } = await openPage(browser);
+  const state = () => page.evaluate(() => {
+    const line = document.getElementById('keyboard-line');
+    const list = document.getElementById('list').getBoundingClientRect();
+    return {
+      line: line.checkVisibility() ? line.textContent : '',
+      below: line.getBoundingClientRect().top >= list.bottom,
+      selected: document.querySelector('#list [aria-selected="true"]')?.textContent ?? '',
+    };
+  });
+  await page.focus('#list');
+  // "n" where the pupil meant "н": nothing is found, and the line says why.
+  await typeLetters(page, 'n');
+  assert.deepEqual(await state(), { line: expected.latinKeyboard, below: true, selected: '' });
+  await typeLetters(page, 'н');
+  const found = await state();
+  assert.equal(found.line, '');
+  assert.ok(found.selected.startsWith('н'), found.selected);
+  await page.close();
+});
+
+test('the page describes itself to a search engine', async () => {
+  const { page } = await openPage(browser, { ready: '#list' });
+  assert.equal(await page.$eval('meta[name="description"]', (meta) => meta.content), expected.description);
+  await page.close();
+});
+
 for (const [screenName, viewport] of [['a phone', phone], ['a projector', projector]]) {
 test(`on ${screenName}, a whole round by keys, one adverb missed and asked again, then the missed ones again`, async () => {
   const { page, refused } = await openPage(browser, { viewport });
@@ -362,6 +390,57 @@ test('Back shows the list, Forward the same question, a reload keeps the round a
   await page.close();
 });
 
+for (const [kind, hash] of [['practice', '#practice'], ['lesson', '#lesson=' + lesson.link]]) {
+  test(`Back from a ${kind} opened by a link shows the list, Forward the same question, a reload adds no entry`, async () => {
+    const { page, refused } = await openPage(browser, { viewport: phone, hash });
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    const question = await shown(page);
+    // Chromium's own Back skips entries a page added before any tap or key,
+    // as a pupil makes before going back: the test taps too.
+    await page.tap('#practice-title');
+    const entries = await page.evaluate(() => history.length);
+    confirmLeaving(page);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.evaluate(() => history.length), entries, 'a reload adds no entry');
+    await page.goBack();
+    await page.waitForFunction(() => !document.getElementById('lookup').hidden);
+    assert.deepEqual(await viewOpen(page), { hash: '', lookup: true, practice: false });
+    assert.equal(await page.title(), expected.topic);
+    await page.goForward();
+    await page.waitForFunction(() => !document.getElementById('practice').hidden);
+    assert.deepEqual(await viewOpen(page), { hash, lookup: false, practice: true });
+    assert.deepEqual(await shown(page), question, 'forward again');
+    assert.deepEqual(refused, []);
+    await page.close();
+  });
+}
+
+test('options picked and not yet checked are kept by a reload, on that question only', async () => {
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  const checked = () => page.$$eval('#groups fieldset', (fieldsets) => fieldsets.map((fieldset) =>
+    [...fieldset.querySelectorAll('input')].findIndex((input) => input.checked)));
+  await page.click('#groups fieldset:nth-of-type(1) label:nth-of-type(3)');
+  await page.click('#groups fieldset:nth-of-type(3) label:nth-of-type(2)');
+  const before = await shown(page);
+  confirmLeaving(page);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await checked(), [2, -1, 1]);
+  assert.equal((await shown(page)).adverb, before.adverb);
+  // Checked and gone on: the next question starts with nothing picked, a
+  // reload too.
+  await take(page, 'wrong');
+  await take(page, 'go');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  assert.deepEqual(await checked(), [-1, -1, -1]);
+  await page.close();
+});
+
 test('leaving a round after an answer asks first; "Не" stays, "Да" leaves it', async () => {
   const { page } = await openPage(browser);
   await openPractice(page);
@@ -407,8 +486,11 @@ function contrast(first, second) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, height: 320 }]) {
-  test(`at ${width}x${height} the verdict and "Следващ въпрос" are in view after a check`, async () => {
+// Upright, the pupil's own ✗ too; on its side the screen is too low for it
+// beside the verdict and the button.
+for (const { width, height, own } of [{ width: 320, height: 568, own: true }, { width: 360, height: 640, own: true },
+  { width: 568, height: 320, own: false }]) {
+  test(`at ${width}x${height} the verdict and "Следващ въпрос" are in view after a check${own ? ', and the pupil\'s own ✗ after a wrong one' : ''}`, async () => {
     const { page, refused } = await openPage(browser,
       { viewport: { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
     await page.tap('#open-practice');
@@ -433,8 +515,12 @@ for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, heig
         const style = getComputedStyle(verdict);
         const live = [...document.querySelectorAll('[aria-live], [role="status"]')]
           .filter((region) => region.textContent.includes(verdict.textContent.slice(2)));
+        // The marks beside the options the pupil chose: a ✗ where wrong.
+        const own = [...document.querySelectorAll('#groups input:checked')]
+          .map((input) => input.parentElement.querySelector('.mark'));
         return {
           verdict: inView(verdict), next: inView(document.querySelector('#actions button')),
+          own: own.filter((mark) => mark.textContent === '✗').map(inView),
           live: live.length,
           size: parseFloat(style.fontSize) / parseFloat(getComputedStyle(document.getElementById('body')).fontSize),
           weight: Number(style.fontWeight), colour: style.color,
@@ -443,6 +529,7 @@ for (const { width, height } of [{ width: 320, height: 568 }, { width: 568, heig
       });
       assert.deepEqual({ verdict: view.verdict, next: view.next, live: view.live },
         { verdict: true, next: true, live: 1 }, input);
+      if (own) assert.deepEqual(view.own, input === 'wrong' ? [true] : [], `the pupil's own ✗ after ${input}`);
       assert.ok(view.size >= 1.5 && view.weight >= 700, `the verdict line ${view.size}x, ${view.weight}`);
       assert.ok(contrast(view.colour, view.field) >= 4.5, `${view.colour} on ${view.field}`);
       await assertAxeClean(page, `a check at ${width}x${height}`);
@@ -487,7 +574,8 @@ test('on a phone: the list as tall as the screen allows, rows 44 px, a tapped re
 });
 
 test('on a projector: the report at 28 px at least, the adverb asked at 56, the list beside the box', async () => {
-  for (const viewport of [projector, { width: 1920, height: 1080 }]) {
+  // 1280x650: a maximised browser on a 1280x800 projector.
+  for (const viewport of [projector, { width: 1280, height: 650 }, { width: 1920, height: 1080 }]) {
     const size = `${viewport.width}x${viewport.height}`;
     const { page } = await openPage(browser, { viewport });
     await page.click('#adverb-5');
