@@ -27,7 +27,8 @@ QPalette Palette() {
         QRgb disabled;
     };
     static constexpr std::array<RoleColour, 20> colours{{
-        {QPalette::Window, window_definition::WindowBackground, window_definition::WindowBackground},
+        {QPalette::Window, window_definition::WindowBackground,
+         window_definition::WindowBackground},
         {QPalette::WindowText, qRgb(0, 0, 0), qRgb(80, 80, 80)},
         {QPalette::Base, qRgb(255, 255, 255), qRgb(240, 240, 240)},
         {QPalette::AlternateBase, qRgb(245, 245, 245), qRgb(245, 245, 245)},

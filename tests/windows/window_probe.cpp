@@ -76,7 +76,8 @@ int wmain(int argc, wchar_t* argv[]) {
         const QSize size(client.right - client.left, client.bottom - client.top);
         std::printf("window \"%s\", client area %d x %d\n", utf8(caption).c_str(), size.width(),
                     size.height());
-        good = caption == window_parts::qt_definition::Caption().toStdWString() && size == QSize(470, 345);
+        good = caption == window_parts::qt_definition::Caption().toStdWString() &&
+               size == QSize(470, 345);
         PostMessageW(search.found, WM_CLOSE, 0, 0);
     } else {
         std::printf("no window within %d s\n", seconds);
