@@ -6,14 +6,11 @@
 
 #include "lesson_dialog/lesson_dialog.h"
 #include "main_window/main_window.h"
-#include "program/program.h"
+#include "program_steps.h"
 #include "step_marks.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -54,21 +51,6 @@ bool steps(main_window::MainWindow& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    bool done = false;
-    const int status = program::RunProgram(argc, argv, [&](main_window::MainWindow& window) {
-        auto* firstPaint = new step_marks::PaintWatch<main_window::MainWindow>;
-        QTimer::singleShot(0, &window, [&window, &done, firstPaint] {
-            firstPaint->waitForPaint();
-            delete firstPaint;
-            QGuiApplication::sync();
-            Mark("start-up");
-            done = steps(window);
-            QCoreApplication::exit(done ? 0 : 1);
-        });
-    });
-    if (!done) {
-        std::fputs("lesson_dialog_steps_probe: the lesson's dialog did not open and close\n",
-                   stderr);
-    }
-    return status;
+    return program_steps::RunAfterFirstFrame(
+        argc, argv, "lesson_dialog_steps_probe: the lesson's dialog did not open and close", steps);
 }

@@ -9,14 +9,11 @@
 #include "main_window/main_window.h"
 #include "practice_floor.h"
 #include "practice_window/practice_window.h"
-#include "program/program.h"
+#include "program_steps.h"
 #include "step_marks.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -75,22 +72,6 @@ bool steps(main_window::MainWindow& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    bool done = false;
-    const int status = program::RunProgram(argc, argv, [&](main_window::MainWindow& window) {
-        // The first paint comes before its frame is flushed: the steps
-        // begin behind it.
-        auto* firstPaint = new step_marks::PaintWatch<main_window::MainWindow>;
-        QTimer::singleShot(0, &window, [&window, &done, firstPaint] {
-            firstPaint->waitForPaint();
-            delete firstPaint;
-            QGuiApplication::sync();
-            Mark("start-up");
-            done = steps(window);
-            QCoreApplication::exit(done ? 0 : 1);
-        });
-    });
-    if (!done) {
-        std::fputs("practice_steps_probe: the practice did not open and check\n", stderr);
-    }
-    return status;
+    return program_steps::RunAfterFirstFrame(
+        argc, argv, "practice_steps_probe: the practice did not open and check", steps);
 }

@@ -128,6 +128,20 @@ QStringList words(const std::vector<int>& rows) {
     return list;
 }
 
+// The main window opened, its lessons opened as the program opens them,
+// and Ctrl+L pressed: the dialog active.
+bool openedByCtrlL(OpenWindow& main, lesson_dialog::LessonDialog*& dialog) {
+    QObject::connect(
+        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
+        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
+    if (!main.open()) {
+        return false;
+    }
+    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
+    dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
+    return dialog && QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+}
+
 } // namespace
 
 class LessonDialogTest : public QObject {
@@ -525,14 +539,8 @@ void LessonDialogTest::tabGoesDownTheDialog() {
 
 void LessonDialogTest::openedFromTheMainWindow() {
     OpenWindow main;
-    QObject::connect(
-        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
-        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
-    QVERIFY(main.open());
-    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
-    QVERIFY(dialog);
-    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    lesson_dialog::LessonDialog* dialog = nullptr;
+    QVERIFY(openedByCtrlL(main, dialog));
     QCOMPARE(dialog->windowTitle(), u"Урок"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
@@ -562,14 +570,8 @@ void LessonDialogTest::opensEditsAndKeepsALesson() {
                                 1};
     QVERIFY(WriteWholeFile(lastWeek, QByteArray::fromStdString(lesson::Write(opened))));
     OpenWindow main;
-    QObject::connect(
-        main.window.get(), &main_window::MainWindow::lessonRequested, main.window.get(),
-        [&main] { lesson_dialog::OpenLessonDialog(*main.window, main.window->zoom()); });
-    QVERIFY(main.open());
-    QTest::keyClick(main.window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* dialog = main.window->findChild<lesson_dialog::LessonDialog*>();
-    QVERIFY(dialog);
-    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    lesson_dialog::LessonDialog* dialog = nullptr;
+    QVERIFY(openedByCtrlL(main, dialog));
     const LessonControls open{dialog};
     int asked = 0;
     dialog->setOpenPathAsker([&] {
