@@ -82,10 +82,26 @@ void little(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
+// What a part's local header and its central directory entry both say:
+// the version needed (2.0), the UTF-8 flag, stored, time 0, the date, its
+// CRC-32, its sizes, its name's length and no extra field.
+void entryFields(std::string& out, std::uint32_t crc, std::uint32_t size, std::uint32_t nameSize) {
+    constexpr std::uint32_t Date = (0u << 9) | (1u << 5) | 1u;
+    little(out, 20, 2);
+    little(out, 0x0800, 2);
+    little(out, 0, 2);
+    little(out, 0, 2);
+    little(out, Date, 2);
+    little(out, crc, 4);
+    little(out, size, 4);
+    little(out, size, 4);
+    little(out, nameSize, 2);
+    little(out, 0, 2);
+}
+
 // A ZIP of stored parts, each dated 1 January 1980 so that the same table
 // gives the same bytes.
 std::string zip(const std::vector<Part>& parts) {
-    constexpr std::uint32_t Date = (0u << 9) | (1u << 5) | 1u;
     std::string out;
     std::string directory;
     for (const Part& part : parts) {
@@ -93,33 +109,14 @@ std::string zip(const std::vector<Part>& parts) {
         const std::uint32_t crc = Crc32(part.bytes);
         const auto size = static_cast<std::uint32_t>(part.bytes.size());
         const auto nameSize = static_cast<std::uint32_t>(part.name.size());
-        // Version 2.0, the UTF-8 flag, stored, time 0, the date.
         little(out, 0x04034b50u, 4);
-        little(out, 20, 2);
-        little(out, 0x0800, 2);
-        little(out, 0, 2);
-        little(out, 0, 2);
-        little(out, Date, 2);
-        little(out, crc, 4);
-        little(out, size, 4);
-        little(out, size, 4);
-        little(out, nameSize, 2);
-        little(out, 0, 2);
+        entryFields(out, crc, size, nameSize);
         out += part.name;
         out += part.bytes;
 
         little(directory, 0x02014b50u, 4);
-        little(directory, 20, 2);
-        little(directory, 20, 2);
-        little(directory, 0x0800, 2);
-        little(directory, 0, 2);
-        little(directory, 0, 2);
-        little(directory, Date, 2);
-        little(directory, crc, 4);
-        little(directory, size, 4);
-        little(directory, size, 4);
-        little(directory, nameSize, 2);
-        little(directory, 0, 2); // extra
+        little(directory, 20, 2); // made by
+        entryFields(directory, crc, size, nameSize);
         little(directory, 0, 2); // comment
         little(directory, 0, 2); // disk
         little(directory, 0, 2); // internal attributes
