@@ -131,6 +131,9 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     }) {
     setWindowTitle(window_parts::FromUtf8(lesson::DialogTitle));
     setPalette(window_parts::qt_definition::Palette());
+    if (parent) {
+        parent->installEventFilter(this);
+    }
     setFont(window_parts::window_zoom::ScaledFont(step));
 
     title->setObjectName(u"title"_s);
@@ -461,6 +464,24 @@ void LessonDialog::unlessUnsaved(std::string_view question, std::function<void()
             });
     asked->open();
     no->setFocus(Qt::OtherFocusReason);
+}
+
+bool LessonDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != parentWidget() || event->type() != QEvent::Close ||
+        !editor.hasUnsavedChanges()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    // The lesson is shown where the question is asked about it.
+    event->ignore();
+    show();
+    raise();
+    activateWindow();
+    unlessUnsaved(lesson::UnsavedCloseQuestion, [this, owner = parentWidget()] {
+        editor.revert();
+        showEditor();
+        owner->close();
+    });
+    return true;
 }
 
 void LessonDialog::reject() {

@@ -165,6 +165,7 @@ private slots:
     void everyControlIsNamed();
     void tabGoesDownTheDialog();
     void openedFromTheMainWindow();
+    void closingTheMainWindowAsksForAnUnsavedLesson();
     void opensEditsAndKeepsALesson();
     void opensOnALessonOpenedElsewhere();
     void zoomKeysScaleTheDialog();
@@ -557,6 +558,25 @@ void LessonDialogTest::openedFromTheMainWindow() {
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(main.window->findChildren<lesson_dialog::LessonDialog*>(),
              QList<lesson_dialog::LessonDialog*>{dialog});
+}
+
+// The window closed while the teacher's lesson is unsaved in the dialog:
+// asked first; "Не" keeps both open with the lesson, "Да" closes.
+void LessonDialogTest::closingTheMainWindowAsksForAnUnsavedLesson() {
+    OpenWindow main;
+    lesson_dialog::LessonDialog* dialog = nullptr;
+    QVERIFY(openedByCtrlL(main, dialog));
+    const LessonControls open{dialog};
+    open.tickRow(u"насам"_s);
+    QVERIFY(dialog->hasUnsavedChanges());
+    main.window->close();
+    QCOMPARE(open.answerUnsaved(u"Не"_s), u"Урокът не е запазен. Да се затвори ли?"_s);
+    QVERIFY(main.window->isVisible());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(open.box(u"насам"_s)->isChecked());
+    main.window->close();
+    open.answerUnsaved(u"Да"_s);
+    QTRY_VERIFY(!main.window->isVisible());
 }
 
 // Last week's lesson opened, changed, and closed without a save: asked

@@ -83,6 +83,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The owner closing with a lesson not saved: asked first, and the owner
+    // closes after a yes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The controls as the editor holds them, after each change.
