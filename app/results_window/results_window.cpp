@@ -6,7 +6,10 @@
 #include "results/code.h"
 #include "results/spreadsheet.h"
 #include "results/texts.h"
+#include "window_parts/qt_definition.h"
 #include "window_parts/utf8.h"
+#include "window_parts/window_zoom.h"
+#include "window_parts/zoom_style.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -61,6 +64,7 @@ QTableWidgetItem* cell(const QString& text, const QString& description, bool spo
 ResultsWindow::ResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , asker(lesson_files::FileDialogAsker(this))
+    , step(parent ? window_parts::zoom_style::StepOf(parent) : 100)
     , lessonLine(new QLabel(FromUtf8(results::NoLessonYetText), this))
     , pasted(new QPlainTextEdit(this))
     , sortBy(new QComboBox(this))
@@ -70,6 +74,12 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     , status(new QLabel(this)) {
     setWindowTitle(FromUtf8(results::WindowTitle));
     setObjectName(u"resultsWindow"_s);
+    // The program's own light palette and font, zoomed as the window it was
+    // opened from, for a projector.
+    setPalette(window_parts::qt_definition::Palette());
+    setZoom(step);
+    window_parts::window_zoom::InstallZoomKeys(
+        this, [this] { return step; }, [this](int next) { setZoom(next); });
     setAcceptDrops(true);
     lessonLine->setObjectName(u"lessonLine"_s);
     pasted->setObjectName(u"pastedCodes"_s);
@@ -326,6 +336,12 @@ void ResultsWindow::dropEvent(QDropEvent* event) {
     }
     addPaths(paths);
     event->acceptProposedAction();
+}
+
+void ResultsWindow::setZoom(int next) {
+    step = next;
+    setFont(window_parts::window_zoom::ScaledFont(step));
+    window_parts::zoom_style::SetStep(this, step);
 }
 
 ResultsWindow* OpenResults(QWidget& owner, const QStringList& paths) {

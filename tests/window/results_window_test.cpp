@@ -99,6 +99,29 @@ private slots:
         QCOMPARE(main.window->findChildren<ResultsWindow*>().size(), 1);
     }
 
+    // For the projector: opened at the main window's zoom, then zoomed with
+    // its own keys, as the other windows are.
+    void zoomsAsTheOtherWindows() {
+        OpenWindow main;
+        QObject::connect(main.window.get(), &main_window::MainWindow::resultsRequested,
+                         main.window.get(), [&main] { results_window::OpenResults(*main.window); });
+        QVERIFY(main.open());
+        QTest::keyClick(main.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(main.window->zoom(), 125);
+        QTest::keyClick(main.window.get(), Qt::Key_R, Qt::ControlModifier);
+        auto* window = main.window->findChild<ResultsWindow*>();
+        QVERIFY(window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(window->zoom(), 125);
+        const qreal atOpening = window->font().pointSizeF();
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window->zoom(), 150);
+        QVERIFY(window->font().pointSizeF() > atOpening);
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(window->zoom(), 100);
+        QVERIFY(window->font().pointSizeF() < atOpening);
+    }
+
     void classFromAFolderAndAChat() {
         OpenedWindow<ResultsWindow> open(std::make_unique<ResultsWindow>());
         QVERIFY(open.open());

@@ -43,6 +43,9 @@ public:
     void addCodes(const QString& text);
 
     const results::ClassTable& table() const { return shown; }
+    // The zoom step (one of zoom::Steps): the owner's when opened, then
+    // Ctrl+plus, Ctrl+minus and Ctrl+0 as in the other windows.
+    int zoom() const { return step; }
     // What the window last said, on screen and to a screen reader.
     QString said() const;
     void setSavePathAsker(lesson_files::SavePathAsker asker);
@@ -61,12 +64,14 @@ private:
     void fillTable();
     void say(const QString& line);
     void add(results::HandedIn handed);
+    void setZoom(int next);
 
     std::optional<lesson::Lesson> lesson;
     std::vector<results::HandedIn> handedIn;
     std::size_t codes = 0;
     results::ClassTable shown;
     lesson_files::SavePathAsker asker;
+    int step;
     QLabel* lessonLine;
     QPlainTextEdit* pasted;
     QComboBox* sortBy;
