@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 using window_parts::FromUtf8;
@@ -50,7 +51,9 @@ QTableWidgetItem* cell(const QString& text, const QString& description, bool spo
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (!description.isEmpty()) {
-        item->setToolTip(description);
+        // Qt reads a tooltip that looks like markup as markup: given as
+        // markup of the text itself, a file's name shows as typed.
+        item->setToolTip(Qt::convertFromPlainText(description));
         item->setData(Qt::AccessibleDescriptionRole, description);
     }
     if (spokenWhole) {
@@ -160,6 +163,10 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     layout->addLayout(below, 1);
     layout->addWidget(status);
     resize(900, 640);
+    // A lesson's title, a file's name and a reader's line are only text.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
 }
 
 QString ResultsWindow::said() const {

@@ -8,6 +8,8 @@
 #include "lesson_dialog/lesson_dialog.h"
 #include "lesson_dialog/lesson_start.h"
 #include "practice_fixture.h"
+#include "results/result.h"
+#include "results_window/results_window.h"
 #include "window_fixture.h"
 #include "written_file.h"
 
@@ -17,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -79,6 +83,18 @@ practice::Setup markupTest() {
     setup.mode = practice::Mode::Test;
     setup.date = "02.01.2027";
     return setup;
+}
+
+// What a tooltip shows of `tip`: Qt takes it as markup when it looks like
+// markup.
+QString tooltipShows(const QString& tip) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) {
+        shown.setHtml(tip);
+    } else {
+        shown.setPlainText(tip);
+    }
+    return shown.toPlainText();
 }
 
 } // namespace
@@ -175,6 +191,42 @@ private slots:
                  u"Заглавието съдържа невидимия знак U+202E (обръщане на посоката на текста)."_s);
         QCOMPARE(QApplication::focusWidget(), title);
         QCOMPARE(open.window->result(), 0);
+    }
+
+    // The class's table of a lesson titled with markup, from a result file
+    // whose name is markup: the title a line of text, the file's name in
+    // its row's tooltip as typed.
+    void resultsShowTitleAndFileNameAsText() {
+        QTemporaryDir folder;
+        lesson::Lesson titled{
+            Markup.toStdString(), {lesson::RowOfWord("насам")}, practice::Mode::Test, 1};
+        const QString lessonPath = folder.filePath(u"урок.bel-lesson"_s);
+        QVERIFY(WriteWholeFile(lessonPath, QByteArray::fromStdString(lesson::Write(titled))));
+#ifdef Q_OS_WIN
+        // Windows' file names hold no angle brackets.
+        const QString fileName = u"б.bel-result"_s;
+#else
+        const QString fileName = u"<img src=y><b>б.bel-result"_s;
+#endif
+        const results::Result result{lesson::IdentityOf(titled),
+                                     "Ива, 6 б",
+                                     {2027, 1, 8, 10, 0},
+                                     "1.00",
+                                     {{results::QuestionKind::Groups, titled.rows[0],
+                                       practice::RightAnswer(titled.rows[0])}}};
+        QVERIFY(WriteWholeFile(folder.filePath(fileName),
+                               QByteArray::fromStdString(results::WriteFile(result))));
+        results_window::ResultsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.openLesson(lessonPath);
+        window.addPaths({folder.filePath(fileName)});
+        const QStringList shown = onlyTextShown();
+        QVERIFY2(!anyShows(shown, u"(a "_s), qPrintable(shown.join(u" | "_s)));
+        QVERIFY(anyShows(shown, Markup));
+        auto* table = window.findChild<QTableWidget*>(u"classTable"_s);
+        QCOMPARE(table->rowCount(), 1);
+        QVERIFY(tooltipShows(table->item(0, 0)->toolTip()).contains(fileName));
     }
 };
 

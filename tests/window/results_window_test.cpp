@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 using namespace Qt::StringLiterals;
 using results_window::ResultsWindow;
@@ -155,7 +156,8 @@ private slots:
         // The answer in the tooltip, the description and, as Orca reads it, the name.
         const QString answer =
             u"✗ Вид: въпросително; Значение: място; Близост или отдалеченост: отдалеченост"_s;
-        QCOMPARE(grid->item(0, 3)->toolTip(), answer);
+        QCOMPARE(QTextDocumentFragment::fromHtml(grid->item(0, 3)->toolTip()).toPlainText(),
+                 answer);
         QCOMPARE(accessibleText(grid, 0, 3, QAccessible::Description), answer);
         QCOMPARE(accessibleText(grid, 0, 3, QAccessible::Name), answer);
         QCOMPARE(accessibleText(grid, 0, 0, QAccessible::Name), u"Ива, 6 б (името е два пъти)"_s);
