@@ -3,11 +3,24 @@
 #include "window_parts/focus_ring.h"
 #include "window_parts/quiet_scroll_bar.h"
 
+#include <QTextBlock>
+#include <QTextLayout>
+
 namespace window_parts {
 
 OutputBox::OutputBox(QWidget* parent)
     : QPlainTextEdit(parent) {
     setVerticalScrollBar(new QuietScrollBar(Qt::Vertical));
+    // A paragraph's layout drops its glyphs once its lines are found unless
+    // told to keep them, and drawing its lines and placing the caret would
+    // shape its text again. Told before the document's layout hears of a
+    // change, so that even a new paragraph's first layout keeps them.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        for (QTextBlock block = document()->findBlock(from);
+             block.isValid() && block.position() <= from + added; block = block.next()) {
+            block.layout()->setCacheEnabled(true);
+        }
+    });
 }
 
 // The box's own paint event draws its frame; the text is drawn by the

@@ -6,7 +6,9 @@ namespace window_parts {
 
 // The output box. With the keyboard focus it is framed, as the caret alone
 // is too small a sign of it; a new text repaints its scroll bar only when the
-// scroll bar shows something else.
+// scroll bar shows something else. Each paragraph keeps the glyphs it was
+// laid out with, so that drawing it and placing the caret in it do not shape
+// its text again.
 class OutputBox final : public QPlainTextEdit {
     Q_OBJECT
 
