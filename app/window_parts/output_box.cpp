@@ -23,6 +23,25 @@ OutputBox::OutputBox(QWidget* parent)
     });
 }
 
+void OutputBox::showText(const QString& text) {
+    setPlainText(text);
+    layOutShownParagraphs();
+}
+
+// The box counts a paragraph it has not laid out as one line. Its paint lays
+// out the paragraphs it draws, which can wrap into more: the scroll bar's
+// range would change in the middle of the frame, and the scroll bar be
+// painted twice in it. Laid out here, the same paragraphs as the paint's
+// (from the top one down, until one ends below the viewport) give the scroll
+// bar its range before anything is painted.
+void OutputBox::layOutShownParagraphs() {
+    qreal bottom = contentOffset().y();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && bottom <= viewport()->height();
+         block = block.next()) {
+        bottom += blockBoundingRect(block).height();
+    }
+}
+
 // The box's own paint event draws its frame; the text is drawn by the
 // viewport inside it.
 bool OutputBox::event(QEvent* event) {

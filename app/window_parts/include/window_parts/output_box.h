@@ -15,10 +15,17 @@ class OutputBox final : public QPlainTextEdit {
 public:
     explicit OutputBox(QWidget* parent = nullptr);
 
+    // Shows `text` from its start, its scroll bar already counting the lines
+    // of the paragraphs the next paint draws.
+    void showText(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void layOutShownParagraphs();
 };
 
 } // namespace window_parts
