@@ -175,6 +175,8 @@ std::optional<Action> Session::enterPresses(std::optional<Action> focused) const
     switch (shown.phase) {
     case Phase::Naming:
         return Action::Start;
+    case Phase::Finding:
+        return Action::Check;
     case Phase::Asking:
         return sessionSetup.mode == Mode::Test ? Action::Next : Action::Check;
     case Phase::Checked:

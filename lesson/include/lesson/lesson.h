@@ -46,6 +46,8 @@ struct Lesson {
     int questionCount = 0;
     // "място" is right wherever "посока" is.
     bool directionAsPlace = false;
+    // An exercise may ask its adverbs in sentences; a test asks words.
+    practice::Task task = practice::Task::Words;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };

@@ -19,10 +19,14 @@ class Round;
 enum class Mode;
 enum class Action;
 enum class Sign;
+enum class Task;
 
 // The window's title and the entry that opens it.
 inline constexpr std::string_view WindowTitle = "Упражнение: видове наречия";
 inline constexpr std::string_view EntryText = "Упражнение";
+
+// The two tasks: "Думи", "Изречения".
+std::string_view TaskText(Task task);
 
 // "Вид", "Значение", "Близост или отдалеченост".
 std::string_view GroupTitle(Group group);
