@@ -232,6 +232,43 @@ private slots:
         }
     }
 
+    // Every adverb has its three sentences, or is left out with a reason and
+    // has none.
+    void everyAdverbAskedOrLeftOut_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
+            QTest::newRow(qPrintable(fromView(lexicon::Adverbs[row].adverb)))
+                << static_cast<int>(row);
+        }
+    }
+    void everyAdverbAskedOrLeftOut() {
+        QFETCH(int, row);
+        int leftOut = 0;
+        for (const sentences::LeftOut& left : sentences::LeftOutAdverbs()) {
+            if (lexicon::RowOf(left.adverb) == row) {
+                ++leftOut;
+                QVERIFY(!left.why.empty());
+            }
+        }
+        const std::size_t count = sentences::SentencesOf(row).size();
+        if (leftOut == 0) {
+            QVERIFY2(count >= 3, qPrintable(QString::number(count)));
+        } else {
+            QCOMPARE(leftOut, 1);
+            QCOMPARE(count, 0u);
+        }
+    }
+
+    void leftOutAreLexiconWords() {
+        for (const sentences::LeftOut& left : sentences::LeftOutAdverbs()) {
+            QVERIFY2(lexicon::RowOf(left.adverb) >= 0, qPrintable(fromView(left.adverb)));
+        }
+        // School grammar calls it a conjunction: never asked in a sentence.
+        const auto left = sentences::LeftOutAdverbs();
+        QVERIFY(std::any_of(left.begin(), left.end(),
+                            [](const sentences::LeftOut& out) { return out.adverb == "защото"; }));
+    }
+
     void noSentencesForNoRow() {
         QVERIFY(sentences::SentencesOf(-1).empty());
         QVERIFY(sentences::SentencesOf(static_cast<int>(lexicon::RowCount)).empty());
