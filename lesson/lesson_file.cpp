@@ -7,7 +7,6 @@
 #include "sentences/sentences.h"
 
 #include <algorithm>
-
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

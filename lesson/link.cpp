@@ -44,13 +44,12 @@ std::uint16_t fletcher(std::string_view bytes) {
 }
 
 std::string shortBytes(const Lesson& lesson) {
-    std::string bytes{static_cast<char>(ShortForm),
-                      static_cast<char>(
-                          (lesson.mode == practice::Mode::Test ? TestFlag : 0) |
+    std::string bytes{
+        static_cast<char>(ShortForm),
+        static_cast<char>((lesson.mode == practice::Mode::Test ? TestFlag : 0) |
                           (lesson.directionAsPlace ? DirectionAsPlaceFlag : 0) |
                           (lesson.task == practice::Task::Sentences ? SentencesFlag : 0)),
-                      static_cast<char>(lesson.questionCount),
-                      static_cast<char>(lesson.rows.size())};
+        static_cast<char>(lesson.questionCount), static_cast<char>(lesson.rows.size())};
     for (const int row : lesson.rows) {
         bytes += static_cast<char>(row);
     }
@@ -76,8 +75,7 @@ std::variant<Lesson, Mistake> readShort(std::string_view encoded) {
         return broken;
     }
     const std::size_t rows = byte(3);
-    if (byte(0) != ShortForm || (byte(1) & ~KnownFlags) != 0 ||
-        body.size() < HeadSize + rows) {
+    if (byte(0) != ShortForm || (byte(1) & ~KnownFlags) != 0 || body.size() < HeadSize + rows) {
         return broken;
     }
     Lesson lesson;
