@@ -39,6 +39,9 @@ template <typename Each> std::string array(std::size_t count, Each each) {
     return array + "]";
 }
 
+// Each practice::Task by its number.
+constexpr std::array<std::string_view, 2> TaskNames{"words", "sentences"};
+
 int number(auto value) {
     return static_cast<int>(value);
 }
@@ -55,7 +58,6 @@ std::string ScreenJson(const practice::Screen& screen) {
     static constexpr std::array<std::string_view, 3> tones{"", "right", "wrong"};
     static constexpr std::array<std::string_view, 5> targets{"name", "option", "button", "body",
                                                              "word"};
-    static constexpr std::array<std::string_view, 2> tasks{"words", "sentences"};
     const auto groups = practice::Groups;
     const std::string answer = array(groups.size(), [&](std::size_t index) {
         return std::to_string(screen.answer.choice(groups[index]));
@@ -90,7 +92,7 @@ std::string ScreenJson(const practice::Screen& screen) {
         .text("title", screen.title)
         .text("progress", screen.progress)
         .text("adverb", screen.adverb)
-        .text("task", tasks[number(screen.task)])
+        .text("task", TaskNames[number(screen.task)])
         .flag("taskChoiceShown", screen.taskChoiceShown)
         .raw("words", strings(screen.words))
         .raw("picked", picked)
@@ -129,6 +131,13 @@ std::string GroupsJson() {
 }
 
 std::string WordsJson() {
+    const std::string tasks = array(TaskNames.size(), [&](std::size_t index) {
+        return Members()
+            .text("name", TaskNames[index])
+            .number("task", static_cast<int>(index))
+            .text("text", practice::TaskText(static_cast<practice::Task>(index)))
+            .object();
+    });
     return Members()
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
@@ -138,6 +147,7 @@ std::string WordsJson() {
         .number("copyCode", number(practice::Action::CopyCode))
         .number("shareCode", number(practice::Action::ShareCode))
         .number("downloadResult", number(practice::Action::DownloadResult))
+        .raw("tasks", tasks)
         .object();
 }
 

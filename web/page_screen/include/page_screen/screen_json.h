@@ -21,7 +21,9 @@
 //                test's name field, lookupClosed (the lookup's box while
 //                a test closes it), and the numbers of the actions the
 //                page performs itself: printResult, copyCode, shareCode,
-//                downloadResult
+//                downloadResult; and the tasks the pupil may switch between
+//                ([{name, task, text}], name as the screen's task says it,
+//                task being the practice::Task's number)
 //   WorksheetJson  a lesson's worksheet as lesson::Worksheet describes it:
 //                title, task, variant, pupilFields ({label, widthMm}),
 //                headings and sharesPercent (per column), hints (per
