@@ -255,8 +255,7 @@
         button.dataset.word = String(index);
         const mark = document.createElement('span');
         mark.className = 'mark';
-        // The sign after a space: the word's name is read "там, ✓".
-        button.append(text, ' ', mark);
+        button.append(text, mark);
         return index > 0 ? [' ', button] : [button];
       }));
       rove(screen.focus.target === 'word' ? screen.focus.word : 0);

@@ -163,7 +163,9 @@ async function wordsToPick(page, input) {
   const adverbs = rows.flatMap((row, index) => (row >= 0 ? [index] : []));
   return input.endsWith(':right') ? adverbs : [rows.indexOf(-1)];
 }
-// One input of web_expected_reports, by keys or a click.
+// One input of web_expected_reports, by keys or a click. A word picked
+// keeps the focus where the click or the keys left it, which the Session
+// does not follow: that focus is given back.
 async function take(page, input) {
   if (input.startsWith('task:')) {
     await page.click(`#tasks [data-task="${expected.words.tasks[Number(input.slice(5))].name}"]`);
@@ -171,11 +173,12 @@ async function take(page, input) {
   }
   if (input.startsWith('word:')) {
     await page.click(`#sentence [data-word="${input.slice(5)}"]`);
-    return;
+    return `word:${input.slice(5)}`;
   }
   if (input.startsWith('pick:')) {
-    for (const word of await wordsToPick(page, input)) await page.click(`#sentence [data-word="${word}"]`);
-    return;
+    const picked = await wordsToPick(page, input);
+    for (const word of picked) await page.click(`#sentence [data-word="${word}"]`);
+    return `word:${picked.at(-1)}`;
   }
   // From the word focused: the arrows to each word, Space on it.
   if (input.startsWith('keys:')) {
@@ -185,7 +188,7 @@ async function take(page, input) {
       for (; at > word; --at) await page.keyboard.press('ArrowLeft');
       await page.keyboard.press('Space');
     }
-    return;
+    return `word:${at}`;
   }
   if (input.startsWith('name:')) {
     await page.keyboard.type(input.slice('name:'.length));
@@ -209,10 +212,13 @@ async function take(page, input) {
 }
 // Takes each input and checks the page against the Session's screen after
 // it; `check` may look further at each step.
+// The page's screen as it should be after `input`: the Session's, the
+// focus where a word picked left it.
+const expectedAfter = (screen, focusLeft) => ({ ...fromScreen(screen), ...(focusLeft ? { focus: focusLeft } : {}) });
 async function play(page, screens, inputs, check = async () => {}) {
   for (const [index, input] of inputs.entries()) {
-    await take(page, input);
-    assert.deepEqual(await shown(page), fromScreen(screens[index + 1]), `after ${input}, step ${index + 1}`);
+    const focusLeft = await take(page, input);
+    assert.deepEqual(await shown(page), expectedAfter(screens[index + 1], focusLeft), `after ${input}, step ${index + 1}`);
     await check(input, screens[index + 1]);
   }
 }
@@ -1164,9 +1170,9 @@ async function playAlong(page, screensOf, choose, check = async () => {}) {
   assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first screen');
   for (let input = choose(screens[0], inputs); input; input = choose(screens.at(-1), inputs)) {
     inputs.push(input);
-    await take(page, input);
+    const focusLeft = await take(page, input);
     screens = screensOf(inputs);
-    assert.deepEqual(await shown(page), fromScreen(screens.at(-1)), `after ${inputs.join(', ')}`);
+    assert.deepEqual(await shown(page), expectedAfter(screens.at(-1), focusLeft), `after ${inputs.join(', ')}`);
     await check(input, screens.at(-1));
   }
   return { screens, inputs };
@@ -1180,23 +1186,32 @@ const planThenGroups = (plan) => (screen, inputs) => {
   return screen.phase === 'checked' && screen.askedWord !== lastAdverb ? 'go' : null;
 };
 const findingChecked = (screens) => screens.find((screen) => screen.findingVerdict !== '');
+// "Изречения" clicked, and its round shown: drawn at random, it is the
+// page's own.
+async function chooseSentences(page) {
+  await take(page, 'task:1');
+  await page.waitForSelector('#tasks [data-task="sentences"][aria-pressed="true"]');
+}
 
 for (const [how, pick] of [['by mouse', 'pick'], ['by keys', 'keys']]) {
   test(`the sentence task ${how}: nothing picked is refused, a wrong word and the adverbs picked, the finding signed, each adverb's groups`, async () => {
     const { page, refused } = await openPage(browser);
     await openPractice(page);
+    // Before an answer the task changes unasked, to a round drawn anew.
+    await chooseSentences(page);
     const start = await saved(page);
-    const plan = ['task:1', 'empty', `${pick}:wrong`, `${pick}:right`, 'go'];
+    const plan = ['empty', `${pick}:wrong`, `${pick}:right`, 'go'];
     const { screens } = await playAlong(page, (inputs) => screensAfter(start, inputs), planThenGroups(plan),
       async (input, screen) => {
         if (input === 'empty' || screen.findingVerdict !== '') await assertAxeClean(page, `after ${input} ${how}`);
       });
     // What the inputs came to: a sentence, the empty check refused, then the
     // finding wrong, the wrong word ✗ and the adverbs ✓, locked.
+    assert.equal(screens[0].phase, 'finding');
+    assert.equal(screens[0].task, 'sentences');
+    assert.ok(screens[0].words.length > 1);
     assert.equal(screens[1].phase, 'finding');
-    assert.ok(screens[1].words.length > 1);
-    assert.equal(screens[2].phase, 'finding');
-    assert.notEqual(screens[2].body, '');
+    assert.notEqual(screens[1].body, screens[0].body);
     const checked = findingChecked(screens);
     assert.equal(checked.findingTone, 'wrong');
     assert.ok(checked.wordsLocked && checked.groupsShown);
@@ -1255,7 +1270,7 @@ async function sentenceAsHeard(page) {
   const property = (each, name) => each.properties?.find((it) => it.name === name)?.value.value;
   const heard = [];
   const walk = (each) => {
-    if (!each.ignored && ['button', 'toggleButton'].includes(each.role?.value)) {
+    if (!each.ignored && each.role?.value === 'button') {
       heard.push({ role: each.role.value, name: each.name.value, pressed: property(each, 'pressed'),
         disabled: property(each, 'disabled') === true });
       return;
@@ -1267,14 +1282,14 @@ async function sentenceAsHeard(page) {
 }
 
 test('a screen reader hears each word by its text and its pressed state, then with its sign, and the finding\'s verdict', async () => {
-  const { page } = await openPage(browser, { hash: '#lesson=' + sentenceLesson.link });
-  await page.waitForFunction(() => !document.getElementById('practice').hidden);
-  const start = await saved(page);
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  await chooseSentences(page);
   const inputs = ['pick:wrong', 'pick:right', 'go'];
-  const screens = lessonScreensAfter(start, inputs, sentenceLesson.link);
+  const screens = screensAfter(await saved(page), inputs);
   const heardAs = (screen) => screen.words.map((word, index) => ({
-    role: 'toggleButton',
-    name: screen.wordSigns[index] ? `${word} ${screen.wordSigns[index]}` : word,
+    role: 'button',
+    name: word + screen.wordSigns[index],
     pressed: String(screen.picked[index]),
     disabled: screen.wordsLocked,
   }));
@@ -1288,7 +1303,8 @@ test('a screen reader hears each word by its text and its pressed state, then wi
   const live = await page.$eval('#spoken', (region) => ({
     text: region.textContent, live: region.getAttribute('aria-live'), role: region.getAttribute('role'),
   }));
-  assert.ok(live.text.includes(checked.findingVerdict), live.text);
+  // The verdict's words, its sign not read out.
+  assert.ok(live.text.startsWith(checked.findingVerdict.replace(/^[✓✗] /, '')), live.text);
   assert.deepEqual([live.live, live.role], ['polite', 'status']);
   await page.close();
 });
@@ -1296,9 +1312,8 @@ test('a screen reader hears each word by its text and its pressed state, then wi
 test('sentences chosen after an answer asks first; "Да" starts them, and a reload keeps a word picked', async () => {
   const { page } = await openPage(browser);
   await openPractice(page);
-  const inputs = ['wrong', 'task:1', 'pick:wrong', 'pick:right', 'go'];
-  const screens = screensAfter(await saved(page), inputs);
-  await play(page, screens, inputs.slice(0, 1));
+  const screens = screensAfter(await saved(page), ['wrong']);
+  await play(page, screens, ['wrong']);
   const asking = () => page.evaluate(() => document.getElementById('leave').open
     && document.getElementById('leave-question').textContent);
   const without = ({ focus, ...rest }) => rest;
@@ -1309,16 +1324,25 @@ test('sentences chosen after an answer asks first; "Да" starts them, and a rel
   assert.deepEqual(without(await shown(page)), without(fromScreen(screens[1])), 'after "Не"');
   await take(page, 'task:1');
   await page.click('#leave-yes');
-  assert.deepEqual(await shown(page), fromScreen(screens[2]), 'after "Да"');
-  assert.equal(screens[2].task, 'sentences');
-  await play(page, screens.slice(2), inputs.slice(2, 3));
+  await page.waitForSelector('#tasks [data-task="sentences"][aria-pressed="true"]');
+  // The sentences' round, drawn at random, from here on as the Session
+  // goes.
+  const inputs = ['pick:wrong', 'pick:right', 'go'];
+  const sentences = screensAfter(await saved(page), inputs);
+  assert.deepEqual(await shown(page), fromScreen(sentences[0]), 'after "Да"');
+  assert.equal(sentences[0].task, 'sentences');
+  await play(page, sentences, inputs.slice(0, 1));
   confirmLeaving(page);
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
-  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[3])), 'reloaded with a word picked');
-  assert.ok(screens[3].picked.includes(true));
-  await play(page, screens.slice(3), inputs.slice(3));
-  assert.equal(screens.at(-1).findingTone, 'wrong');
+  // As the Session restores it: the sentence and the word picked kept,
+  // the question said anew.
+  const restored = screensAfter(await saved(page), [])[0];
+  assert.deepEqual(await shown(page), fromScreen(restored), 'reloaded with a word picked');
+  assert.deepEqual([restored.words, restored.picked], [sentences[1].words, sentences[1].picked]);
+  assert.ok(restored.picked.includes(true));
+  await play(page, sentences.slice(1), inputs.slice(1));
+  assert.equal(sentences.at(-1).findingTone, 'wrong');
   await page.close();
 });
