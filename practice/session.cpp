@@ -502,10 +502,11 @@ void Session::showSentence() {
         shown.body = refusal.empty() ? FindText(asked.adverbWords().size()) : refusal;
         const std::string sentence =
             sentences::Text(sentences::All()[static_cast<std::size_t>(asked.sentence())]);
+        // The sentence as written: its own mark ends it.
         shown.announcement =
-            refusal.empty() ? Spoken(shown.progress + std::string(CrLf) + shown.body +
-                                     std::string(CrLf) + sentence)
-                            : refusal;
+            refusal.empty()
+                ? Spoken(shown.progress + std::string(CrLf) + shown.body) + " " + sentence
+                : refusal;
     }
     for (const auto& word : words) {
         shown.words.push_back(word.text);
@@ -557,10 +558,9 @@ void Session::showEnd() {
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
-            shown.body += std::string(SignText(
-                              isRight(current, first) ? Sign::Right : Sign::Chosen)) +
-                          " " + tryLine(first, sessionSetup.marking, askedTask) +
-                          std::string(CrLf);
+            shown.body +=
+                std::string(SignText(isRight(current, first) ? Sign::Right : Sign::Chosen)) + " " +
+                tryLine(first, sessionSetup.marking, askedTask) + std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -691,8 +691,7 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
         sentence = all.subspan(roundAt + 2, static_cast<std::size_t>(all[roundAt + 1]));
         roundAt += 2 + sentence.size();
     }
-    const bool taskFits =
-        task == setup.task || (setup.taskChosen && setup.mode == Mode::Exercise);
+    const bool taskFits = task == setup.task || (setup.taskChosen && setup.mode == Mode::Exercise);
     std::optional<Round> round =
         Round::FromState(all.subspan(roundAt), setup.marking, task == Task::Sentences);
     if (!round || !taskFits) {

@@ -1,8 +1,10 @@
 #include "lexicon/lexicon.h"
 #include "sentences/sentences.h"
 
+#include <QFile>
 #include <QTest>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -60,6 +62,35 @@ std::vector<std::string_view> pieces(std::string_view marked) {
         marked.remove_prefix(space == std::string_view::npos ? marked.size() : space + 1);
     }
     return found;
+}
+
+// docs/sentences.md: for each adverb asked, its heading and its sentences,
+// each with the reason under it where it has one; the adverbs left out.
+struct TeachersList {
+    QString text;
+    // By adverb: its sentences' texts, each followed by its reason or "".
+    std::map<QString, QStringList> sentencesOf;
+};
+
+TeachersList teachersList() {
+    QFile file(QStringLiteral(SENTENCES_DOC));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", SENTENCES_DOC);
+    }
+    TeachersList list{QString::fromUtf8(file.readAll()), {}};
+    QString adverb;
+    for (const QString& line : list.text.split(u'\n')) {
+        if (line.startsWith(u"## "_s)) {
+            adverb.clear();
+        } else if (line.startsWith(u"### "_s)) {
+            adverb = line.mid(4).section(u" — "_s, 0, 0);
+        } else if (!adverb.isEmpty() && line.startsWith(u"- "_s)) {
+            list.sentencesOf[adverb] << line.mid(2).remove(u"**"_s).trimmed() << QString();
+        } else if (!adverb.isEmpty() && line.startsWith(u"  *"_s) && line.endsWith(u'*')) {
+            list.sentencesOf[adverb].last() = line.mid(3).chopped(1);
+        }
+    }
+    return list;
 }
 
 } // namespace
@@ -230,6 +261,79 @@ private slots:
             }
             QVERIFY(holds);
         }
+    }
+
+    // Every adverb has its three sentences, or is left out with a reason and
+    // has none.
+    void everyAdverbAskedOrLeftOut_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
+            QTest::newRow(qPrintable(fromView(lexicon::Adverbs[row].adverb)))
+                << static_cast<int>(row);
+        }
+    }
+    void everyAdverbAskedOrLeftOut() {
+        QFETCH(int, row);
+        int leftOut = 0;
+        for (const sentences::LeftOut& left : sentences::LeftOutAdverbs()) {
+            if (lexicon::RowOf(left.adverb) == row) {
+                ++leftOut;
+                QVERIFY(!left.why.empty());
+            }
+        }
+        const std::size_t count = sentences::SentencesOf(row).size();
+        if (leftOut == 0) {
+            QVERIFY2(count >= 3, qPrintable(QString::number(count)));
+        } else {
+            QCOMPARE(leftOut, 1);
+            QCOMPARE(count, 0u);
+        }
+    }
+
+    void leftOutAreLexiconWords() {
+        for (const sentences::LeftOut& left : sentences::LeftOutAdverbs()) {
+            QVERIFY2(lexicon::RowOf(left.adverb) >= 0, qPrintable(fromView(left.adverb)));
+        }
+        // School grammar calls it a conjunction: never asked in a sentence.
+        const auto left = sentences::LeftOutAdverbs();
+        QVERIFY(std::any_of(left.begin(), left.end(),
+                            [](const sentences::LeftOut& out) { return out.adverb == "защото"; }));
+    }
+
+    // The teachers' list holds each adverb's sentences as the pupils see
+    // them, with the reasons, and nothing else.
+    void teachersListIsTrueToTheData() {
+        const TeachersList list = teachersList();
+        std::map<QString, QStringList> expected;
+        for (std::size_t row = 0; row < lexicon::RowCount; ++row) {
+            for (const int index : sentences::SentencesOf(static_cast<int>(row))) {
+                const Sentence& sentence = sentences::All()[static_cast<std::size_t>(index)];
+                expected[fromView(lexicon::Adverbs[row].adverb)]
+                    << QString::fromStdString(sentences::Text(sentence)) << fromView(sentence.why);
+            }
+        }
+        for (const auto& [adverb, texts] : expected) {
+            const auto found = list.sentencesOf.find(adverb);
+            QVERIFY2(found != list.sentencesOf.end(), qPrintable(adverb));
+            QVERIFY2(found->second == texts,
+                     qPrintable(adverb + u": "_s + found->second.join(u" / "_s)));
+        }
+        // No heading for an adverb the data does not ask.
+        QCOMPARE(list.sentencesOf.size(), expected.size());
+        for (const sentences::LeftOut& left : sentences::LeftOutAdverbs()) {
+            const QString line =
+                u"- **"_s + fromView(left.adverb) + u"** — "_s + fromView(left.why);
+            QVERIFY2(list.text.contains(line), qPrintable(line));
+        }
+        int withTwo = 0;
+        for (const Sentence& sentence : sentences::All()) {
+            const std::vector<Word> words = sentences::Words(sentence);
+            withTwo += std::count_if(words.begin(), words.end(),
+                                     [](const Word& word) { return word.row >= 0; }) == 2;
+        }
+        const QString counts =
+            u"Изреченията са %1; в %2 от тях"_s.arg(sentences::All().size()).arg(withTwo);
+        QVERIFY2(list.text.contains(counts), qPrintable(counts));
     }
 
     void noSentencesForNoRow() {
