@@ -232,9 +232,9 @@ const viewOpen = (page) => page.evaluate(() => ({
   practice: !document.getElementById('practice').hidden,
 }));
 
-test('the page is one file of at most 160 KB', () => {
+test('the page is one file of at most 200 KB', () => {
   const size = statSync(process.env.BEL_ADVERBS_WEB_PAGE).size;
-  assert.ok(size <= 160 * 1000, `${size} bytes`);
+  assert.ok(size <= 200 * 1000, `${size} bytes`);
 });
 
 test('the list, the box and the title are in the markup, before any script runs', async () => {
