@@ -245,9 +245,9 @@
   // The words of a new sentence made afresh; the same sentence's updated
   // in place, so that the word focused keeps the focus.
   function showSentence(screen) {
-    const text = JSON.stringify(screen.words);
-    if (text !== sentenceShown) {
-      sentenceShown = text;
+    const shownNow = JSON.stringify(screen.words);
+    if (shownNow !== sentenceShown) {
+      sentenceShown = shownNow;
       sentence.replaceChildren(...screen.words.flatMap((text, index) => {
         const button = document.createElement('button');
         button.type = 'button';

@@ -1289,7 +1289,7 @@ test('a screen reader hears each word by its text and its pressed state, then wi
   const screens = screensAfter(await saved(page), inputs);
   const heardAs = (screen) => screen.words.map((word, index) => ({
     role: 'button',
-    name: word + screen.wordSigns[index],
+    name: screen.wordSigns[index] ? `${word} ${screen.wordSigns[index]}` : word,
     pressed: String(screen.picked[index]),
     disabled: screen.wordsLocked,
   }));
