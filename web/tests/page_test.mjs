@@ -1230,13 +1230,27 @@ test('a sentence lesson from a link: both adverbs found, each asked, a mistake b
   const start = await saved(page);
   // The first adverb's groups answered wrong, everything else right.
   let groupsAnswered = 0;
+  // Reloaded once the groups ask the second adverb: asked again.
+  let reloaded = null;
+  confirmLeaving(page);
   const { screens } = await playAlong(page, (inputs) => lessonScreensAfter(start, inputs, sentenceLesson.link),
-    (screen, inputs) => {
+    (screen) => {
       if (screen.phase === 'finished') return null;
       if (screen.phase === 'finding') return screen.picked.includes(true) ? 'go' : 'pick:right';
       if (screen.phase === 'asking') return groupsAnswered++ === 0 ? 'wrong' : 'right';
       return 'go';
+    }, async (input, screen) => {
+      if (reloaded || screen.phase !== 'asking' || screen.askedWord !== screen.wordSigns.lastIndexOf('✓')) return;
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      await page.waitForFunction(() => !document.getElementById('practice').hidden);
+      reloaded = lessonScreensAfter(await saved(page), [], sentenceLesson.link)[0];
+      assert.deepEqual(await shown(page), fromScreen(reloaded), 'reloaded');
+      const kept = ({ words, picked, wordSigns, askedWord, findingVerdict, adverb, progress }) =>
+        ({ words, picked, wordSigns, askedWord, findingVerdict, adverb, progress });
+      assert.deepEqual(kept(reloaded), kept(screen), 'the second adverb asked after a reload');
     });
+  assert.ok(reloaded, 'reloaded at the second adverb');
   const first = screens[0];
   assert.equal(first.phase, 'finding');
   assert.equal(first.taskChoiceShown, false, 'a lesson fixes its task');
