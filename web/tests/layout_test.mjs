@@ -250,7 +250,11 @@ test('a picked word stands out in every colour state, and after the check its si
     assert.deepEqual(signs, rows.map((row) => (row >= 0 ? '✓' : '')), state);
     const locked = await look(other);
     const behind = locked.background.endsWith(', 0)') ? locked.window : locked.background;
-    if (state !== 'forced colours') assert.ok(contrast(locked.colour, behind) >= 4.5, `${state}: ${JSON.stringify(locked)}`);
+    const verdict = await page.$eval('#finding', (finding) => getComputedStyle(finding).color);
+    if (state !== 'forced colours') {
+      assert.ok(contrast(locked.colour, behind) >= 4.5, `${state}: ${JSON.stringify(locked)}`);
+      assert.ok(contrast(verdict, locked.window) >= 4.5, `${state}: the finding's verdict ${verdict} on ${locked.window}`);
+    }
     await page.close();
   }
 });
