@@ -1223,7 +1223,8 @@ for (const [how, pick] of [['by mouse', 'pick'], ['by keys', 'keys']]) {
   });
 }
 
-test('a sentence lesson from a link: both adverbs found, each asked, a mistake brought back in another sentence', async () => {
+for (const [how, pick] of [['by mouse', 'pick'], ['by keys', 'keys']]) {
+test(`a sentence lesson from a link, ${how}: both adverbs found, each asked, a mistake brought back in another sentence`, async () => {
   const hash = '#lesson=' + sentenceLesson.link;
   const { page, refused } = await openPage(browser, { hash });
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
@@ -1236,7 +1237,7 @@ test('a sentence lesson from a link: both adverbs found, each asked, a mistake b
   const { screens } = await playAlong(page, (inputs) => lessonScreensAfter(start, inputs, sentenceLesson.link),
     (screen) => {
       if (screen.phase === 'finished') return null;
-      if (screen.phase === 'finding') return screen.picked.includes(true) ? 'go' : 'pick:right';
+      if (screen.phase === 'finding') return screen.picked.includes(true) ? 'go' : `${pick}:right`;
       if (screen.phase === 'asking') return groupsAnswered++ === 0 ? 'wrong' : 'right';
       return 'go';
     }, async (input, screen) => {
@@ -1270,6 +1271,7 @@ test('a sentence lesson from a link: both adverbs found, each asked, a mistake b
   assert.deepEqual(refused, []);
   await page.close();
 });
+}
 
 // The sentence's words as Chromium's accessibility tree gives them to a
 // screen reader: each one's role, name and pressed state, and whether it
