@@ -167,7 +167,11 @@ void Session::toggleWord(int index) {
     question->toggle(index);
     acceptInput();
     show();
-    // The word's own control says what became of it.
+    // The focus stays on the word, whose own control says what became of
+    // it.
+    if (index >= 0 && index < std::ssize(shown.words)) {
+        shown.focus.word = index;
+    }
     shown.announcement.clear();
 }
 

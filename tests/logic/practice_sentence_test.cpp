@@ -201,7 +201,8 @@ private slots:
         QVERIFY(session);
         const auto words = wordsOf(sentence);
         const int adverb = adverbsOf(sentence).front();
-        const int other = adverb == 0 ? 1 : 0;
+        // The last word that is no adverb: not the first, where the focus starts.
+        const int other = words.back().row < 0 ? int(words.size()) - 1 : int(words.size()) - 2;
         if (adverbPicked) {
             session->toggleWord(adverb);
         }
@@ -209,6 +210,12 @@ private slots:
             session->toggleWord(other);
         }
         QCOMPARE(session->screen().picked[std::size_t(adverb)], adverbPicked);
+        // The focus stays on the word picked last, and nothing more is said.
+        if (adverbPicked || otherPicked) {
+            QCOMPARE(session->screen().focus, (Focus{Focus::Target::Word, Group::Kind,
+                                                     Action::Check, otherPicked ? other : adverb}));
+            QVERIFY(session->screen().announcement.empty());
+        }
         QVERIFY(session->enter({}));
         const auto& screen = session->screen();
         QCOMPARE(q(screen.findingVerdict), verdict);
