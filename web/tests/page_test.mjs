@@ -163,9 +163,7 @@ async function wordsToPick(page, input) {
   const adverbs = rows.flatMap((row, index) => (row >= 0 ? [index] : []));
   return input.endsWith(':right') ? adverbs : [rows.indexOf(-1)];
 }
-// One input of web_expected_reports, by keys or a click. A word picked
-// keeps the focus where the click or the keys left it, which the Session
-// does not follow: that focus is given back.
+// One input of web_expected_reports, by keys or a click.
 async function take(page, input) {
   if (input.startsWith('task:')) {
     await page.click(`#tasks [data-task="${expected.words.tasks[Number(input.slice(5))].name}"]`);
@@ -173,12 +171,11 @@ async function take(page, input) {
   }
   if (input.startsWith('word:')) {
     await page.click(`#sentence [data-word="${input.slice(5)}"]`);
-    return `word:${input.slice(5)}`;
+    return;
   }
   if (input.startsWith('pick:')) {
-    const picked = await wordsToPick(page, input);
-    for (const word of picked) await page.click(`#sentence [data-word="${word}"]`);
-    return `word:${picked.at(-1)}`;
+    for (const word of await wordsToPick(page, input)) await page.click(`#sentence [data-word="${word}"]`);
+    return;
   }
   // From the word focused: the arrows to each word, Space on it.
   if (input.startsWith('keys:')) {
@@ -188,7 +185,7 @@ async function take(page, input) {
       for (; at > word; --at) await page.keyboard.press('ArrowLeft');
       await page.keyboard.press('Space');
     }
-    return `word:${at}`;
+    return;
   }
   if (input.startsWith('name:')) {
     await page.keyboard.type(input.slice('name:'.length));
@@ -212,13 +209,10 @@ async function take(page, input) {
 }
 // Takes each input and checks the page against the Session's screen after
 // it; `check` may look further at each step.
-// The page's screen as it should be after `input`: the Session's, the
-// focus where a word picked left it.
-const expectedAfter = (screen, focusLeft) => ({ ...fromScreen(screen), ...(focusLeft ? { focus: focusLeft } : {}) });
 async function play(page, screens, inputs, check = async () => {}) {
   for (const [index, input] of inputs.entries()) {
-    const focusLeft = await take(page, input);
-    assert.deepEqual(await shown(page), expectedAfter(screens[index + 1], focusLeft), `after ${input}, step ${index + 1}`);
+    await take(page, input);
+    assert.deepEqual(await shown(page), fromScreen(screens[index + 1]), `after ${input}, step ${index + 1}`);
     await check(input, screens[index + 1]);
   }
 }
@@ -1170,9 +1164,9 @@ async function playAlong(page, screensOf, choose, check = async () => {}) {
   assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first screen');
   for (let input = choose(screens[0], inputs); input; input = choose(screens.at(-1), inputs)) {
     inputs.push(input);
-    const focusLeft = await take(page, input);
+    await take(page, input);
     screens = screensOf(inputs);
-    assert.deepEqual(await shown(page), expectedAfter(screens.at(-1), focusLeft), `after ${inputs.join(', ')}`);
+    assert.deepEqual(await shown(page), fromScreen(screens.at(-1)), `after ${inputs.join(', ')}`);
     await check(input, screens.at(-1));
   }
   return { screens, inputs };
