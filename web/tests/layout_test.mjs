@@ -195,7 +195,8 @@ test('the list printed by the browser shows every adverb, the chosen one in blac
 });
 
 test('a sentence\'s words are in view and wrap as text, at the options\' size or larger, before and after the finding\'s check', async () => {
-  for (const viewport of [{ width: 320, height: 568, ...touch }, { width: 1280, height: 650 }, { width: 1280, height: 800 }]) {
+  for (const viewport of [{ width: 320, height: 568, ...touch }, { width: 568, height: 320, ...touch },
+    { width: 1280, height: 650 }, { width: 1280, height: 800 }]) {
     const page = await sentenceIn(viewport);
     const words = () => page.evaluate(() => {
       const label = parseFloat(getComputedStyle(document.querySelector('#groups label')).fontSize);
