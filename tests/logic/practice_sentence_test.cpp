@@ -375,6 +375,13 @@ private slots:
         answerSentence(*session, false, [](int) { return true; });
         QCOMPARE(session->round().questionCount(), before + 1);
         QCOMPARE(session->screen().phase, Phase::Finding);
+        while (session->screen().phase != Phase::Finished) {
+            answerSentence(*session, true, [](int) { return true; });
+        }
+        // The end says the groups were right and the finding was not.
+        const QString body = q(session->screen().body);
+        QVERIFY2(body.contains(u"(наречието не е намерено вярно)"_s), qPrintable(body));
+        QVERIFY(!body.contains(u"вярно „"_s));
     }
 
     // The word as it stands in the sentence, its capital and punctuation
