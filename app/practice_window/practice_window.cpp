@@ -827,6 +827,14 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
+// The program's own practice, on the whole lexicon: the pupil chooses
+// between the words and the sentences; a lesson fixes its task.
+practice::Setup ownPractice() {
+    practice::Setup setup;
+    setup.taskChosen = true;
+    return setup;
+}
+
 PracticeWindow* keptPractice(QWidget& owner) {
     return owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -854,9 +862,9 @@ void bringForward(PracticeWindow* window) {
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
     PracticeWindow* window = keptPractice(owner);
     if (!window) {
-        window = madeFor(owner, zoomStep, practice::Setup{});
+        window = madeFor(owner, zoomStep, ownPractice());
     } else if (window->isHidden()) {
-        window->restart(zoomStep, practice::Setup{});
+        window->restart(zoomStep, ownPractice());
     }
     bringForward(window);
     return window;
