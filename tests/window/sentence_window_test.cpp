@@ -83,7 +83,7 @@ QAccessibleInterface* accessible(QWidget* widget) {
 
 } // namespace
 
-class PracticeSentenceTest : public QObject {
+class SentenceWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<OpenPracticeWindow> open;
@@ -426,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PracticeSentenceTest)
-#include "practice_sentence_test.moc"
+QTEST_MAIN(SentenceWindowTest)
+#include "sentence_window_test.moc"
