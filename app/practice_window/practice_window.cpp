@@ -185,7 +185,11 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         const practice::Task task = Tasks[index];
         tasks[index]->setText(window_parts::FromUtf8(practice::TaskText(task)));
         tasks[index]->setAutoExclusive(true);
-        connect(tasks[index], &QRadioButton::clicked, this, [this, task] { chooseTask(task); });
+        // Once the button is done: an arrow key moves the focus to it after
+        // its click, where the new round's focus would be lost.
+        connect(
+            tasks[index], &QRadioButton::clicked, this, [this, task] { chooseTask(task); },
+            Qt::QueuedConnection);
         taskRow->addWidget(tasks[index]);
     }
     tasks[0]->setObjectName(u"wordsTask"_s);
@@ -609,12 +613,15 @@ void PracticeWindow::presentWords(const practice::Screen& screen, std::vector<QW
     }
 }
 
-// One of the pair is always checked: checking it unchecks the other.
+// One of the pair is always checked: checking it unchecks the other. Tab
+// comes to the checked one, as to a group's choice.
 void PracticeWindow::presentTaskChoice(const practice::Screen& screen) {
-    const auto current = std::find(Tasks.begin(), Tasks.end(), screen.task);
-    QRadioButton* task = tasks[static_cast<std::size_t>(current - Tasks.begin())];
-    if (!task->isChecked()) {
-        task->setChecked(true);
+    for (std::size_t index = 0; index < Tasks.size(); ++index) {
+        const bool current = Tasks[index] == screen.task;
+        if (current && !tasks[index]->isChecked()) {
+            tasks[index]->setChecked(true);
+        }
+        tasks[index]->setFocusPolicy(current ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

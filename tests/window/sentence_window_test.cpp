@@ -278,11 +278,6 @@ private slots:
             QCOMPARE(shown[index]->isChecked(),
                      std::find(chosen.begin(), chosen.end(), index) != chosen.end());
         }
-        // Locked: a click changes nothing.
-        const int free = pickOther ? adverb : other;
-        const bool before = shown[free]->isChecked();
-        click(free);
-        QCOMPARE(shown[free]->isChecked(), before);
         // The groups ask of the adverb, as the list names it.
         QVERIFY(open->control<QWidget>(u"kindGroup"_s)->isVisible());
         QCOMPARE(label(u"adverb"_s)->text(),
@@ -290,6 +285,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), open->options(Group::Kind).first());
         QCOMPARE(QApplication::focusWidget()->accessibleDescription(),
                  text(open->window->session().screen().announcement));
+        // Locked: neither a click nor Space changes a pick.
+        const int free = pickOther ? adverb : other;
+        const bool before = shown[free]->isChecked();
+        click(free);
+        QCOMPARE(shown[free]->isChecked(), before);
+        OpenPracticeWindow::press(Qt::Key_Space);
+        QCOMPARE(shown[free]->isChecked(), before);
+        open->options(Group::Kind).first()->setFocus();
         // And are checked as for a word alone.
         OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(asked.row));
         OpenPracticeWindow::press(Qt::Key_Return);
@@ -356,14 +359,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), wordsTask);
         OpenPracticeWindow::press(Qt::Key_Right);
         QVERIFY(sentencesTask->isChecked());
-        QCOMPARE(open->window->session().screen().task, practice::Task::Sentences);
+        QTRY_COMPARE(open->window->session().screen().task, practice::Task::Sentences);
         QVERIFY(!words().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), words().first());
+        QTRY_COMPARE(QApplication::focusWidget(), words().first());
         QVERIFY(label(u"adverb"_s)->isHidden());
 
         const int row = open->window->round().currentRow();
         const Asked asked = firstSentenceOf(row);
-        find({asked.adverbs.front()});
+        find(asked.adverbs);
         QTest::mouseClick(wordsTask, Qt::LeftButton);
         QMessageBox* question = nullptr;
         QTRY_VERIFY((question = open->window->findChild<QMessageBox*>(u"leaveQuestion"_s)));
@@ -391,22 +394,27 @@ private slots:
         QVERIFY(open->control<QWidget>(u"sentence"_s)->isHidden());
         QVERIFY(label(u"findingVerdict"_s)->isHidden());
         QVERIFY(label(u"adverb"_s)->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), open->options(Group::Kind).first());
+        // The window manager gives the window the keyboard back; offscreen,
+        // the test does.
+        open->window->activateWindow();
+        QTRY_VERIFY(open->window->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), open->options(Group::Kind).first());
     }
 
-    // The words grow with the window's zoom and still wrap inside it; back
-    // at 100 % they are as large as at the start.
+    // The words grow with the window's zoom (to 150 %, which the
+    // projector's screen has room for) and still wrap inside it; back at
+    // 100 % they are as large as at the start.
     void zoom() {
         const Asked asked = sentenceWith(1, 5);
         QVERIFY(openOn(sentenceSetup(asked.row)));
         const QSize before = words().first()->size();
         const double pointsBefore = words().first()->font().pointSizeF();
-        open->window->setZoom(200);
-        QCOMPARE(open->window->zoom(), 200);
+        open->window->setZoom(150);
+        QCOMPARE(open->window->zoom(), 150);
         QApplication::processEvents();
-        QCOMPARE(words().first()->font().pointSizeF(), 2 * pointsBefore);
-        QVERIFY(words().first()->width() > 3 * before.width() / 2);
-        QVERIFY(words().first()->height() > 3 * before.height() / 2);
+        QCOMPARE(words().first()->font().pointSizeF(), 1.5 * pointsBefore);
+        QVERIFY(words().first()->width() > 5 * before.width() / 4);
+        QVERIFY(words().first()->height() > 5 * before.height() / 4);
         auto* sentence = open->control<QWidget>(u"sentence"_s);
         for (QAbstractButton* word : words()) {
             const QRect place(word->mapTo(open->window.get(), QPoint(0, 0)), word->size());
