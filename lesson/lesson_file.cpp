@@ -83,32 +83,6 @@ std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
     return rows;
 }
 
-// A word as the list shows it: Cyrillic and Latin capitals as small
-// letters. (Two-byte UTF-8: U+0400-U+040F become U+0450-U+045F, U+0410-U+042F
-// become U+0430-U+044F.)
-std::string smallLetters(std::string_view word) {
-    std::string small(word);
-    for (std::size_t at = 0; at < small.size(); ++at) {
-        auto& byte = reinterpret_cast<unsigned char&>(small[at]);
-        if (byte >= 'A' && byte <= 'Z') {
-            byte = static_cast<unsigned char>(byte - 'A' + 'a');
-        } else if (byte == 0xd0 && at + 1 < small.size()) {
-            auto& next = reinterpret_cast<unsigned char&>(small[at + 1]);
-            if (next >= 0x80 && next <= 0x8f) {
-                byte = 0xd1;
-                next = static_cast<unsigned char>(next + 0x10);
-            } else if (next >= 0x90 && next <= 0x9f) {
-                next = static_cast<unsigned char>(next + 0x20);
-            } else if (next >= 0xa0 && next <= 0xaf) {
-                byte = 0xd1;
-                next = static_cast<unsigned char>(next - 0x20);
-            }
-            ++at;
-        }
-    }
-    return small;
-}
-
 } // namespace
 
 int RowOfTypedWord(std::string_view word) {
@@ -117,22 +91,11 @@ int RowOfTypedWord(std::string_view word) {
     if (first == std::string_view::npos) {
         return -1;
     }
-    const std::string small =
-        smallLetters(word.substr(first, word.find_last_not_of(Blank) - first + 1));
-    // The list shows one word for both.
-    if (small == "тук" || small == "тука") {
-        return RowOfWord("тук(а)");
-    }
-    return RowOfWord(small);
+    return lexicon::RowOfWritten(word.substr(first, word.find_last_not_of(Blank) - first + 1));
 }
 
 int RowOfWord(std::string_view word) {
-    for (std::size_t row = 0; row < lexicon::Adverbs.size(); ++row) {
-        if (lexicon::Adverbs[row].adverb == word) {
-            return static_cast<int>(row);
-        }
-    }
-    return -1;
+    return lexicon::RowOf(word);
 }
 
 std::string CheckTitle(std::string_view title) {

@@ -9,6 +9,7 @@
 // screen reader is to hear of the change.
 
 #include "practice/practice.h"
+#include "practice/sentence_question.h"
 #include "practice/texts.h"
 
 #include <array>
@@ -270,6 +271,19 @@ private:
     };
 
     void startRound(Round next);
+    // The rows a round of the task asked may draw: the sentence task's,
+    // those with a sentence.
+    std::vector<int> askable(std::vector<int> rows, Task task) const;
+    // The current question's sentence, in the sentence task; none else.
+    void pose();
+    void checkSentence(const Answer& answer);
+    // The word task's screens of a question, for the row and the answer
+    // checked; the sentence task adds its words to them.
+    void showQuestion(int row);
+    void showChecked(int row, const Answer& answer);
+    void showSentence();
+    // Restore's: the sentence's numbers fit the round restored.
+    bool fitsQuestion(std::span<const int> numbers, const Answer& last);
     void refuse(std::string why, const Answer& answer);
     // The last input was taken: no refusal stands.
     void acceptInput();
@@ -277,15 +291,17 @@ private:
     void record(const Answer& answer);
     void goOn();
     void show();
-    void showQuestion();
-    void showChecked();
     void showEnd();
     void showKept(std::string line, bool failed);
     Round newRound() const;
 
     Setup sessionSetup;
     RandomSource random;
+    // The setup's task until the pupil chooses another.
+    Task askedTask;
     Round current;
+    // The sentence task's question under way.
+    std::optional<SentenceQuestion> question;
     std::string pupil;
     bool named = false;
     // The answer checked for the current question, until the next one.

@@ -27,6 +27,14 @@ struct Sentence {
 // order.
 std::span<const Sentence> All();
 
+// A lexicon adverb no sentence asks, and why: the sentence task leaves it
+// to the word task.
+struct LeftOut {
+    std::string_view adverb; // as the lexicon writes it
+    std::string_view why;    // in Bulgarian, for a teacher
+};
+std::span<const LeftOut> LeftOutAdverbs();
+
 // A sentence's word as the pupil sees it: its text with the punctuation
 // around it ("Там,", "„Тук"), and the lexicon row of the adverb it is here,
 // or -1 (a word in braces too).
