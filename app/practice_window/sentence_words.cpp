@@ -46,6 +46,11 @@ bool SentenceWords::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         makeTabStop(static_cast<WordButton*>(watched));
     }
+    // The question said on the first word is heard once: coming back to it
+    // among the words says the word alone.
+    if (event->type() == QEvent::FocusOut) {
+        static_cast<WordButton*>(watched)->setAccessibleDescription(QString());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

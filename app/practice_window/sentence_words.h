@@ -3,8 +3,10 @@
 // The sentence asked, as its words: each a WordButton, wrapping as text
 // does. The words are one stop of Tab: the arrows (Left and Right, Up and
 // Down alike), Home and End move between them, and Tab comes back to the
-// one last focused. Words are made as a sentence needs them and kept for
-// the next; which show, and what each says, is the window's.
+// one last focused. What a word was given to say as the focus came (the
+// question) goes as the focus leaves it. Words are made as a sentence needs
+// them and kept for the next; which show, and what each says, is the
+// window's.
 
 #include <QWidget>
 

@@ -4,6 +4,7 @@
 // the finding checked, right and wrong, with its signs; a sentence of two
 // adverbs; the switch between the tasks; the words at the window's zoom.
 
+#include "contrast.h"
 #include "lexicon/lexicon.h"
 #include "practice_fixture.h"
 #include "sentences/sentences.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 using practice::Group;
@@ -181,12 +184,16 @@ private slots:
         const int last = int(shown.size()) - 1;
         OpenPracticeWindow::press(Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget(), shown[0]);
+        QVERIFY(!shown[0]->accessibleDescription().isEmpty());
         OpenPracticeWindow::press(Qt::Key_End);
         QCOMPARE(QApplication::focusWidget(), shown[last]);
         OpenPracticeWindow::press(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), shown[last]);
         OpenPracticeWindow::press(Qt::Key_Home);
         QCOMPARE(QApplication::focusWidget(), shown[0]);
+        // The question is heard once, as the sentence opens, not again on
+        // each visit to its first word.
+        QCOMPARE(shown[0]->accessibleDescription(), QString());
         for (int step = 0; step < asked.adverbs.front(); ++step) {
             OpenPracticeWindow::press(Qt::Key_Right);
         }
@@ -301,6 +308,48 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), open->button("nextButton"));
         // The finding's verdict stays above the groups.
         QCOMPARE(verdict->text(), right ? u"✓ Вярно."_s : u"✗ Невярно."_s);
+    }
+
+    // Under a dark desktop theme, after a wrong finding: every word's text,
+    // in its sign's colour or not, reads on the ground drawn under it, a
+    // pick's too.
+    void wordsReadOnTheirGround() {
+        const auto restore = qScopeGuard(
+            [original = QApplication::palette()] { QApplication::setPalette(original); });
+        QPalette dark(QColor(30, 30, 30));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(role, QColor(235, 235, 235));
+        }
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        QApplication::setPalette(dark);
+        const Asked asked = sentenceWith(1, 3);
+        QVERIFY(openOn(sentenceSetup(asked.row)));
+        const int other = otherWord(asked);
+        click(other);
+        const auto groundOf = [](QAbstractButton* word) {
+            const int ring =
+                word->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, word);
+            return word->grab().toImage().pixelColor(ring + 1, ring + 1);
+        };
+        // Picked, not yet checked: the highlight's colours.
+        QAbstractButton* picked = words()[other];
+        QVERIFY(Contrast(picked->palette().color(QPalette::HighlightedText), groundOf(picked)) >=
+                4.5);
+        click(asked.adverbs.front());
+        OpenPracticeWindow::press(Qt::Key_Return);
+        QCOMPARE(label(u"findingVerdict"_s)->text(), u"✗ Невярно."_s);
+        for (QAbstractButton* word : words()) {
+            const QColor ground = groundOf(word);
+            QVERIFY2(qGray(ground.rgb()) > 180, qPrintable(word->text()));
+            QVERIFY2(Contrast(word->palette().color(QPalette::WindowText), ground) >= 4.5,
+                     qPrintable(word->text()));
+        }
+        // A pick stands apart from a word not picked.
+        int unpicked = 0;
+        while (unpicked == other || unpicked == asked.adverbs.front()) {
+            ++unpicked;
+        }
+        QVERIFY(groundOf(words()[other]) != groundOf(words()[unpicked]));
     }
 
     // Both adverbs are to be found; then the groups ask of each in turn,
