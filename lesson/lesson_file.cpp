@@ -4,7 +4,9 @@
 #include "lesson/texts.h"
 #include "lexicon/lexicon.h"
 #include "outside_text/outside_text.h"
+#include "sentences/sentences.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +20,9 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view ExerciseName = "exercise";
 constexpr std::string_view TestName = "test";
 constexpr std::string_view DirectionAsPlaceName = "directionAsPlace";
+constexpr std::string_view TaskName = "task";
+constexpr std::string_view WordsName = "words";
+constexpr std::string_view SentencesName = "sentences";
 
 Mistake notALesson() {
     return {std::string(NotALessonText)};
@@ -112,6 +117,19 @@ std::string CheckTitle(std::string_view title) {
     return {};
 }
 
+std::string CheckTask(const Lesson& lesson) {
+    if (lesson.task == practice::Task::Words) {
+        return {};
+    }
+    if (lesson.mode == practice::Mode::Test) {
+        return std::string(TestOfSentencesText);
+    }
+    // Its rows without a sentence are left out of the round.
+    const bool none = std::all_of(lesson.rows.begin(), lesson.rows.end(),
+                                  [](int row) { return sentences::SentencesOf(row).empty(); });
+    return none ? std::string(NoSentencesText) : std::string();
+}
+
 std::string Check(const Lesson& lesson) {
     if (std::string mistake = CheckTitle(lesson.title); !mistake.empty()) {
         return mistake;
@@ -133,7 +151,7 @@ std::string Check(const Lesson& lesson) {
     if (lesson.questionCount < 1 || lesson.questionCount > std::ssize(lesson.rows)) {
         return QuestionRangeText(lesson.rows.size());
     }
-    return {};
+    return CheckTask(lesson);
 }
 
 namespace {
@@ -176,6 +194,13 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
         lesson.mode = practice::Mode::Test;
     } else if (!mode || *mode != ExerciseName) {
         return Mistake{std::string(BadModeText)};
+    }
+    if (const Json* task = member(file, TaskName)) {
+        if (*task == SentencesName) {
+            lesson.task = practice::Task::Sentences;
+        } else if (*task != WordsName) {
+            return Mistake{std::string(BadTaskText)};
+        }
     }
     if (const Json* directionAsPlace = member(file, DirectionAsPlaceName)) {
         if (!directionAsPlace->is_boolean()) {
@@ -227,6 +252,9 @@ std::string Write(const Lesson& lesson) {
     if (lesson.directionAsPlace) {
         file[DirectionAsPlaceName] = true;
     }
+    if (lesson.task == practice::Task::Sentences) {
+        file[TaskName] = SentencesName;
+    }
     file["adverbs"] = std::move(adverbs);
     // Readable by hand; a title that is no UTF-8 is mended, not thrown at.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -257,6 +285,7 @@ practice::Setup ToSetup(const Lesson& lesson, std::string date) {
     setup.rows = lesson.rows;
     setup.questionCount = lesson.questionCount;
     setup.mode = lesson.mode;
+    setup.task = lesson.task;
     setup.marking.directionAsPlace = lesson.directionAsPlace;
     setup.date = std::move(date);
     setup.lessonIdentity = IdentityOf(lesson);
