@@ -253,7 +253,9 @@ int main(int argc, char* argv[]) {
         if (view == QStringLiteral("practice-sentence")) {
             return sentenceView(zoom, arguments.at(1));
         }
+        // The program's own practice, which offers both tasks.
         practice::Setup setup;
+        setup.taskChosen = true;
         if (view == QStringLiteral("practice-end")) {
             setup.rows = {21, 8, 33};
             setup.questionCount = 3;
