@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -278,11 +279,20 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->addLayout(topRow);
     column->addWidget(sentence);
-    column->addWidget(findingVerdict);
-    column->addWidget(adverb);
+    // The adverb asked in the middle of one line, the finding's verdict to
+    // its left and the answer's to its right, so that the groups and the
+    // report keep their room under a sentence; the end's score is the
+    // whole line.
+    adverbRow = new QGridLayout;
+    adverbRow->addWidget(findingVerdict, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    adverbRow->addWidget(adverb, 0, 1);
+    for (int part = 0; part < 3; ++part) {
+        adverbRow->setColumnStretch(part, 1);
+    }
+    placeVerdict(false);
+    column->addLayout(adverbRow);
     column->addLayout(nameRow);
     column->addLayout(groupRow);
-    column->addWidget(verdict);
     column->addWidget(feedback, 1);
     column->addWidget(kept);
     column->addLayout(buttonRow);
@@ -516,6 +526,7 @@ void PracticeWindow::present(bool moveFocus) {
     if (first || line != shownLine || screen.tone != shown.tone) {
         verdict->setText(window_parts::FromUtf8(line));
         setTextColour(verdict, screen.tone);
+        placeVerdict(screen.verdict.empty());
     }
     showIf(verdict, !line.empty());
     // A box that is to take the focus gets its new text after the focus:
@@ -622,6 +633,15 @@ void PracticeWindow::presentTaskChoice(const practice::Screen& screen) {
             tasks[index]->setChecked(true);
         }
         tasks[index]->setFocusPolicy(current ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void PracticeWindow::placeVerdict(bool wholeLine) {
+    adverbRow->removeWidget(verdict);
+    if (wholeLine) {
+        adverbRow->addWidget(verdict, 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        adverbRow->addWidget(verdict, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

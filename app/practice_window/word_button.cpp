@@ -44,7 +44,7 @@ int WordButton::ringWidth() const {
 
 QSize WordButton::padding() const {
     const int line = fontMetrics().height();
-    return {ringWidth() + line / 4, ringWidth() + line / 8};
+    return {ringWidth() + line / 4, ringWidth() + line / 16};
 }
 
 QSize WordButton::sizeHint() const {

@@ -450,6 +450,67 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), open->options(Group::Kind).first());
     }
 
+    // Every row's first sentence, its adverbs found and the first one's
+    // groups checked, leaves room for the question and its verdict below it: the parts of the
+    // window stand one under the other, none over another, each word inside the sentence, at 100 %
+    // and at the largest step the projector's screen has room for.
+    void everySentenceFits_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+    }
+    void everySentenceFits() {
+        QFETCH(int, zoom);
+        int asked = 0;
+        for (int row = 0; row < int(lexicon::RowCount); ++row) {
+            const Asked sentence = firstSentenceOf(row);
+            if (sentence.words.empty()) {
+                continue;
+            }
+            ++asked;
+            QVERIFY(openOn(sentenceSetup(row)));
+            open->window->setZoom(zoom);
+            QCOMPARE(open->window->zoom(), zoom);
+            find(sentence.adverbs);
+            // The groups answered and checked: the verdict's line too.
+            OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(row));
+            OpenPracticeWindow::press(Qt::Key_Return);
+            QApplication::processEvents();
+            auto* words = open->control<QWidget>(u"sentence"_s);
+            for (QAbstractButton* word : this->words()) {
+                QVERIFY2(words->rect().contains(word->geometry()), qPrintable(word->text()));
+            }
+            int bottom = 0;
+            const auto placeOf = [this](const QString& name) {
+                const QWidget* part = open->control<QWidget>(name);
+                return QRect(part->mapTo(open->window.get(), QPoint(0, 0)), part->size());
+            };
+            // The two verdicts beside the adverb, on its line.
+            for (const QString& name : {u"findingVerdict"_s, u"verdict"_s}) {
+                QVERIFY2(open->control<QWidget>(name)->isVisible(), qPrintable(name));
+                QVERIFY2(!placeOf(name).intersects(placeOf(u"adverb"_s)), qPrintable(name));
+                QVERIFY2(open->window->rect().contains(placeOf(name)), qPrintable(name));
+                QVERIFY(placeOf(name).top() < placeOf(u"adverb"_s).bottom());
+            }
+            for (const QString& name :
+                 {u"sentence"_s, u"adverb"_s, u"kindGroup"_s, u"feedback"_s, u"nextButton"_s}) {
+                const QWidget* part = open->control<QWidget>(name);
+                QVERIFY2(part->isVisible(), qPrintable(name));
+                const QRect place(part->mapTo(open->window.get(), QPoint(0, 0)), part->size());
+                QVERIFY2(place.top() >= bottom,
+                         qPrintable(name + u" in row "_s + QString::number(row)));
+                QVERIFY2(place.height() >= part->minimumSizeHint().height() ||
+                             qobject_cast<const QLabel*>(part),
+                         qPrintable(name + u" in row "_s + QString::number(row) + u": "_s +
+                                    QString::number(place.height()) + u" of "_s +
+                                    QString::number(part->minimumSizeHint().height())));
+                bottom = place.bottom() + 1;
+            }
+            QVERIFY(bottom <= open->window->height());
+        }
+        QVERIFY(asked > 0);
+    }
+
     // The words grow with the window's zoom (to 150 %, which the
     // projector's screen has room for) and still wrap inside it; back at
     // 100 % they are as large as at the start.

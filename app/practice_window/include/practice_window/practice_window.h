@@ -39,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -119,6 +120,9 @@ private:
     // The words of the sentence, those that go added to `going`.
     void presentWords(const practice::Screen& screen, std::vector<QWidget*>& going);
     void presentTaskChoice(const practice::Screen& screen);
+    // The verdict on the adverb's line, at its right; the end's score, the
+    // whole line.
+    void placeVerdict(bool wholeLine);
     QWidget* focusTarget(const practice::Focus& focus) const;
     void announce(QWidget* target, const QString& message);
     void scaleTo(int step);
@@ -139,6 +143,7 @@ private:
     std::array<QGroupBox*, practice::GroupCount> groups;
     std::array<std::vector<QRadioButton*>, practice::GroupCount> options;
     QLabel* verdict;
+    QGridLayout* adverbRow = nullptr;
     window_parts::OutputBox* feedback;
     QLabel* rounds;
     // What became of the result kept: where it went, or in red why not.
