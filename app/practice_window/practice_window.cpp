@@ -209,6 +209,8 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rounds->setObjectName(u"rounds"_s);
     rounds->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rounds->setWordWrap(true);
+    rounds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A path or a system's message, never markup.
     kept->setObjectName(u"keptLine"_s);
     kept->setTextFormat(Qt::PlainText);
@@ -261,6 +263,9 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         buttonRow->addWidget(each);
     }
     buttonRow->addStretch();
+    // The rounds so far beside the buttons, not on a line of their own
+    // that a sentence's question would need.
+    buttonRow->addWidget(rounds, 1);
 
     feedback->setObjectName(u"feedback"_s);
     feedback->setReadOnly(true);
@@ -296,7 +301,6 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     column->addWidget(feedback, 1);
     column->addWidget(kept);
     column->addLayout(buttonRow);
-    column->addWidget(rounds);
 
     // Tab goes through the task choice, the sentence's words (one stop),
     // the options in the order shown, then the buttons and the box; arrows
@@ -636,12 +640,16 @@ void PracticeWindow::presentTaskChoice(const practice::Screen& screen) {
     }
 }
 
+// The label fills its place, so that a score that wraps gets the height
+// of its lines; its text is aligned in it.
 void PracticeWindow::placeVerdict(bool wholeLine) {
     adverbRow->removeWidget(verdict);
     if (wholeLine) {
-        adverbRow->addWidget(verdict, 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
+        adverbRow->addWidget(verdict, 0, 0, 1, 3);
+        verdict->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     } else {
-        adverbRow->addWidget(verdict, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+        adverbRow->addWidget(verdict, 0, 2);
+        verdict->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

@@ -114,6 +114,49 @@ class SentenceWindowTest : public QObject {
 
     std::vector<bool> picked() const { return open->window->session().screen().picked; }
 
+    // The sentence shown, found among the program's by its words.
+    std::vector<sentences::Word> shownSentence() const {
+        const auto& shown = open->window->session().screen().words;
+        for (const sentences::Sentence& each : sentences::All()) {
+            const auto words = sentences::Words(each);
+            if (std::equal(words.begin(), words.end(), shown.begin(), shown.end(),
+                           [](const auto& word, const auto& text) { return word.text == text; })) {
+                return words;
+            }
+        }
+        return {};
+    }
+
+    // Answers the question shown right: its adverbs found, then each one's
+    // groups.
+    void answerRight() const {
+        const auto words = shownSentence();
+        for (std::size_t index = 0; index < words.size(); ++index) {
+            if (words[index].row >= 0) {
+                click(int(index));
+            }
+        }
+        OpenPracticeWindow::press(Qt::Key_Return);
+        const int asked = open->window->session().screen().askedWord;
+        OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(words.at(std::size_t(asked)).row));
+        OpenPracticeWindow::press(Qt::Key_Return);
+    }
+
+    // Answers every question right to the round's end.
+    void finishRound() const {
+        while (!open->window->round().finished()) {
+            if (open->window->session().screen().phase == practice::Phase::Finding) {
+                answerRight();
+            } else if (open->window->session().screen().phase == practice::Phase::Asking) {
+                const int asked = open->window->session().screen().askedWord;
+                OpenPracticeWindow::chooseWithKeys(
+                    practice::RightAnswer(shownSentence().at(std::size_t(asked)).row));
+                OpenPracticeWindow::press(Qt::Key_Return);
+            }
+            OpenPracticeWindow::press(Qt::Key_Return);
+        }
+    }
+
     // Picks `chosen` by clicks and checks the finding with Enter.
     void find(const std::vector<int>& chosen) const {
         for (const int word : chosen) {
@@ -456,11 +499,15 @@ private slots:
     // and at the largest step the projector's screen has room for.
     void everySentenceFits_data() {
         QTest::addColumn<int>("zoom");
-        QTest::newRow("100 %") << 100;
-        QTest::newRow("150 %") << 150;
+        QTest::addColumn<bool>("secondRound");
+        QTest::newRow("100 %") << 100 << false;
+        QTest::newRow("150 %") << 150 << false;
+        // Under the line of the rounds so far.
+        QTest::newRow("150 %, the second round") << 150 << true;
     }
     void everySentenceFits() {
         QFETCH(int, zoom);
+        QFETCH(bool, secondRound);
         int asked = 0;
         for (int row = 0; row < int(lexicon::RowCount); ++row) {
             const Asked sentence = firstSentenceOf(row);
@@ -471,10 +518,21 @@ private slots:
             QVERIFY(openOn(sentenceSetup(row)));
             open->window->setZoom(zoom);
             QCOMPARE(open->window->zoom(), zoom);
-            find(sentence.adverbs);
-            // The groups answered and checked: the verdict's line too.
-            OpenPracticeWindow::chooseWithKeys(practice::RightAnswer(row));
-            OpenPracticeWindow::press(Qt::Key_Return);
+            if (secondRound) {
+                finishRound();
+                // The score is shown whole, over as many lines as it takes.
+                QLabel* score = label(u"verdict"_s);
+                QApplication::processEvents();
+                QVERIFY(!score->text().isEmpty());
+                QVERIFY(score->height() >= score->heightForWidth(score->width()));
+                QVERIFY(score->width() > open->window->width() / 2);
+                QTest::mouseClick(open->button("newRoundButton"), Qt::LeftButton);
+                QVERIFY(label(u"rounds"_s)->isVisible());
+            }
+            // The second time the row may be asked in its next sentence.
+            QVERIFY(!shownSentence().empty());
+            answerRight();
+            QCOMPARE(open->window->session().screen().phase, practice::Phase::Checked);
             QApplication::processEvents();
             auto* words = open->control<QWidget>(u"sentence"_s);
             for (QAbstractButton* word : this->words()) {
