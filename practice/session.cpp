@@ -59,18 +59,25 @@ bool isRight(const Round& round, const Round::FirstTry& first) {
     return std::find(missed.begin(), missed.end(), first.row) == missed.end();
 }
 
-// A sentence task's line names the sentence the row was first asked in.
-std::string tryLine(const Round::FirstTry& first, Marking marking, Task task) {
-    const std::string adverb =
-        task == Task::Sentences
-            ? InSentenceText(adverbAt(first.row),
-                             sentences::Text(sentences::All()[static_cast<std::size_t>(
-                                 SentenceQuestion::SentenceFor(first.row, 0))]))
-            : adverbAt(first.row);
-    return TryText(adverb, first.answer,
-                   IsRight(first.answer, first.row, marking)
-                       ? std::optional<Answer>()
-                       : std::optional<Answer>(RightAnswer(first.row)));
+// A sentence task's line names the sentence the row was first asked in,
+// and says where the groups were right that the mistake was elsewhere.
+std::string tryLine(const Round& round, const Round::FirstTry& first, Marking marking, Task task) {
+    const bool groupsRight = IsRight(first.answer, first.row, marking);
+    const std::optional<Answer> right =
+        groupsRight ? std::optional<Answer>() : std::optional<Answer>(RightAnswer(first.row));
+    if (task == Task::Words) {
+        return TryText(adverbAt(first.row), first.answer, right);
+    }
+    const SentenceQuestion asked(SentenceQuestion::SentenceFor(first.row, 0));
+    std::string line =
+        TryText(InSentenceText(
+                    adverbAt(first.row),
+                    sentences::Text(sentences::All()[static_cast<std::size_t>(asked.sentence())])),
+                first.answer, right);
+    if (groupsRight && !isRight(round, first)) {
+        line += " " + MissedInSentenceText(asked.adverbWords().size());
+    }
+    return line;
 }
 
 } // namespace
@@ -167,7 +174,11 @@ void Session::toggleWord(int index) {
     question->toggle(index);
     acceptInput();
     show();
-    // The word's own control says what became of it.
+    // The focus stays on the word, whose own control says what became of
+    // it.
+    if (index >= 0 && index < std::ssize(shown.words)) {
+        shown.focus.word = index;
+    }
     shown.announcement.clear();
 }
 
@@ -560,7 +571,7 @@ void Session::showEnd() {
         for (const Round::FirstTry& first : tries) {
             shown.body +=
                 std::string(SignText(isRight(current, first) ? Sign::Right : Sign::Chosen)) + " " +
-                tryLine(first, sessionSetup.marking, askedTask) + std::string(CrLf);
+                tryLine(current, first, sessionSetup.marking, askedTask) + std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -573,8 +584,8 @@ void Session::showEnd() {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
                 if (!isRight(current, first)) {
-                    shown.body +=
-                        tryLine(first, sessionSetup.marking, askedTask) + std::string(CrLf);
+                    shown.body += tryLine(current, first, sessionSetup.marking, askedTask) +
+                                  std::string(CrLf);
                 }
             }
         }

@@ -196,6 +196,11 @@ std::string InSentenceText(std::string_view adverb, std::string_view sentence) {
     return std::string(adverb) + " в " + Quoted(sentence);
 }
 
+std::string MissedInSentenceText(std::size_t adverbCount) {
+    return adverbCount == 1 ? "(наречието не е намерено вярно)"
+                            : "(грешка при намирането на наречията или в отговора за другото)";
+}
+
 std::string_view InterruptQuestionOf(Mode mode) {
     return mode == Mode::Test ? "Да се прекъсне ли проверката?" : InterruptQuestion;
 }

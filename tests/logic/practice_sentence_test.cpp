@@ -201,7 +201,8 @@ private slots:
         QVERIFY(session);
         const auto words = wordsOf(sentence);
         const int adverb = adverbsOf(sentence).front();
-        const int other = adverb == 0 ? 1 : 0;
+        // The last word that is no adverb: not the first, where the focus starts.
+        const int other = words.back().row < 0 ? int(words.size()) - 1 : int(words.size()) - 2;
         if (adverbPicked) {
             session->toggleWord(adverb);
         }
@@ -209,6 +210,12 @@ private slots:
             session->toggleWord(other);
         }
         QCOMPARE(session->screen().picked[std::size_t(adverb)], adverbPicked);
+        // The focus stays on the word picked last, and nothing more is said.
+        if (adverbPicked || otherPicked) {
+            QCOMPARE(session->screen().focus, (Focus{Focus::Target::Word, Group::Kind,
+                                                     Action::Check, otherPicked ? other : adverb}));
+            QVERIFY(session->screen().announcement.empty());
+        }
         QVERIFY(session->enter({}));
         const auto& screen = session->screen();
         QCOMPARE(q(screen.findingVerdict), verdict);
@@ -368,6 +375,13 @@ private slots:
         answerSentence(*session, false, [](int) { return true; });
         QCOMPARE(session->round().questionCount(), before + 1);
         QCOMPARE(session->screen().phase, Phase::Finding);
+        while (session->screen().phase != Phase::Finished) {
+            answerSentence(*session, true, [](int) { return true; });
+        }
+        // The end says the groups were right and the finding was not.
+        const QString body = q(session->screen().body);
+        QVERIFY2(body.contains(u"(наречието не е намерено вярно)"_s), qPrintable(body));
+        QVERIFY(!body.contains(u"вярно „"_s));
     }
 
     // The word as it stands in the sentence, its capital and punctuation

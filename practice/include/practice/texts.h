@@ -39,6 +39,9 @@ inline constexpr std::string_view NothingPickedText = "Изберете наре
 std::string FoundText(const std::vector<std::string_view>& adverbs);
 std::string AskGroupsText(std::string_view adverb);
 std::string InSentenceText(std::string_view adverb, std::string_view sentence);
+// After a mistake's line whose groups were right: the adverb not found, or
+// (in a sentence of more) that or another adverb's groups wrong.
+std::string MissedInSentenceText(std::size_t adverbCount);
 
 // "Вид", "Значение", "Близост или отдалеченост".
 std::string_view GroupTitle(Group group);
