@@ -396,7 +396,7 @@ private slots:
     }
 
     // Both adverbs are to be found; then the groups ask of each in turn,
-    // the finding's verdict staying.
+    // the word asked marked in the sentence, the finding's verdict staying.
     void twoAdverbs() {
         const Asked asked = sentenceWith(2);
         QVERIFY2(asked.row >= 0, "no first sentence of a row holds two adverbs");
@@ -408,8 +408,11 @@ private slots:
         for (const int adverb : asked.adverbs) {
             QVERIFY(accessible(words()[adverb])->text(QAccessible::Name).endsWith(u" ✓"_s));
         }
+        // Each adverb drawn as it was while the groups asked of it.
+        std::vector<QImage> whileAsked;
         for (const int adverb : asked.adverbs) {
             const int row = asked.words[std::size_t(adverb)].row;
+            whileAsked.push_back(words()[adverb]->grab().toImage());
             QCOMPARE(label(u"adverb"_s)->text(),
                      QString::fromStdString(lexicon::ColumnTexts(0)[std::size_t(row)]));
             QCOMPARE(QApplication::focusWidget(), open->options(Group::Kind).first());
@@ -422,6 +425,12 @@ private slots:
             QCOMPARE(open->window->feedbackText(), text(practice::RightReport(row)));
             QCOMPARE(label(u"findingVerdict"_s)->text(), u"✓ Вярно."_s);
             QVERIFY(words().size() == qsizetype(asked.words.size()));
+            if (whileAsked.size() == 2) {
+                // The first, no longer asked, is drawn otherwise (no longer
+                // underlined), its sign and pick the same.
+                QVERIFY(words()[asked.adverbs[0]]->grab().toImage() != whileAsked[0]);
+                QVERIFY(words()[asked.adverbs[1]]->grab().toImage() == whileAsked[1]);
+            }
             OpenPracticeWindow::press(Qt::Key_Return);
         }
         QVERIFY(open->window->round().finished());
