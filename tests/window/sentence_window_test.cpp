@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QStyle>
 
+#include <set>
+
 using namespace Qt::StringLiterals;
 using practice::Group;
 
@@ -155,6 +157,45 @@ class SentenceWindowTest : public QObject {
             }
             OpenPracticeWindow::press(Qt::Key_Return);
         }
+    }
+
+    // The window as checked under a sentence: the parts of the window one
+    // under the other, none over another, each at its own height at least,
+    // each word inside the sentence, the two verdicts beside the adverb.
+    void expectFits(int row) const {
+        QCOMPARE(open->window->session().screen().phase, practice::Phase::Checked);
+        QApplication::processEvents();
+        auto* words = open->control<QWidget>(u"sentence"_s);
+        for (QAbstractButton* word : this->words()) {
+            QVERIFY2(words->rect().contains(word->geometry()), qPrintable(word->text()));
+        }
+        int bottom = 0;
+        const auto placeOf = [this](const QString& name) {
+            const QWidget* part = open->control<QWidget>(name);
+            return QRect(part->mapTo(open->window.get(), QPoint(0, 0)), part->size());
+        };
+        // The two verdicts beside the adverb, on its line.
+        for (const QString& name : {u"findingVerdict"_s, u"verdict"_s}) {
+            QVERIFY2(open->control<QWidget>(name)->isVisible(), qPrintable(name));
+            QVERIFY2(!placeOf(name).intersects(placeOf(u"adverb"_s)), qPrintable(name));
+            QVERIFY2(open->window->rect().contains(placeOf(name)), qPrintable(name));
+            QVERIFY(placeOf(name).top() < placeOf(u"adverb"_s).bottom());
+        }
+        for (const QString& name :
+             {u"sentence"_s, u"adverb"_s, u"kindGroup"_s, u"feedback"_s, u"nextButton"_s}) {
+            const QWidget* part = open->control<QWidget>(name);
+            QVERIFY2(part->isVisible(), qPrintable(name));
+            const QRect place(part->mapTo(open->window.get(), QPoint(0, 0)), part->size());
+            QVERIFY2(place.top() >= bottom,
+                     qPrintable(name + u" in row "_s + QString::number(row)));
+            QVERIFY2(place.height() >= part->minimumSizeHint().height() ||
+                         qobject_cast<const QLabel*>(part),
+                     qPrintable(name + u" in row "_s + QString::number(row) + u": "_s +
+                                QString::number(place.height()) + u" of "_s +
+                                QString::number(part->minimumSizeHint().height())));
+            bottom = place.bottom() + 1;
+        }
+        QVERIFY(bottom <= open->window->height());
     }
 
     // Picks `chosen` by clicks and checks the finding with Enter.
@@ -541,41 +582,60 @@ private slots:
             // The second time the row may be asked in its next sentence.
             QVERIFY(!shownSentence().empty());
             answerRight();
-            QCOMPARE(open->window->session().screen().phase, practice::Phase::Checked);
-            QApplication::processEvents();
-            auto* words = open->control<QWidget>(u"sentence"_s);
-            for (QAbstractButton* word : this->words()) {
-                QVERIFY2(words->rect().contains(word->geometry()), qPrintable(word->text()));
+            expectFits(row);
+            if (QTest::currentTestFailed()) {
+                return;
             }
-            int bottom = 0;
-            const auto placeOf = [this](const QString& name) {
-                const QWidget* part = open->control<QWidget>(name);
-                return QRect(part->mapTo(open->window.get(), QPoint(0, 0)), part->size());
-            };
-            // The two verdicts beside the adverb, on its line.
-            for (const QString& name : {u"findingVerdict"_s, u"verdict"_s}) {
-                QVERIFY2(open->control<QWidget>(name)->isVisible(), qPrintable(name));
-                QVERIFY2(!placeOf(name).intersects(placeOf(u"adverb"_s)), qPrintable(name));
-                QVERIFY2(open->window->rect().contains(placeOf(name)), qPrintable(name));
-                QVERIFY(placeOf(name).top() < placeOf(u"adverb"_s).bottom());
-            }
-            for (const QString& name :
-                 {u"sentence"_s, u"adverb"_s, u"kindGroup"_s, u"feedback"_s, u"nextButton"_s}) {
-                const QWidget* part = open->control<QWidget>(name);
-                QVERIFY2(part->isVisible(), qPrintable(name));
-                const QRect place(part->mapTo(open->window.get(), QPoint(0, 0)), part->size());
-                QVERIFY2(place.top() >= bottom,
-                         qPrintable(name + u" in row "_s + QString::number(row)));
-                QVERIFY2(place.height() >= part->minimumSizeHint().height() ||
-                             qobject_cast<const QLabel*>(part),
-                         qPrintable(name + u" in row "_s + QString::number(row) + u": "_s +
-                                    QString::number(place.height()) + u" of "_s +
-                                    QString::number(part->minimumSizeHint().height())));
-                bottom = place.bottom() + 1;
-            }
-            QVERIFY(bottom <= open->window->height());
         }
         QVERIFY(asked > 0);
+    }
+
+    // Each sentence of a row, as a mistake brings the row back in its next
+    // one, fits as its first does.
+    void everySentenceOfARowFits_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+    }
+    void everySentenceOfARowFits() {
+        QFETCH(int, zoom);
+        for (int row = 0; row < int(lexicon::RowCount); ++row) {
+            const std::size_t count = sentences::SentencesOf(row).size();
+            if (count == 0) {
+                continue;
+            }
+            QVERIFY(openOn(sentenceSetup(row)));
+            open->window->setZoom(zoom);
+            std::set<std::vector<std::string>> measured;
+            for (int step = 0; step < 60 && measured.size() < count; ++step) {
+                const practice::Screen& screen = open->window->session().screen();
+                if (screen.phase == practice::Phase::Finding) {
+                    const auto words = shownSentence();
+                    for (std::size_t index = 0; index < words.size(); ++index) {
+                        if (words[index].row >= 0) {
+                            click(int(index));
+                        }
+                    }
+                } else if (screen.phase == practice::Phase::Asking) {
+                    // The row's adverb missed, so that it comes back.
+                    const int asked = shownSentence().at(std::size_t(screen.askedWord)).row;
+                    practice::Answer answer = practice::RightAnswer(asked);
+                    if (asked == row) {
+                        answer.kind = (answer.kind + 1) % 6;
+                    }
+                    OpenPracticeWindow::chooseWithKeys(answer);
+                    OpenPracticeWindow::press(Qt::Key_Return);
+                    expectFits(row);
+                    if (QTest::currentTestFailed()) {
+                        return;
+                    }
+                    measured.insert(open->window->session().screen().words);
+                    continue;
+                }
+                OpenPracticeWindow::press(Qt::Key_Return);
+            }
+            QVERIFY2(measured.size() == count, qPrintable(u"row "_s + QString::number(row)));
+        }
     }
 
     // The words grow with the window's zoom (to 150 %, which the
