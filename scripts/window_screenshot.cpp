@@ -1,11 +1,13 @@
 // Saves a picture for the README: the main window showing the report on one
 // adverb, or the practice window after a wrong answer was checked, or at the
 // end of a round of three with two mistakes, at a zoom step, under a dark
-// desktop palette if asked; or the lesson's dialog filled in, the end of a
+// desktop palette if asked; or a sentence whose adverb was found, its kind
+// and meaning asked; or the lesson's dialog filled in, the end of a
 // test, the lesson's link for the projector, a class's results, or a
 // worksheet as PDF (for
 // pdftoppm to draw):
 // window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end [ZOOM]] [dark]
+// window-screenshot OUTPUT.png practice-sentence [ZOOM] [dark]
 // window-screenshot OUTPUT.png lesson-dialog | class-link | test-end | results
 // window-screenshot OUTPUT.pdf worksheet
 
@@ -20,8 +22,10 @@
 #include "results/code.h"
 #include "results/result.h"
 #include "results_window/results_window.h"
+#include "sentences/sentences.h"
 #include "window_parts/zoom_style.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -60,6 +64,32 @@ void checkOneMistake(practice_window::PracticeWindow& window) {
     practice::Answer answer = practice::RightAnswer(window.round().currentRow());
     answer.meaning = (answer.meaning + 1) % 6;
     answerWith(window, answer);
+}
+
+// The first sentence of "там", its adverb picked with a click and the
+// finding checked: the groups then ask of it.
+int sentenceView(int zoom, const QString& output) {
+    const int row = sentences::RowOfWord("там");
+    const std::vector<int> numbers = sentences::SentencesOf(row);
+    if (numbers.empty()) {
+        return 1;
+    }
+    practice::Setup setup;
+    setup.rows = {row};
+    setup.task = practice::Task::Sentences;
+    practice_window::PracticeWindow window(setup, zoom);
+    window.show();
+    const auto words =
+        window.findChild<QWidget*>(QStringLiteral("sentence"))->findChildren<QAbstractButton*>();
+    const auto asked = sentences::Words(sentences::All()[std::size_t(numbers.front())]);
+    for (std::size_t index = 0; index < asked.size(); ++index) {
+        if (asked[index].row >= 0) {
+            words.at(qsizetype(index))->click();
+        }
+    }
+    window.findChild<QPushButton*>(QStringLiteral("checkButton"))->click();
+    QApplication::processEvents();
+    return window.grab().save(output) ? 0 : 1;
 }
 
 // A dark desktop, as a dark theme would paint every window that takes the
@@ -204,7 +234,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fputs("usage: window-screenshot OUTPUT.png [ROW | practice [ZOOM] | practice-end "
-                   "[ZOOM]] [dark]\n",
+                   "[ZOOM] | practice-sentence [ZOOM]] [dark]\n",
                    stderr);
         return 2;
     }
@@ -220,7 +250,12 @@ int main(int argc, char* argv[]) {
     }
     if (view.startsWith(QStringLiteral("practice"))) {
         const int zoom = arguments.size() > 3 ? arguments.at(3).toInt() : 100;
+        if (view == QStringLiteral("practice-sentence")) {
+            return sentenceView(zoom, arguments.at(1));
+        }
+        // The program's own practice, which offers both tasks.
         practice::Setup setup;
+        setup.taskChosen = true;
         if (view == QStringLiteral("practice-end")) {
             setup.rows = {21, 8, 33};
             setup.questionCount = 3;

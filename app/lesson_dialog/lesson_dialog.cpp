@@ -11,6 +11,7 @@
 #include "lesson_files/pdf_sheets.h"
 #include "lesson_files/save_path.h"
 #include "lexicon/lexicon.h"
+#include "practice/texts.h"
 #include "practice_window/practice_window.h"
 #include "window_parts/qt_definition.h"
 #include "window_parts/text_message_box.h"
@@ -112,6 +113,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     , adverbs(new AdverbTicks(this))
     , exercise(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Exercise), 0), this))
     , test(new QRadioButton(withMnemonic(lesson::ModeText(practice::Mode::Test), 0), this))
+    // Alt+М and Alt+Ч: their first letters are other controls'.
+    , wordsTask(new QRadioButton(withMnemonic(practice::TaskText(practice::Task::Words), 2), this))
+    , sentencesTask(
+          new QRadioButton(withMnemonic(practice::TaskText(practice::Task::Sentences), 4), this))
     , directionAsPlace(new QCheckBox(withMnemonic(lesson::DirectionAsPlaceText, 2), this))
     , count(new QSpinBox(this))
     , countOf(new QLabel(this))
@@ -177,6 +182,17 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     modeRow->addWidget(exercise);
     modeRow->addWidget(test);
     modeRow->addStretch();
+    wordsTask->setObjectName(u"wordsTask"_s);
+    sentencesTask->setObjectName(u"sentencesTask"_s);
+    wordsTask->setChecked(true);
+    auto* tasks = new QGroupBox(window_parts::FromUtf8(lesson::TaskTitle), this);
+    auto* taskRow = new QHBoxLayout(tasks);
+    taskRow->addWidget(wordsTask);
+    taskRow->addWidget(sentencesTask);
+    taskRow->addStretch();
+    auto* modeAndTask = new QHBoxLayout;
+    modeAndTask->addWidget(modes, 1);
+    modeAndTask->addWidget(tasks, 1);
     directionAsPlace->setObjectName(u"directionAsPlace"_s);
 
     count->setObjectName(u"count"_s);
@@ -240,6 +256,10 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         editor.setMode(on ? practice::Mode::Exercise : practice::Mode::Test);
         showEditor();
     });
+    connect(sentencesTask, &QRadioButton::toggled, this, [this](bool on) {
+        editor.setTask(on ? practice::Task::Sentences : practice::Task::Words);
+        showEditor();
+    });
     connect(directionAsPlace, &QCheckBox::toggled, this, [this](bool on) {
         editor.setDirectionAsPlace(on);
         showEditor();
@@ -251,7 +271,7 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
     choice->addWidget(adverbs, 1);
     choice->addLayout(picks);
     form->addRow(labelFor(lesson::AdverbsLabel, 0, adverbs, this), choice);
-    form->addRow(modes);
+    form->addRow(modeAndTask);
     form->addRow(directionAsPlace);
     form->addRow(labelFor(lesson::CountLabel, 0, count, this), countRow);
     form->addRow(labelFor(lesson::PageAddressLabel, 0, pageAddress, this), pageAddress);
@@ -289,9 +309,9 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
         order.push_back(adverbs->box(row));
     }
     order.insert(order.end(), pickButtons.begin(), pickButtons.end());
-    order.insert(order.end(),
-                 {exercise, test, directionAsPlace, count, pageAddress, pupilsLink, showToClass,
-                  status, openButton, saveButton, twoVariants, worksheetButton, startButton});
+    order.insert(order.end(), {exercise, test, wordsTask, sentencesTask, directionAsPlace, count,
+                               pageAddress, pupilsLink, showToClass, status, openButton, saveButton,
+                               twoVariants, worksheetButton, startButton});
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order[index - 1], order[index]);
     }
@@ -390,6 +410,7 @@ void LessonDialog::showEditor() {
     const QSignalBlocker ticksBlocked(adverbs);
     const QSignalBlocker countBlocked(count);
     const QSignalBlocker modeBlocked(exercise);
+    const QSignalBlocker taskBlocked(sentencesTask);
     const QSignalBlocker directionBlocked(directionAsPlace);
     if (const QString shown = window_parts::FromUtf8(editor.title()); title->text() != shown) {
         title->setText(shown);
@@ -398,6 +419,8 @@ void LessonDialog::showEditor() {
         adverbs->setTicked(row, editor.isTicked(row));
     }
     (editor.mode() == practice::Mode::Test ? test : exercise)->setChecked(true);
+    (editor.task() == practice::Task::Sentences ? sentencesTask : wordsTask)->setChecked(true);
+    sentencesTask->setEnabled(editor.taskOffered());
     directionAsPlace->setChecked(editor.directionAsPlace());
     count->setRange(editor.countMinimum(), editor.countMaximum());
     count->setValue(editor.count());

@@ -55,13 +55,22 @@ private:
     std::function<int()> zoomPercent;
 };
 
+QFont larger(int step, double scale) {
+    QFont font = window_parts::window_zoom::ScaledFont(step);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 } // namespace
 
 QFont LargeFont(int step, double scale) {
-    QFont font = window_parts::window_zoom::ScaledFont(step);
-    font.setPointSizeF(font.pointSizeF() * scale);
+    QFont font = larger(step, scale);
     font.setBold(true);
     return font;
+}
+
+QFont SentenceFont(int step) {
+    return larger(step, window_parts::qt_definition::SentenceScale);
 }
 
 void LoadLargeFaceAfterFirstFrame(QWidget& owner, std::function<int()> zoomPercent) {

@@ -1,9 +1,11 @@
 #include "practice_window/practice_window.h"
 
 #include "lesson_files/pdf_sheets.h"
+#include "practice/texts.h"
 #include "practice_window/practice_face.h"
 #include "results/code.h"
 #include "results/handing_in.h"
+#include "sentence_words.h"
 #include "window_parts/lookup_lock.h"
 #include "window_parts/output_box.h"
 #include "window_parts/qt_definition.h"
@@ -11,6 +13,7 @@
 #include "window_parts/utf8.h"
 #include "window_parts/window_zoom.h"
 #include "window_parts/zoom_style.h"
+#include "word_button.h"
 #include "zoom/zoom.h"
 
 #include <QBoxLayout>
@@ -19,6 +22,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -50,6 +54,9 @@ constexpr std::array<ButtonOf, 9> Buttons{{{Action::Start, u"startButton"},
                                            {Action::SaveResultFile, u"saveResultFileButton"},
                                            {Action::SaveResult, u"saveResultButton"},
                                            {Action::CopyCode, u"copyCodeButton"}}};
+
+// The task choice's buttons, in the order shown.
+constexpr std::array<practice::Task, 2> Tasks{practice::Task::Words, practice::Task::Sentences};
 
 QString lineBreaks(const std::string& lines) {
     return window_parts::FromUtf8(lines).replace(window_parts::FromUtf8(report::LineBreak),
@@ -96,6 +103,28 @@ QFont weight(bool bold) {
     return font;
 }
 
+// An option's label or a word with its sign after it, if it has one.
+QString signedText(std::string_view text, practice::Sign sign) {
+    const std::string_view mark = practice::SignText(sign);
+    return mark.empty() ? window_parts::FromUtf8(text)
+                        : window_parts::FromUtf8(text) + u' ' + window_parts::FromUtf8(mark);
+}
+
+// The sign's look, not only its text: the right one in bold and green, a
+// wrong choice in red.
+void showSign(QWidget* control, practice::Sign sign) {
+    control->setFont(weight(sign == practice::Sign::Right));
+    if (sign == practice::Sign::None) {
+        control->setPalette(QPalette());
+    } else {
+        setTextColour(control, signTone(sign));
+    }
+}
+
+practice::Sign signAt(const std::vector<practice::Sign>& signs, std::size_t index) {
+    return index < signs.size() ? signs[index] : practice::Sign::None;
+}
+
 results::Moment currentMinute() {
     const QDateTime now = QDateTime::currentDateTime();
     return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
@@ -126,6 +155,10 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     , randomSource(std::move(source))
     , practiceSession(std::move(setup), randomSource)
     , progress(new QLabel(this))
+    , taskChoice(new QWidget(this))
+    , tasks{new QRadioButton(taskChoice), new QRadioButton(taskChoice)}
+    , sentence(new SentenceWords(tasks.back(), this))
+    , findingVerdict(new QLabel(this))
     , adverb(new QLabel(this))
     , pupilLabel(new QLabel(window_parts::FromUtf8(practice::PupilLabel), this))
     , pupilName(new QLineEdit(this))
@@ -142,10 +175,31 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     }
 
     // What a lesson or a pupil brings is only text, never markup.
-    for (QLabel* label : {progress, adverb, pupilLabel, verdict, rounds}) {
+    for (QLabel* label : {progress, findingVerdict, adverb, pupilLabel, verdict, rounds}) {
         label->setTextFormat(Qt::PlainText);
     }
     progress->setObjectName(u"progress"_s);
+    taskChoice->setObjectName(u"taskChoice"_s);
+    auto* taskRow = new QHBoxLayout(taskChoice);
+    taskRow->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t index = 0; index < Tasks.size(); ++index) {
+        const practice::Task task = Tasks[index];
+        tasks[index]->setText(window_parts::FromUtf8(practice::TaskText(task)));
+        tasks[index]->setAutoExclusive(true);
+        // Once the button is done: an arrow key moves the focus to it after
+        // its click, where the new round's focus would be lost.
+        connect(
+            tasks[index], &QRadioButton::clicked, this, [this, task] { chooseTask(task); },
+            Qt::QueuedConnection);
+        taskRow->addWidget(tasks[index]);
+    }
+    tasks[0]->setObjectName(u"wordsTask"_s);
+    tasks[1]->setObjectName(u"sentencesTask"_s);
+    sentence->setObjectName(u"sentence"_s);
+    connect(sentence, &SentenceWords::clicked, this, &PracticeWindow::toggleWord);
+    findingVerdict->setObjectName(u"findingVerdict"_s);
+    findingVerdict->setWordWrap(true);
+    findingVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     adverb->setObjectName(u"adverb"_s);
     adverb->setAlignment(Qt::AlignHCenter);
     pupilName->setObjectName(u"pupilName"_s);
@@ -155,6 +209,8 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rounds->setObjectName(u"rounds"_s);
     rounds->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rounds->setWordWrap(true);
+    rounds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A path or a system's message, never markup.
     kept->setObjectName(u"keptLine"_s);
     kept->setTextFormat(Qt::PlainText);
@@ -207,6 +263,9 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
         buttonRow->addWidget(each);
     }
     buttonRow->addStretch();
+    // The rounds so far beside the buttons, not on a line of their own
+    // that a sentence's question would need.
+    buttonRow->addWidget(rounds, 1);
 
     feedback->setObjectName(u"feedback"_s);
     feedback->setReadOnly(true);
@@ -215,24 +274,45 @@ PracticeWindow::PracticeWindow(practice::Setup setup, int initialStep, QWidget* 
     feedback->setTabChangesFocus(true);
     feedback->setWordWrapMode(QTextOption::WordWrap);
 
+    // The choice of the task beside the question's number, above the
+    // question.
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(progress);
+    topRow->addStretch();
+    topRow->addWidget(taskChoice);
+
     auto* column = new QVBoxLayout(this);
-    column->addWidget(progress);
-    column->addWidget(adverb);
+    column->addLayout(topRow);
+    column->addWidget(sentence);
+    // The adverb asked in the middle of one line, the finding's verdict to
+    // its left and the answer's to its right, so that the groups and the
+    // report keep their room under a sentence; the end's score is the
+    // whole line.
+    adverbRow = new QGridLayout;
+    adverbRow->addWidget(findingVerdict, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    adverbRow->addWidget(adverb, 0, 1);
+    for (int part = 0; part < 3; ++part) {
+        adverbRow->setColumnStretch(part, 1);
+    }
+    placeVerdict(false);
+    column->addLayout(adverbRow);
     column->addLayout(nameRow);
     column->addLayout(groupRow);
-    column->addWidget(verdict);
     column->addWidget(feedback, 1);
     column->addWidget(kept);
     column->addLayout(buttonRow);
-    column->addWidget(rounds);
 
-    // Tab goes through the options in the order shown, then the buttons and
-    // the box; arrows move within a group.
+    // Tab goes through the task choice, the sentence's words (one stop),
+    // the options in the order shown, then the buttons and the box; arrows
+    // move within a group.
     QWidget* previous = pupilName;
     const auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
         previous = next;
     };
+    for (QRadioButton* task : tasks) {
+        chain(task);
+    }
     for (const auto& group : options) {
         for (QRadioButton* option : group) {
             chain(option);
@@ -321,6 +401,16 @@ void PracticeWindow::leaveThen(std::function<void()> next) {
 }
 
 void PracticeWindow::askBeforeLeaving(std::string_view text, std::function<void()> next) {
+    askFirst(text, [this, next = std::move(next)] {
+        leaving = true;
+        close();
+        if (next) {
+            next();
+        }
+    });
+}
+
+void PracticeWindow::askFirst(std::string_view text, std::function<void()> onYes) {
     // Asked again while the question is open: the one question comes forward.
     if (auto* open = findChild<QMessageBox*>(u"leaveQuestion"_s)) {
         open->raise();
@@ -339,17 +429,35 @@ void PracticeWindow::askBeforeLeaving(std::string_view text, std::function<void(
     question->setDefaultButton(no);
     question->setEscapeButton(no);
     connect(question, &QMessageBox::buttonClicked, this,
-            [this, yes, next = std::move(next)](QAbstractButton* clicked) {
+            [yes, onYes = std::move(onYes)](QAbstractButton* clicked) {
                 if (clicked == yes) {
-                    leaving = true;
-                    close();
-                    if (next) {
-                        next();
-                    }
+                    onYes();
                 }
             });
     question->open();
     no->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::toggleWord(int index) {
+    practiceSession.toggleWord(index);
+    present(false);
+}
+
+void PracticeWindow::chooseTask(practice::Task task) {
+    // The choice shows the session's task until the session switches.
+    presentTaskChoice(shown);
+    if (task == shown.task) {
+        return;
+    }
+    const auto switchTo = [this, task] {
+        practiceSession.chooseTask(task);
+        present();
+    };
+    if (practiceSession.leavingAsks()) {
+        askFirst(practiceSession.leavingQuestion(), switchTo);
+    } else {
+        switchTo();
+    }
 }
 
 practice::Answer PracticeWindow::chosen() const {
@@ -369,7 +477,7 @@ practice::Answer PracticeWindow::chosen() const {
 // shown before: each change is a repaint. What goes is hidden only after the
 // focus has moved on: a focused control that is hidden would hand the focus
 // on by itself, and a screen reader would speak that.
-void PracticeWindow::present() {
+void PracticeWindow::present(bool moveFocus) {
     const practice::Screen& screen = practiceSession.screen();
     // The minute the test ended names its result, however often handed in.
     if (screen.phase == practice::Phase::Finished && shown.phase != practice::Phase::Finished) {
@@ -398,6 +506,16 @@ void PracticeWindow::present() {
         adverb->setText(window_parts::FromUtf8(screen.adverb));
     }
     showIf(progress, !screen.progress.empty());
+    presentTaskChoice(screen);
+    showIf(taskChoice, screen.taskChoiceShown);
+    presentWords(screen, going);
+    showIf(sentence, !screen.words.empty());
+    if (first || screen.findingVerdict != shown.findingVerdict ||
+        screen.findingTone != shown.findingTone) {
+        findingVerdict->setText(window_parts::FromUtf8(screen.findingVerdict));
+        setTextColour(findingVerdict, screen.findingTone);
+    }
+    showIf(findingVerdict, !screen.findingVerdict.empty());
     showIf(adverb, !screen.adverb.empty());
     const bool naming = screen.phase == practice::Phase::Naming;
     showIf(pupilLabel, naming);
@@ -412,14 +530,16 @@ void PracticeWindow::present() {
     if (first || line != shownLine || screen.tone != shown.tone) {
         verdict->setText(window_parts::FromUtf8(line));
         setTextColour(verdict, screen.tone);
+        placeVerdict(screen.verdict.empty());
     }
     showIf(verdict, !line.empty());
     // A box that is to take the focus gets its new text after the focus:
     // its caret moving first draws a screen reader's attention there ahead
     // of the focus, which then says nothing.
     QWidget* target = focusTarget(screen.focus);
+    const bool focusToBox = moveFocus && target == feedback;
     const bool bodyChanged = changed(&practice::Screen::body);
-    if (bodyChanged && target != feedback) {
+    if (bodyChanged && !focusToBox) {
         feedback->setPlainText(lineBreaks(screen.body));
     }
     if (changed(&practice::Screen::rounds)) {
@@ -440,8 +560,10 @@ void PracticeWindow::present() {
     }
     shown = screen;
     lockLookup();
-    announce(target, window_parts::FromUtf8(screen.announcement));
-    if (bodyChanged && target == feedback) {
+    if (moveFocus) {
+        announce(target, window_parts::FromUtf8(screen.announcement));
+    }
+    if (bodyChanged && focusToBox) {
         feedback->setPlainText(lineBreaks(screen.body));
     }
     for (QWidget* widget : going) {
@@ -458,12 +580,8 @@ void PracticeWindow::presentOptions(const practice::Screen& screen) {
         const int choice = screen.answer.choice(practice::Groups[group]);
         for (std::size_t index = 0; index < options[group].size(); ++index) {
             QRadioButton* option = options[group][index];
-            const practice::Sign sign = index < screen.signs[group].size()
-                                            ? screen.signs[group][index]
-                                            : practice::Sign::None;
-            const practice::Sign before = index < shown.signs[group].size()
-                                              ? shown.signs[group][index]
-                                              : practice::Sign::None;
+            const practice::Sign sign = signAt(screen.signs[group], index);
+            const practice::Sign before = signAt(shown.signs[group], index);
             const bool chosenHere = choice == static_cast<int>(index);
             if (option->isChecked() != chosenHere) {
                 // An exclusive group keeps one option checked: unchecking
@@ -475,17 +593,63 @@ void PracticeWindow::presentOptions(const practice::Screen& screen) {
             if (sign == before && !option->text().isEmpty()) {
                 continue;
             }
-            const std::string_view mark = practice::SignText(sign);
-            option->setText(mark.empty() ? window_parts::FromUtf8(labels[index])
-                                         : window_parts::FromUtf8(labels[index]) + u' ' +
-                                               window_parts::FromUtf8(mark));
-            option->setFont(weight(sign == practice::Sign::Right));
-            if (sign == practice::Sign::None) {
-                option->setPalette(QPalette());
-            } else {
-                setTextColour(option, signTone(sign));
-            }
+            option->setText(signedText(labels[index], sign));
+            showSign(option, sign);
         }
+    }
+}
+
+// The sentence's words as the session gives them: each with its sign after
+// the finding's check, in the sign's colour and weight as the options are;
+// picked as the session holds it; the word the groups ask underlined.
+void PracticeWindow::presentWords(const practice::Screen& screen, std::vector<QWidget*>& going) {
+    const int count = int(screen.words.size());
+    sentence->makeWords(count);
+    for (int index = 0; index < sentence->wordCount(); ++index) {
+        WordButton* word = sentence->word(index);
+        const auto at = static_cast<std::size_t>(index);
+        if (index >= count) {
+            if (!word->isHidden()) {
+                going.push_back(word);
+            }
+            continue;
+        }
+        const practice::Sign sign = signAt(screen.wordSigns, at);
+        const bool same = at < shown.words.size() && shown.words[at] == screen.words[at] &&
+                          signAt(shown.wordSigns, at) == sign && !word->text().isEmpty();
+        if (!same) {
+            word->setWord(signedText(screen.words[at], sign));
+            showSign(word, sign);
+        }
+        word->setChecked(at < screen.picked.size() && screen.picked[at]);
+        word->setLocked(screen.wordsLocked);
+        word->setAsked(index == screen.askedWord);
+        word->show();
+    }
+}
+
+// One of the pair is always checked: checking it unchecks the other. Tab
+// comes to the checked one, as to a group's choice.
+void PracticeWindow::presentTaskChoice(const practice::Screen& screen) {
+    for (std::size_t index = 0; index < Tasks.size(); ++index) {
+        const bool current = Tasks[index] == screen.task;
+        if (current && !tasks[index]->isChecked()) {
+            tasks[index]->setChecked(true);
+        }
+        tasks[index]->setFocusPolicy(current ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// The label fills its place, so that a score that wraps gets the height
+// of its lines; its text is aligned in it.
+void PracticeWindow::placeVerdict(bool wholeLine) {
+    adverbRow->removeWidget(verdict);
+    if (wholeLine) {
+        adverbRow->addWidget(verdict, 0, 0, 1, 3);
+        verdict->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        adverbRow->addWidget(verdict, 0, 2);
+        verdict->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -502,8 +666,12 @@ QWidget* PracticeWindow::focusTarget(const practice::Focus& focus) const {
             }
         }
         break;
-    case practice::Focus::Target::Body:
     case practice::Focus::Target::Word:
+        if (focus.word >= 0 && focus.word < sentence->wordCount()) {
+            return sentence->word(focus.word);
+        }
+        break;
+    case practice::Focus::Target::Body:
         break;
     }
     return feedback;
@@ -595,8 +763,10 @@ void PracticeWindow::scaleTo(int step) {
     window_parts::zoom_style::SetStep(this, step);
     setFixedSize(zoom::Scaled(window_parts::qt_definition::PracticeClientSize, step));
     setFont(window_parts::window_zoom::ScaledFont(step));
+    sentence->setFont(SentenceFont(step));
     adverb->setFont(LargeFont(step, window_parts::qt_definition::AskedAdverbScale));
     verdict->setFont(LargeFont(step, window_parts::qt_definition::VerdictScale));
+    findingVerdict->setFont(LargeFont(step, window_parts::qt_definition::VerdictScale));
     const int margin = zoom::Scaled(window_parts::qt_definition::PracticeMargin, step);
     layout()->setContentsMargins(margin, margin, margin, margin);
     layout()->setSpacing(margin);
@@ -692,6 +862,14 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
+// The program's own practice, on the whole lexicon: the pupil chooses
+// between the words and the sentences; a lesson fixes its task.
+practice::Setup ownPractice() {
+    practice::Setup setup;
+    setup.taskChosen = true;
+    return setup;
+}
+
 PracticeWindow* keptPractice(QWidget& owner) {
     return owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -719,9 +897,9 @@ void bringForward(PracticeWindow* window) {
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
     PracticeWindow* window = keptPractice(owner);
     if (!window) {
-        window = madeFor(owner, zoomStep, practice::Setup{});
+        window = madeFor(owner, zoomStep, ownPractice());
     } else if (window->isHidden()) {
-        window->restart(zoomStep, practice::Setup{});
+        window->restart(zoomStep, ownPractice());
     }
     bringForward(window);
     return window;

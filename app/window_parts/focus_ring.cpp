@@ -8,9 +8,12 @@
 namespace window_parts {
 
 void PaintFocusRing(QFrame* control) {
-    // As wide as the frame it covers, which grows with the zoom, and never
-    // under 1 pixel.
-    const int width = std::max(1, control->frameWidth());
+    // As wide as the frame it covers, which grows with the zoom.
+    PaintFocusRing(static_cast<QWidget*>(control), control->frameWidth());
+}
+
+void PaintFocusRing(QWidget* control, int width) {
+    width = std::max(1, width);
     QPainter painter(control);
     painter.setPen(Qt::NoPen);
     painter.setBrush(control->palette().color(QPalette::Active, QPalette::WindowText));

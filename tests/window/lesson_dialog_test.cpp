@@ -153,6 +153,8 @@ private slots:
     void ticksAKindOrAMeaning();
     void questionsFollowTheTicksUntilSetLower();
     void modeByKeyboard();
+    void taskSavedInTheFile();
+    void testAsksWordsOnly();
     void directionAsPlaceIsTheTeachersTick();
     void startsAFitLessonOnly();
     void savesTheLessonFile();
@@ -269,6 +271,70 @@ void LessonDialogTest::modeByKeyboard() {
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
     pressAlt(open.window.get(), u'У');
     QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Exercise);
+}
+
+// "Изречения" chosen by a click is saved in the lesson's file, and read
+// back into the dialog; "Думи" by its mnemonic, saved over it.
+void LessonDialogTest::taskSavedInTheFile() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    const QString path = folder.filePath(u"изречения.bel-lesson"_s);
+    open.window->setSavePathAsker(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    auto* words = open.control<QRadioButton>(u"wordsTask"_s);
+    auto* sentences = open.control<QRadioButton>(u"sentencesTask"_s);
+    QVERIFY(words->isChecked());
+    QCOMPARE(open.window->lesson().task, practice::Task::Words);
+    open.typeTitle(u"Там и тук"_s);
+    open.tickRow(u"там"_s);
+    open.tickRow(u"тук(а)"_s);
+    QTest::mouseClick(sentences, Qt::LeftButton);
+    QVERIFY(sentences->isChecked());
+    QCOMPARE(open.window->lesson().task, practice::Task::Sentences);
+    pressAlt(open.window.get(), u'И');
+    QTRY_VERIFY(!open.window->message().isEmpty());
+    const std::optional<lesson::Lesson> saved = lesson_files::ReadLessonFile(path).lesson;
+    QVERIFY(saved);
+    QCOMPARE(saved->task, practice::Task::Sentences);
+    QCOMPARE(*saved, open.window->lesson());
+
+    pressAlt(open.window.get(), u'М');
+    QTRY_VERIFY(words->isChecked());
+    QCOMPARE(open.window->lesson().task, practice::Task::Words);
+    QVERIFY(open.window->hasUnsavedChanges());
+    pressAlt(open.window.get(), u'И');
+    QTRY_COMPARE(lesson_files::ReadLessonFile(path).lesson->task, practice::Task::Words);
+
+    // A sentence lesson opened elsewhere shows its task.
+    lesson::Lesson offered = *saved;
+    offered.title = "Изречения";
+    open.window->takeOffered(offered);
+    QTRY_VERIFY(sentences->isChecked());
+    QCOMPARE(open.window->lesson(), offered);
+}
+
+// A test asks words: "Изречения" is greyed, "Думи" shown, while the mode
+// is a test; the exercise gets its sentences back.
+void LessonDialogTest::testAsksWordsOnly() {
+    ShownLessonDialog open;
+    QVERIFY(open.open());
+    auto* words = open.control<QRadioButton>(u"wordsTask"_s);
+    auto* sentences = open.control<QRadioButton>(u"sentencesTask"_s);
+    QTest::mouseClick(sentences, Qt::LeftButton);
+    pressAlt(open.window.get(), u'П');
+    QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Test);
+    QVERIFY(!sentences->isEnabled());
+    QVERIFY(words->isChecked());
+    QVERIFY(words->isEnabled());
+    QCOMPARE(open.window->lesson().task, practice::Task::Words);
+    // Greyed, it takes no click.
+    QTest::mouseClick(sentences, Qt::LeftButton);
+    QCOMPARE(open.window->lesson().task, practice::Task::Words);
+    pressAlt(open.window.get(), u'У');
+    QTRY_COMPARE(open.window->lesson().mode, practice::Mode::Exercise);
+    QVERIFY(sentences->isEnabled());
+    QVERIFY(sentences->isChecked());
+    QCOMPARE(open.window->lesson().task, practice::Task::Sentences);
 }
 
 // Off at first, so the program's own six meanings hold; Alt+С or a click
@@ -510,18 +576,19 @@ void LessonDialogTest::everyControlIsNamed() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
         ++controls;
     }
-    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, direction as
-    // place, count, address, link, "Покажи на класа", message, 4 buttons
-    // and the tick for two variants.
-    QCOMPARE(controls, 64);
+    // Title, 37 tick boxes, 13 ticking buttons, 2 modes, 2 tasks,
+    // direction as place, count, address, link, "Покажи на класа",
+    // message, 4 buttons and the tick for two variants.
+    QCOMPARE(controls, 66);
 }
 
 void LessonDialogTest::tabGoesDownTheDialog() {
     ShownLessonDialog open;
     QVERIFY(open.open());
     QStringList visited;
-    // The two modes are one stop: the arrows move between them.
-    for (int step = 0; step < 26; ++step) {
+    // The two modes are one stop, and so are the two tasks: the arrows
+    // move between them.
+    for (int step = 0; step < 27; ++step) {
         QWidget* focused = QApplication::focusWidget();
         visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -530,12 +597,12 @@ void LessonDialogTest::tabGoesDownTheDialog() {
     QCOMPARE(QApplication::focusWidget(), open.control<QWidget>(u"title"_s));
     // One stop among the tick boxes, at the first.
     QCOMPARE(visited.mid(0, 3), (QStringList{u"Заглавие"_s, u"всякак"_s, u"всички показателни"_s}));
-    QCOMPARE(
-        visited.mid(14),
-        (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Посоката се приема и като „за място“"_s,
-                     u"Брой въпроси"_s, u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s,
-                     u"Съобщение"_s, u"Отвори…"_s, u"Запази…"_s, u"Два варианта (А и Б)"_s,
-                     u"Работен лист…"_s, u"Започни"_s}));
+    QCOMPARE(visited.mid(14),
+             (QStringList{u"нито едно"_s, u"Упражнение"_s, u"Думи"_s,
+                          u"Посоката се приема и като „за място“"_s, u"Брой въпроси"_s,
+                          u"Адрес на уеб страницата"_s, u"Връзка за учениците"_s, u"Съобщение"_s,
+                          u"Отвори…"_s, u"Запази…"_s, u"Два варианта (А и Б)"_s, u"Работен лист…"_s,
+                          u"Започни"_s}));
 }
 
 void LessonDialogTest::openedFromTheMainWindow() {

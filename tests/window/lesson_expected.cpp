@@ -6,6 +6,7 @@
 //   unsaved   what starting an unsaved lesson asks
 //   open      the button that opens a lesson file
 //   lesson    the lesson's title    adverb    its one adverb
+//   task      the task's title    words     the task a test asks
 //   direction the tick that takes direction as place
 //   options   the adverb's right options (kind meaning proximity)
 //   naming    what the test says first    question    its question
@@ -19,6 +20,7 @@
 #include "lesson/picks.h"
 #include "lexicon/lexicon.h"
 #include "practice/session.h"
+#include "practice/texts.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +42,8 @@ int main(int argc, char* argv[]) {
     std::cout << "unsaved\t" << lesson::UnsavedStartQuestion << '\n';
     std::cout << "open\t" << lesson::OpenText << '\n';
     std::cout << "lesson\t" << test.title << "\nadverb\t" << lexicon::Adverbs[0].adverb << '\n';
+    std::cout << "task\t" << lesson::TaskTitle << "\nwords\t"
+              << practice::TaskText(practice::Task::Words) << '\n';
     std::cout << "direction\t" << lesson::DirectionAsPlaceText << '\n';
     const practice::Answer right = practice::RightAnswer(0);
     std::cout << "options\t" << right.kind << ' ' << right.meaning << ' ' << right.proximity

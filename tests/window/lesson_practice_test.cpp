@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 #include "written_file.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ private slots:
     void exerciseKeepsTheLookupOpen();
     void lessonFileOpensItsPracticeOrSaysWhyNot_data();
     void lessonFileOpensItsPracticeOrSaysWhyNot();
+    void sentenceLessonOpensOnASentence();
 
 private:
     QTemporaryDir folder;
@@ -319,6 +321,37 @@ void LessonPracticeTest::lessonFileOpensItsPracticeOrSaysWhyNot() {
     QTRY_VERIFY((message = main.window->findChild<QMessageBox*>(u"lessonMistake"_s)));
     QCOMPARE(message->text(), mistake);
     QVERIFY(!main.window->findChild<practice_window::PracticeWindow*>());
+}
+
+// A lesson file of the sentence task opens its practice on a sentence, as
+// its words, the first of them focused; the lesson fixes its task, so no
+// choice of it is shown.
+void LessonPracticeTest::sentenceLessonOpensOnASentence() {
+    lesson::Lesson here{"Място", {lesson::RowOfWord("тук(а)")}, practice::Mode::Exercise, 1};
+    here.task = practice::Task::Sentences;
+    const QString path = folder.filePath(u"изречения.bel-lesson"_s);
+    QVERIFY(WriteWholeFile(path, QByteArray::fromStdString(lesson::Write(here))));
+    OpenWindow main;
+    QVERIFY(main.open());
+    lesson_dialog::PractiseLessonFile(*main.window, 100, path);
+    practice_window::PracticeWindow* practice = nullptr;
+    QTRY_VERIFY((practice = main.window->findChild<practice_window::PracticeWindow*>()));
+    QTRY_COMPARE(QApplication::activeWindow(), practice);
+    const practice::Screen& screen = practice->session().screen();
+    QCOMPARE(screen.phase, practice::Phase::Finding);
+    QVERIFY(!screen.words.empty());
+    auto* sentence = practice->findChild<QWidget*>(u"sentence"_s);
+    QVERIFY(sentence->isVisible());
+    QList<QAbstractButton*> words;
+    for (QAbstractButton* each : sentence->findChildren<QAbstractButton*>()) {
+        if (each->isVisible()) {
+            words.append(each);
+        }
+    }
+    QCOMPARE(words.size(), qsizetype(screen.words.size()));
+    QCOMPARE(QApplication::focusWidget(), words.first());
+    QVERIFY(practice->findChild<QWidget*>(u"taskChoice"_s)->isHidden());
+    QVERIFY(practice->findChild<QWidget*>(u"kindGroup"_s)->isHidden());
 }
 
 QTEST_MAIN(LessonPracticeTest)

@@ -98,6 +98,13 @@ def run(program, folder):
         # The two modes stand side by side.
         reader.key(env, "Right")
         practice.wait_matching(speech, start, re.compile("^Проверка"), "Right in the mode")
+        # The task: a test asks words, the sentences greyed beside them.
+        start = speech.count()
+        reader.key(env, "Tab")
+        heard = speech.wait_for(start, [facts["task"] + " panel", facts["words"]])
+        print(f"Tab to the task: {heard}")
+        if not any(reader.said(u, facts["words"]) for u in heard):
+            raise reader.Failure(f"Tab: the task {facts['words']!r} not spoken: {heard}")
         # The tick that takes direction as place too, off.
         start = speech.count()
         reader.key(env, "Tab")

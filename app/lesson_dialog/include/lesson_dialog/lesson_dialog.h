@@ -2,7 +2,8 @@
 
 // The dialog in which a teacher makes a lesson: its title, the adverbs
 // ticked (in the order ticked), buttons that tick every adverb
-// of one kind or one meaning, the mode, whether direction is taken as place
+// of one kind or one meaning, the mode, the task (words or sentences: an
+// exercise's choice, greyed for a test), whether direction is taken as place
 // too and the number of questions. It opens a lesson file, saves one,
 // writes the worksheet (in two variants if asked) and starts the
 // practice on the lesson. It shows a lesson::Editor, which holds the rules
@@ -113,6 +114,8 @@ private:
     AdverbTicks* adverbs;
     QRadioButton* exercise;
     QRadioButton* test;
+    QRadioButton* wordsTask;
+    QRadioButton* sentencesTask;
     QCheckBox* directionAsPlace;
     QSpinBox* count;
     QLabel* countOf;

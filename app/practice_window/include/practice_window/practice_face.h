@@ -16,6 +16,8 @@ namespace practice_window {
 // The window's font at `step` (one of zoom::Steps), `scale` times as large
 // and bold: the asked adverb's and the verdict's.
 QFont LargeFont(int step, double scale);
+// The window's font at `step`, as large as the sentence's words are.
+QFont SentenceFont(int step);
 
 // A moment after `owner`'s first frame is shown, loads the asked adverb's
 // face at the step the practice would open at over `owner` at

@@ -19,6 +19,11 @@
 // While it shows a test under way, the lookup of the window it belongs to
 // (a LookupLock) is closed; its end, or the window closed, opens it.
 //
+// In the sentence task the sentence stands above the groups as its words,
+// each a control the pupil picks; a pick is the session's, which the window
+// shows back, the focus staying where it is. Where the session offers it,
+// "Думи" / "Изречения" switches the task, asking first as Esc does.
+//
 // Screen readers speak what a control's accessible description holds when
 // the focus arrives on it, so each announcement is put there before the
 // focus is moved; when the focus is already there, it goes to the box.
@@ -34,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +51,8 @@ class OutputBox;
 }
 
 namespace practice_window {
+
+class SentenceWords;
 
 class PracticeWindow final : public QWidget {
     Q_OBJECT
@@ -93,13 +101,28 @@ private:
     // The session's question, Да/Не with Не the default and Esc; `next`
     // after the window closed on a yes.
     void askBeforeLeaving(std::string_view text, std::function<void()> next = {});
+    // The same question, `onYes` after a yes, the window staying open.
+    void askFirst(std::string_view text, std::function<void()> onYes);
+    // A word of the sentence clicked, or Space on it.
+    void toggleWord(int index);
+    // "Думи" or "Изречения" chosen: a new round of it, asked first where
+    // leaving the round asks.
+    void chooseTask(practice::Task task);
     void saveResult();
     void saveResultFile();
     void copyCode();
     results::Result result() const;
     practice::Answer chosen() const;
-    void present();
+    // The session's screen shown; the focus moved as it says, unless the
+    // pupil's own move (a pick) keeps it where it is.
+    void present(bool moveFocus = true);
     void presentOptions(const practice::Screen& screen);
+    // The words of the sentence, those that go added to `going`.
+    void presentWords(const practice::Screen& screen, std::vector<QWidget*>& going);
+    void presentTaskChoice(const practice::Screen& screen);
+    // The verdict on the adverb's line, at its right; the end's score, the
+    // whole line.
+    void placeVerdict(bool wholeLine);
     QWidget* focusTarget(const practice::Focus& focus) const;
     void announce(QWidget* target, const QString& message);
     void scaleTo(int step);
@@ -109,12 +132,18 @@ private:
     practice::RandomSource randomSource;
     practice::Session practiceSession;
     QLabel* progress;
+    // "Думи" / "Изречения", in a box of their own: one exclusive pair.
+    QWidget* taskChoice;
+    std::array<QRadioButton*, 2> tasks;
+    SentenceWords* sentence;
+    QLabel* findingVerdict;
     QLabel* adverb;
     QLabel* pupilLabel;
     QLineEdit* pupilName;
     std::array<QGroupBox*, practice::GroupCount> groups;
     std::array<std::vector<QRadioButton*>, practice::GroupCount> options;
     QLabel* verdict;
+    QGridLayout* adverbRow = nullptr;
     window_parts::OutputBox* feedback;
     QLabel* rounds;
     // What became of the result kept: where it went, or in red why not.

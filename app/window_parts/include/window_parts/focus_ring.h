@@ -1,6 +1,7 @@
 #pragma once
 
 class QFrame;
+class QWidget;
 
 namespace window_parts {
 
@@ -9,5 +10,8 @@ namespace window_parts {
 // white inside, so that the control neither moves nor grows for it. Call
 // after the frame is painted, while the control has the focus.
 void PaintFocusRing(QFrame* control);
+// The same ring `width` pixels wide (never under 1), for a control that
+// draws a frame of its own.
+void PaintFocusRing(QWidget* control, int width);
 
 } // namespace window_parts

@@ -25,6 +25,9 @@ inline constexpr QRect Text1Place{8, 144, 449, 193};
 inline constexpr QSize PracticeClientSize{640, 480};
 inline constexpr int PracticeMargin = 10;
 inline constexpr double AskedAdverbScale = 2.0;
+// A sentence's words: a little larger than the options, and two lines of
+// them still leave the groups and the report their room.
+inline constexpr double SentenceScale = 1.1;
 inline constexpr double VerdictScale = 1.5;
 
 // The maker's web address, two blanks and the topic; the topic alone when no
