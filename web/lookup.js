@@ -87,7 +87,16 @@ let closeLookup;
     rows[row].classList.add('current');
     list.setAttribute('aria-activedescendant', rows[row].id);
   }
-  // Every change first, then what is scrolled: the page is laid out once.
+  // What a selection shows is scrolled in at the next frame, which lays the
+  // page out anyway: a tap's answer never waits for a layout of its own.
+  let scrolledTo = -1;
+  function scrollInView() {
+    rows[scrolledTo].scrollIntoView({ block: 'nearest' });
+    scrolledTo = -1;
+    // A phone's list fills the screen: the report below it is brought in,
+    // the whole box where it fits, else down to its last line.
+    (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
+  }
   function select(row) {
     if (reportWhileClosed !== null) return;
     makeCurrent(row);
@@ -101,10 +110,8 @@ let closeLookup;
       // two rows share these words, so each selection changes the region).
       spoken.textContent = spokenTexts[row];
     }
-    rows[row].scrollIntoView({ block: 'nearest' });
-    // A phone's list fills the screen: the report below it is brought in,
-    // the whole box where it fits, else down to its last line.
-    (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
+    if (scrolledTo < 0) requestAnimationFrame(scrollInView);
+    scrolledTo = row;
   }
   function visibleRows() {
     return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);

@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeChromium, launchChromium, openPage } from './browser.mjs';
+import { closeChromium, launchChromium, nextFrame, openPage } from './browser.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
 // The screens of the saved session `saved` after each of `inputs`, the
@@ -555,6 +555,7 @@ test('on a phone: the list as tall as the screen allows, rows 44 px, a tapped re
     await page.$eval('#adverb-20', (option) => option.scrollIntoView({ block: 'center' }));
     await page.tap('#adverb-20');
     assert.equal(await boxText(page, '#box'), expected.rows[20].report);
+    await nextFrame(page);
     const layout = await page.evaluate(() => ({
       list: document.getElementById('list').getBoundingClientRect().height,
       box: document.getElementById('box').getBoundingClientRect().bottom,
