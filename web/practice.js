@@ -121,7 +121,7 @@
     performance.mark('bel-practice-ready');
     document.body.dataset.ready = 'true';
   }
-  // The program's bytes follow this script in the page.
+  // Started only once the whole page is read.
   const parsed = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
   let started = null;
   const ready = () => (started ??= parsed.then(runProgram));
