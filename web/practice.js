@@ -95,9 +95,9 @@
   // The program (its script and its wasm, gzipped, as base64) is unpacked,
   // run and compiled once the list works and the browser has a moment, or
   // at once when the practice is asked for first. The base64 is read a
-  // slice at a time, the browser's own work between the slices, so that a
-  // tap on the list waits for one slice at most.
-  const sliceLetters = 16384;
+  // slice at a time, the browser's own work between the slices and before
+  // each longer step, so that a tap on the list waits for one step at most.
+  const sliceLetters = 8192;
   const nextSlice = () => (window.scheduler?.yield ? scheduler.yield() : new Promise((then) => setTimeout(then)));
   async function unpacked(id) {
     const base64 = byId(id).textContent;
@@ -115,8 +115,11 @@
     const [code, wasm] = await Promise.all([unpacked('program-code'), unpacked('program-wasm')]);
     const script = document.createElement('script');
     script.textContent = new TextDecoder().decode(code);
+    await nextSlice();
     document.body.append(script);
+    await nextSlice();
     program = calls(await BelAdverbs({ wasmBinary: new Uint8Array(wasm) }));
+    await nextSlice();
     buildPractice();
     performance.mark('bel-practice-ready');
     document.body.dataset.ready = 'true';
