@@ -241,6 +241,24 @@ test('the keys select every adverb in table order, the box shows its report and 
   await page.close();
 });
 
+test('the row a key selects is scrolled into the list\'s view, at the far end and back', async () => {
+  const { page } = await openPage(browser, { ready: '#list' });
+  const shown = (row) => page.evaluate((id) => {
+    const list = document.getElementById('list').getBoundingClientRect();
+    const option = document.getElementById(id).getBoundingClientRect();
+    return option.top >= list.top && option.bottom <= list.bottom;
+  }, `adverb-${row}`);
+  const last = expected.rows.length - 1;
+  assert.equal(await shown(last), false, 'the last row starts out of the list\'s view');
+  await page.focus('#list');
+  for (const [key, row] of [['End', last], ['Home', 0], ['End', last]]) {
+    await page.keyboard.press(key);
+    await nextFrame(page);
+    assert.ok(await shown(row), `${key}: row ${row} in the list's view`);
+  }
+  await page.close();
+});
+
 // Letters as a Bulgarian keyboard types them: a key event each (puppeteer's
 // own typing sends letters outside its US layout as text only).
 async function typeLetters(page, letters) {
