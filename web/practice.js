@@ -124,7 +124,7 @@
     performance.mark('bel-practice-ready');
     document.body.dataset.ready = 'true';
   }
-  // Started only once the whole page is read.
+  // The program's bytes follow this script in the page.
   const parsed = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
   let started = null;
   const ready = () => (started ??= parsed.then(runProgram));
