@@ -138,7 +138,7 @@ const row = (label, list, key, goal = '') => {
 };
 const heading = () => console.log(`  ${''.padEnd(28)}${'page'.padStart(10)}${'floor'.padStart(10)}` +
   `${'with blob'.padStart(11)}${'/floor'.padStart(9)}${'/blob'.padStart(9)}`);
-console.log(`page ${sizes.page} bytes (${(sizes.page / 1024).toFixed(1)} KiB), goal at most 160 KB; ` +
+console.log(`page ${sizes.page} bytes (${(sizes.page / 1024).toFixed(1)} KiB), goal at most 200 KB; ` +
   `the fair floor ${sizes.floor} bytes, with the program as text ${sizes.blob}`);
 console.log(`under ${slowdown}x CPU slowdown, from the file, median of ${rounds} loads:`);
 heading();

@@ -75,7 +75,8 @@ std::string tryLine(const Round& round, const Round::FirstTry& first, Marking ma
                     sentences::Text(sentences::All()[static_cast<std::size_t>(asked.sentence())])),
                 first.answer, right);
     if (groupsRight && !isRight(round, first)) {
-        line += " " + MissedInSentenceText(asked.adverbWords().size());
+        line += ' ';
+        line += MissedInSentenceText(asked.adverbWords().size());
     }
     return line;
 }

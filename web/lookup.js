@@ -16,40 +16,6 @@ function showLines(element, text) {
   }));
 }
 
-// "A+" and "A−" scale the whole page, in steps, for a class reading it from
-// afar; the browser keeps the step for the next visit. The step is applied
-// before the first paint; the pair itself comes later in the page.
-function textSize() {
-  const steps = [0.75, 0.875, 1, 1.25, 1.5, 1.75, 2, 2.5];
-  const key = 'bel-adverbs-text-scale';
-  let step = steps.indexOf(1);
-  try {
-    step = Math.max(0, steps.indexOf(Number(localStorage.getItem(key)) || 1));
-  } catch {
-    // No storage for a file: the page starts at its own size each time.
-  }
-  function apply() {
-    document.documentElement.style.setProperty('--scale', String(steps[step]));
-    // Said, not disabled: a disabled button would lose the focus.
-    for (const [id, end] of [['text-larger', steps.length - 1], ['text-smaller', 0]]) {
-      document.getElementById(id)?.setAttribute('aria-disabled', String(step === end));
-    }
-  }
-  document.addEventListener('click', (event) => {
-    const by = { 'text-larger': 1, 'text-smaller': -1 }[event.target.id];
-    if (!by) return;
-    step = Math.min(steps.length - 1, Math.max(0, step + by));
-    apply();
-    try {
-      localStorage.setItem(key, String(steps[step]));
-    } catch {
-      // Kept for this visit only.
-    }
-  });
-  apply();
-  document.addEventListener('DOMContentLoaded', apply);
-}
-
 // A test under way closes the lookup: the list takes no choice and the box
 // says `why` in place of its report, which comes back for an empty `why`.
 // Set below; practice.js calls it.
@@ -87,7 +53,16 @@ let closeLookup;
     rows[row].classList.add('current');
     list.setAttribute('aria-activedescendant', rows[row].id);
   }
-  // Every change first, then what is scrolled: the page is laid out once.
+  // What a selection shows is scrolled in at the next frame, which lays the
+  // page out anyway: a tap's answer never waits for a layout of its own.
+  let scrolledTo = -1;
+  function scrollInView() {
+    rows[scrolledTo].scrollIntoView({ block: 'nearest' });
+    scrolledTo = -1;
+    // A phone's list fills the screen: the report below it is brought in,
+    // the whole box where it fits, else down to its last line.
+    (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
+  }
   function select(row) {
     if (reportWhileClosed !== null) return;
     makeCurrent(row);
@@ -101,10 +76,8 @@ let closeLookup;
       // two rows share these words, so each selection changes the region).
       spoken.textContent = spokenTexts[row];
     }
-    rows[row].scrollIntoView({ block: 'nearest' });
-    // A phone's list fills the screen: the report below it is brought in,
-    // the whole box where it fits, else down to its last line.
-    (box.offsetHeight <= window.innerHeight ? box : box.lastElementChild).scrollIntoView({ block: 'nearest' });
+    if (scrolledTo < 0) requestAnimationFrame(scrollInView);
+    scrolledTo = row;
   }
   function visibleRows() {
     return Math.max(1, Math.floor(list.clientHeight / rows[0].offsetHeight) - 1);
@@ -171,7 +144,6 @@ let closeLookup;
     select(Math.min(last, Math.max(0, moves[event.key])));
   });
 
-  textSize();
   performance.mark('bel-list-ready');
   document.body.dataset.listReady = 'true';
 })();

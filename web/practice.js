@@ -104,20 +104,32 @@
 
   // The program (its script and its wasm, gzipped, as base64) is unpacked,
   // run and compiled once the list works and the browser has a moment, or
-  // at once when the practice is asked for first.
-  function unpacked(id) {
-    const letters = atob(byId(id).textContent);
-    const bytes = new Uint8Array(letters.length);
-    for (let at = 0; at < letters.length; ++at) bytes[at] = letters.charCodeAt(at);
-    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
-      .arrayBuffer();
+  // at once when the practice is asked for first. The base64 is read a
+  // slice at a time, the browser's own work between the slices and before
+  // each longer step, so that a tap on the list waits for one step at most.
+  const sliceLetters = 8192;
+  const nextSlice = () => (window.scheduler?.yield ? scheduler.yield() : new Promise((then) => setTimeout(then)));
+  async function unpacked(id) {
+    const base64 = byId(id).textContent;
+    const bytes = new Uint8Array(base64.length / 4 * 3);
+    let length = 0;
+    for (let from = 0; from < base64.length; from += sliceLetters) {
+      await nextSlice();
+      const letters = atob(base64.slice(from, from + sliceLetters));
+      for (let at = 0; at < letters.length; ++at) bytes[length++] = letters.charCodeAt(at);
+    }
+    return new Response(new Blob([bytes.subarray(0, length)]).stream()
+      .pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
   }
   async function runProgram() {
     const [code, wasm] = await Promise.all([unpacked('program-code'), unpacked('program-wasm')]);
     const script = document.createElement('script');
     script.textContent = new TextDecoder().decode(code);
+    await nextSlice();
     document.body.append(script);
+    await nextSlice();
     program = calls(await BelAdverbs({ wasmBinary: new Uint8Array(wasm) }));
+    await nextSlice();
     buildPractice();
     performance.mark('bel-practice-ready');
     document.body.dataset.ready = 'true';

@@ -55,3 +55,8 @@ export async function openPage({ browser },
   if (ready) await page.waitForSelector(ready);
   return { page, refused };
 }
+
+// The page scrolls what a tap or a key selected into view at its next
+// frame, as the pupil sees it: the test looks once that frame is drawn.
+export const nextFrame = (page) =>
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));

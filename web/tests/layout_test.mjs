@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeChromium, launchChromium, openPage } from './browser.mjs';
+import { closeChromium, launchChromium, nextFrame, openPage } from './browser.mjs';
 import { contrast } from './contrast.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
@@ -93,6 +93,7 @@ test('after a tap the report is in view down to its last line, on every layout',
       // The pupil scrolls the list to the row, then taps it.
       await page.$eval(`#adverb-${row}`, (option) => option.scrollIntoView({ block: 'center' }));
       await page.tap(`#adverb-${row}`);
+      await nextFrame(page);
       const lines = await page.$$eval('#box div', (blocks) => blocks.map((block) => {
         const { top, bottom } = block.getBoundingClientRect();
         return { text: block.textContent, top, bottom };

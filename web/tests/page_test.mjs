@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeChromium, launchChromium, openPage } from './browser.mjs';
+import { closeChromium, launchChromium, nextFrame, openPage } from './browser.mjs';
 import { contrast } from './contrast.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
@@ -290,6 +290,24 @@ test('the keys select every adverb in table order, the box shows its report and 
   assert.equal(await liveText(), expected.rows[32].spoken);
   await assertAxeClean(page, 'the lookup');
   assert.deepEqual(refused, []);
+  await page.close();
+});
+
+test('the row a key selects is scrolled into the list\'s view, at the far end and back', async () => {
+  const { page } = await openPage(browser, { ready: '#list' });
+  const shown = (row) => page.evaluate((id) => {
+    const list = document.getElementById('list').getBoundingClientRect();
+    const option = document.getElementById(id).getBoundingClientRect();
+    return option.top >= list.top && option.bottom <= list.bottom;
+  }, `adverb-${row}`);
+  const last = expected.rows.length - 1;
+  assert.equal(await shown(last), false, 'the last row starts out of the list\'s view');
+  await page.focus('#list');
+  for (const [key, row] of [['End', last], ['Home', 0], ['End', last]]) {
+    await page.keyboard.press(key);
+    await nextFrame(page);
+    assert.ok(await shown(row), `${key}: row ${row} in the list's view`);
+  }
   await page.close();
 });
 
@@ -594,6 +612,7 @@ test('on a phone: the list as tall as the screen allows, rows 44 px, a tapped re
     await page.$eval('#adverb-20', (option) => option.scrollIntoView({ block: 'center' }));
     await page.tap('#adverb-20');
     assert.equal(await boxText(page, '#box'), expected.rows[20].report);
+    await nextFrame(page);
     const layout = await page.evaluate(() => ({
       list: document.getElementById('list').getBoundingClientRect().height,
       box: document.getElementById('box').getBoundingClientRect().bottom,
