@@ -286,6 +286,7 @@ practice::Setup ToSetup(const Lesson& lesson, std::string date) {
     setup.questionCount = lesson.questionCount;
     setup.mode = lesson.mode;
     setup.task = lesson.task;
+    setup.taskChosen = false;
     setup.marking.directionAsPlace = lesson.directionAsPlace;
     setup.date = std::move(date);
     setup.lessonIdentity = IdentityOf(lesson);

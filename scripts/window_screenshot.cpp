@@ -255,7 +255,6 @@ int main(int argc, char* argv[]) {
         }
         // The program's own practice, which offers both tasks.
         practice::Setup setup;
-        setup.taskChosen = true;
         if (view == QStringLiteral("practice-end")) {
             setup.rows = {21, 8, 33};
             setup.questionCount = 3;

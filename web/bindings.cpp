@@ -89,8 +89,6 @@ EMSCRIPTEN_KEEPALIVE const char* bel_lesson_link() {
 EMSCRIPTEN_KEEPALIVE void bel_ask_practice() {
     setup = {};
     setup.face = practice::Face::Page;
-    // The program's own practice: the pupil picks words or sentences.
-    setup.taskChosen = true;
 }
 EMSCRIPTEN_KEEPALIVE void bel_ask_lesson(int year, int month, int day) {
     setup = lesson::ToSetup(*opened, lesson::DateText(year, month, day));

@@ -862,14 +862,6 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The program's own practice, on the whole lexicon: the pupil chooses
-// between the words and the sentences; a lesson fixes its task.
-practice::Setup ownPractice() {
-    practice::Setup setup;
-    setup.taskChosen = true;
-    return setup;
-}
-
 PracticeWindow* keptPractice(QWidget& owner) {
     return owner.findChild<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -897,9 +889,9 @@ void bringForward(PracticeWindow* window) {
 PracticeWindow* OpenPractice(QWidget& owner, int zoomStep) {
     PracticeWindow* window = keptPractice(owner);
     if (!window) {
-        window = madeFor(owner, zoomStep, ownPractice());
+        window = madeFor(owner, zoomStep, practice::Setup());
     } else if (window->isHidden()) {
-        window->restart(zoomStep, ownPractice());
+        window->restart(zoomStep, practice::Setup());
     }
     bringForward(window);
     return window;

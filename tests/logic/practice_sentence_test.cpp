@@ -81,6 +81,7 @@ Setup sentenceLesson(std::vector<int> rows) {
     setup.questionCount = static_cast<int>(rows.size());
     setup.rows = std::move(rows);
     setup.task = Task::Sentences;
+    setup.taskChosen = false;
     return setup;
 }
 

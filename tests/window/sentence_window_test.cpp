@@ -79,6 +79,7 @@ practice::Setup sentenceSetup(int row) {
     setup.rows = {row};
     setup.questionCount = 1;
     setup.task = practice::Task::Sentences;
+    setup.taskChosen = false;
     return setup;
 }
 

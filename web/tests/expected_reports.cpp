@@ -278,9 +278,7 @@ int main(int argc, char** argv) {
     const std::string_view mode = argv[1];
     if (argc >= 3 && mode == "session") {
         // The program's own practice, whose task the pupil chooses.
-        practice::Setup own;
-        own.taskChosen = true;
-        return writeSession(own, argv[2], argv + 3, argc - 3);
+        return writeSession(practice::Setup(), argv[2], argv + 3, argc - 3);
     }
     if ((argc == 3 || argc == 4) && mode == "lesson") {
         const std::string_view kind = argc == 4 ? argv[3] : "";

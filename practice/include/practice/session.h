@@ -54,9 +54,9 @@ struct Setup {
     int questionCount = DefaultRoundSize;
     Mode mode = Mode::Exercise;
     Task task = Task::Words;
-    // The pupil may switch between the two tasks (the program's own
-    // practice); a lesson fixes its task.
-    bool taskChosen = false;
+    // The pupil may switch between the two tasks, as in the program's own
+    // practice; a lesson fixes its task.
+    bool taskChosen = true;
     // What is taken as right besides the lexicon's own answers.
     Marking marking;
     // The day the test is taken, as the result names it ("18.12.2026 г."): a
