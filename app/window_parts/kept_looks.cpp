@@ -1,0 +1,223 @@
+#include "window_parts/kept_looks.h"
+
+#include "window_parts/zoom_style.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBackingStore>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace window_parts::kept_looks {
+
+namespace {
+
+// What a control at rest is drawn from: equal looks draw equal pixels over
+// equal pixels beneath.
+struct Look {
+    QString text;
+    QString otherText;
+    QFont font;
+    std::vector<qint64> numbers;
+    bool operator==(const Look&) const = default;
+};
+
+// Only Qt's own controls, whose drawing their public state describes; a
+// line edit's caret blinks, a box under the pointer lights where the
+// pointer is, so those are drawn anew.
+std::optional<Look> lookOf(const QWidget& control) {
+    if (control.hasFocus() || control.underMouse() || QApplication::activePopupWidget() ||
+        !control.styleSheet().isEmpty() || !qApp->styleSheet().isEmpty()) {
+        return std::nullopt;
+    }
+    const QMetaObject* kind = control.metaObject();
+    const QPoint at = control.mapTo(control.window(), QPoint());
+    QStyle* style = control.style();
+    Look look{{}, {}, control.font(), {}};
+    look.numbers = {control.width(),
+                    control.height(),
+                    at.x(),
+                    at.y(),
+                    qRound(control.devicePixelRatio() * 1000),
+                    control.palette().cacheKey(),
+                    control.isEnabled(),
+                    control.isActiveWindow(),
+                    control.layoutDirection(),
+                    zoom_style::StepOf(&control),
+                    static_cast<qint64>(reinterpret_cast<quintptr>(style)),
+                    style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &control)};
+    std::vector<qint64>& numbers = look.numbers;
+    if (kind == &QCheckBox::staticMetaObject || kind == &QRadioButton::staticMetaObject ||
+        kind == &QPushButton::staticMetaObject) {
+        const auto& button = static_cast<const QAbstractButton&>(control);
+        if (button.isDown()) {
+            return std::nullopt;
+        }
+        const auto* box = qobject_cast<const QCheckBox*>(&button);
+        const auto* push = qobject_cast<const QPushButton*>(&button);
+        look.text = button.text();
+        numbers.insert(numbers.end(),
+                       {button.isChecked(), box ? box->checkState() : 0, button.icon().cacheKey(),
+                        button.iconSize().width(), button.iconSize().height(),
+                        push && push->isDefault(), push && push->autoDefault(),
+                        push && push->isFlat(), push && push->menu()});
+    } else if (kind == &QLineEdit::staticMetaObject) {
+        const auto& edit = static_cast<const QLineEdit&>(control);
+        if (!edit.actions().isEmpty()) {
+            return std::nullopt;
+        }
+        const QMargins margins = edit.textMargins();
+        look.text = edit.displayText();
+        look.otherText = edit.placeholderText();
+        numbers.insert(numbers.end(),
+                       {edit.cursorPosition(), edit.selectionStart(), edit.selectionLength(),
+                        edit.isReadOnly(), edit.hasFrame(), edit.alignment(), margins.left(),
+                        margins.top(), margins.right(), margins.bottom()});
+    } else if (kind == &QLabel::staticMetaObject) {
+        const auto& label = static_cast<const QLabel&>(control);
+        if (label.textFormat() != Qt::PlainText || !label.pixmap().isNull() || label.movie() ||
+            (label.textInteractionFlags() & ~Qt::LinksAccessibleByMouse) != 0) {
+            return std::nullopt;
+        }
+        look.text = label.text();
+        numbers.insert(numbers.end(), {label.alignment(), label.wordWrap(), label.indent(),
+                                       label.margin(), label.frameStyle(), label.lineWidth(),
+                                       label.midLineWidth(), label.buddy() != nullptr});
+    } else if (kind == &QGroupBox::staticMetaObject) {
+        const auto& group = static_cast<const QGroupBox&>(control);
+        look.text = group.title();
+        numbers.insert(numbers.end(),
+                       {group.isCheckable(), group.isChecked(), group.isFlat(), group.alignment()});
+    } else if (kind == &QScrollBar::staticMetaObject) {
+        const auto& bar = static_cast<const QScrollBar&>(control);
+        if (bar.isSliderDown() || style->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, &bar)) {
+            return std::nullopt;
+        }
+        numbers.insert(numbers.end(),
+                       {bar.orientation(), bar.minimum(), bar.maximum(), bar.sliderPosition(),
+                        bar.pageStep(), bar.singleStep(), bar.invertedAppearance()});
+    } else {
+        return std::nullopt;
+    }
+    return look;
+}
+
+bool samePixels(const QImage& screen, const QRect& area, const QImage& kept) {
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
+    for (int row = 0; row < area.height(); ++row) {
+        if (std::memcmp(screen.constScanLine(area.top() + row) + std::size_t(area.left()) * 4,
+                        kept.constScanLine(row), rowBytes) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Keeper final : public QObject {
+public:
+    using QObject::QObject;
+
+    void watch(QWidget* control) {
+        control->installEventFilter(this);
+        connect(control, &QObject::destroyed, this, [this, control] { kept.remove(control); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || watched == forwarding) {
+            return false;
+        }
+        auto* control = static_cast<QWidget*>(watched);
+        const std::optional<Look> look = lookOf(*control);
+        // The part of it in view, where its parents do not cut it off.
+        const QRect shown = control->visibleRegion().boundingRect();
+        QImage* screen = nullptr;
+        QRect area;
+        {
+            QPainter painter(control);
+            screen = screenOf(*control, painter);
+            if (screen) {
+                area = painter.deviceTransform().mapRect(QRectF(shown)).toAlignedRect();
+                if (!screen->rect().contains(area)) {
+                    screen = nullptr;
+                }
+            }
+            const auto found = kept.constFind(control);
+            if (screen && look && found != kept.cend() && found->shown == shown &&
+                found->look == *look && found->beneath.size() == area.size() &&
+                samePixels(*screen, area, found->beneath)) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(QPointF(shown.topLeft()), found->drawn);
+                return true;
+            }
+        }
+        // The whole of it is painted: what lies beneath is the window's
+        // anew, and then the control's own.
+        const bool whole =
+            screen && look && !shown.isEmpty() &&
+            QRegion(shown).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty();
+        QImage beneath = whole ? screen->copy(area) : QImage();
+        forwarding = control;
+        QCoreApplication::sendEvent(control, event);
+        forwarding = nullptr;
+        if (whole) {
+            QImage drawn = screen->copy(area);
+            drawn.setDevicePixelRatio(screen->devicePixelRatio());
+            kept.insert(control, {*look, shown, std::move(beneath), std::move(drawn)});
+        }
+        return true;
+    }
+
+private:
+    // The window's own picture on screen that `painter` paints into, when
+    // it is one of 32-bit pixels.
+    static QImage* screenOf(QWidget& control, const QPainter& painter) {
+        QBackingStore* store = control.window()->backingStore();
+        QPaintDevice* device =
+            painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+        if (!store || !device || device != store->paintDevice() ||
+            device->devType() != QInternal::Image ||
+            painter.deviceTransform().type() > QTransform::TxScale) {
+            return nullptr;
+        }
+        auto* image = static_cast<QImage*>(device);
+        return image->depth() == 32 ? image : nullptr;
+    }
+
+    struct Kept {
+        Look look;
+        QRect shown;
+        QImage beneath;
+        QImage drawn;
+    };
+    QHash<const QObject*, Kept> kept;
+    const QObject* forwarding = nullptr;
+};
+
+} // namespace
+
+void Keep(QWidget* window) {
+    auto* keeper = new Keeper(window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() == window) {
+            keeper->watch(control);
+        }
+    }
+}
+
+} // namespace window_parts::kept_looks
