@@ -1,17 +1,15 @@
 #include "window_parts/kept_looks.h"
 
+#include "kept_pixels.h"
 #include "window_parts/zoom_style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -19,7 +17,6 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -117,17 +114,6 @@ std::optional<Look> lookOf(const QWidget& control) {
     return look;
 }
 
-bool samePixels(const QImage& screen, const QRect& area, const QImage& kept) {
-    const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
-    for (int row = 0; row < area.height(); ++row) {
-        if (std::memcmp(screen.constScanLine(area.top() + row) + std::size_t(area.left()) * 4,
-                        kept.constScanLine(row), rowBytes) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 class Keeper final : public QObject {
 public:
     using QObject::QObject;
@@ -146,64 +132,40 @@ protected:
         const std::optional<Look> look = lookOf(*control);
         // The part of it in view, where its parents do not cut it off.
         const QRect shown = control->visibleRegion().boundingRect();
-        QImage* screen = nullptr;
-        QRect area;
-        {
+        std::optional<kept_pixels::Place> place;
+        if (look && !shown.isEmpty()) {
             QPainter painter(control);
-            screen = screenOf(*control, painter);
-            if (screen) {
-                area = painter.deviceTransform().mapRect(QRectF(shown)).toAlignedRect();
-                if (!screen->rect().contains(area)) {
-                    screen = nullptr;
-                }
-            }
+            place = kept_pixels::PlaceOf(painter, *control->window(), shown,
+                                         painter.deviceTransform().mapRect(shown));
             const auto found = kept.constFind(control);
-            if (screen && look && found != kept.cend() && found->shown == shown &&
-                found->look == *look && found->beneath.size() == area.size() &&
-                samePixels(*screen, area, found->beneath)) {
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(QPointF(shown.topLeft()), found->drawn);
+            if (place && found != kept.cend() && found->shown == shown && found->look == *look &&
+                kept_pixels::CopyBack(painter, *place, found->pixels)) {
                 return true;
             }
         }
-        // The whole of it is painted: what lies beneath is the window's
-        // anew, and then the control's own.
+        // Kept when the whole of it is painted: what lies beneath is then the
+        // window's anew, and over it the control's own.
         const bool whole =
-            screen && look && !shown.isEmpty() &&
+            place &&
             QRegion(shown).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty();
-        QImage beneath = whole ? screen->copy(area) : QImage();
-        forwarding = control;
-        QCoreApplication::sendEvent(control, event);
-        forwarding = nullptr;
+        const auto paint = [&] {
+            forwarding = control;
+            QCoreApplication::sendEvent(control, event);
+            forwarding = nullptr;
+        };
         if (whole) {
-            QImage drawn = screen->copy(area);
-            drawn.setDevicePixelRatio(screen->devicePixelRatio());
-            kept.insert(control, {*look, shown, std::move(beneath), std::move(drawn)});
+            kept.insert(control, {*look, shown, kept_pixels::Capture(*place, paint)});
+        } else {
+            paint();
         }
         return true;
     }
 
 private:
-    // The window's own picture on screen that `painter` paints into, when
-    // it is one of 32-bit pixels.
-    static QImage* screenOf(QWidget& control, const QPainter& painter) {
-        QBackingStore* store = control.window()->backingStore();
-        QPaintDevice* device =
-            painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-        if (!store || !device || device != store->paintDevice() ||
-            device->devType() != QInternal::Image ||
-            painter.deviceTransform().type() > QTransform::TxScale) {
-            return nullptr;
-        }
-        auto* image = static_cast<QImage*>(device);
-        return image->depth() == 32 ? image : nullptr;
-    }
-
     struct Kept {
         Look look;
         QRect shown;
-        QImage beneath;
-        QImage drawn;
+        kept_pixels::Kept pixels;
     };
     QHash<const QObject*, Kept> kept;
     const QObject* forwarding = nullptr;

@@ -1,7 +1,8 @@
-// The lesson dialog shown again after it was closed: its controls copy back
-// what they last showed where nothing they are drawn from has changed, so
-// the screen must hold exactly what drawing the whole dialog anew gives,
-// whatever changed while it was hidden.
+// The lesson dialog shown again after it was closed: its controls, and the
+// line edits' frames, copy back what they last showed where nothing they
+// are drawn from has changed, so the screen must hold exactly what drawing
+// the whole dialog anew gives, whatever changed before or while it was
+// hidden.
 
 #include "lesson/lesson.h"
 #include "lesson_dialog/lesson_dialog.h"
@@ -86,6 +87,10 @@ void LessonDialogReopenTest::showsWhatItHolds_data() {
     QTest::newRow("the link's text changed") << Change([](lesson_dialog::LessonDialog& dialog) {
         dialog.findChild<QLineEdit*>(u"link"_s)->setText(u"https://example.org/"_s);
     }) << nothing;
+    QTest::newRow("closed with the focus moved from the title to the address")
+        << nothing << Change([](lesson_dialog::LessonDialog& dialog) {
+               dialog.findChild<QLineEdit*>(u"pageAddress"_s)->setFocus(Qt::TabFocusReason);
+           });
     QTest::newRow("closed with the pointer on a button")
         << nothing << Change([](lesson_dialog::LessonDialog& dialog) {
                auto* start = dialog.findChild<QPushButton*>(u"start"_s);
