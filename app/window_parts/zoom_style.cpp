@@ -107,11 +107,10 @@ public:
 
 private:
     // A line edit's frame with the focus is a rounded, antialiased path,
-    // about a million instructions for a wide one, drawn again at every
-    // paint of the edit while its caret blinks, at every key typed and at
-    // every opening of a kept window; its last pixels are kept with those
-    // they were drawn over and what they were drawn from, and copied back
-    // over the same. False where the panel
+    // about a million instructions for a wide one, drawn again at each
+    // whole paint of the edit, as at every opening of a kept window; its
+    // last pixels are kept with those they were drawn over and what they
+    // were drawn from, and copied back over the same. False where the panel
     // is to be drawn as ever: outside the window's picture on screen, or
     // with part of it outside what is painted now.
     bool drawKeptPanel(const QStyleOption& option, QPainter& painter, const QWidget& widget) const {
