@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -34,6 +35,15 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+// Fusion draws each state as it is; Windows' styles fade from one state to
+// the next over several paints, which a kept look would stop half-way.
+bool drawsEachStateAsItIs(const QStyle* style) {
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) {
+        style = proxy->baseStyle();
+    }
+    return style->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
+}
+
 // Only Qt's own controls, whose drawing their public state describes; a
 // line edit's caret blinks, a box under the pointer lights where the
 // pointer is, so those are drawn anew.
@@ -42,9 +52,12 @@ std::optional<Look> lookOf(const QWidget& control) {
         !control.styleSheet().isEmpty() || !qApp->styleSheet().isEmpty()) {
         return std::nullopt;
     }
+    QStyle* style = control.style();
+    if (!drawsEachStateAsItIs(style)) {
+        return std::nullopt;
+    }
     const QMetaObject* kind = control.metaObject();
     const QPoint at = control.mapTo(control.window(), QPoint());
-    QStyle* style = control.style();
     Look look{{}, {}, control.font(), {}};
     look.numbers = {control.width(),
                     control.height(),

@@ -72,7 +72,8 @@ public:
             DrawGroupBoxFrame(*baseStyle(), *option, *painter, widget);
             return;
         }
-        if (element == PE_PanelLineEdit && widget && drawKeptPanel(*option, *painter, *widget)) {
+        if (element == PE_PanelLineEdit && baseIsFusion && widget &&
+            drawKeptPanel(*option, *painter, *widget)) {
             return;
         }
         if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
@@ -162,7 +163,8 @@ private:
         return true;
     }
 
-    // Another style (-style windows, Windows' own) draws its frame as lines.
+    // Another style (-style windows, Windows' own) draws its frame as lines,
+    // and fades a line edit's frame from one state to the next.
     const bool baseIsFusion;
     // The last panel of each line edit, with what it was drawn from.
     struct KeptPanel {

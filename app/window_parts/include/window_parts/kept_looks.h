@@ -11,8 +11,9 @@
 // tick, the focus arriving, a control Qt's public state does not describe:
 // a spin box, a list) is painted as ever. Tick boxes, radio and push
 // buttons, line edits, plain-text labels, group boxes and scroll bars are
-// kept. Only the window's own paint on screen is kept or copied: a grab or
-// render() is always drawn anew.
+// kept, under Fusion only: Windows' own styles fade from one state to the
+// next, and there every paint is drawn as ever. Only the window's own paint
+// on screen is kept or copied: a grab or render() is always drawn anew.
 
 class QWidget;
 
