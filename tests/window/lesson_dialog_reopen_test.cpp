@@ -9,10 +9,10 @@
 #include "window_parts/zoom_style.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -23,10 +23,18 @@ namespace {
 
 using Change = std::function<void(lesson_dialog::LessonDialog&)>;
 
-// What the screen shows of the dialog, and the dialog drawn anew.
+// What the screen shows of the dialog (the picture the platform shows,
+// open for painting nothing to be read in the screen's pixels), and the
+// dialog drawn anew.
 QImage onScreen(QWidget& dialog) {
-    const QImage shown = dialog.screen()->grabWindow(dialog.winId()).toImage();
-    return shown.convertToFormat(QImage::Format_RGB32);
+    QBackingStore* store = dialog.backingStore();
+    store->beginPaint(QRegion());
+    QPaintDevice* shown = store->paintDevice();
+    QImage pixels = shown->devType() == QInternal::Image
+                        ? static_cast<QImage*>(shown)->convertToFormat(QImage::Format_RGB32)
+                        : QImage();
+    store->endPaint();
+    return pixels;
 }
 
 QImage drawnAnew(QWidget& dialog) {
