@@ -8,12 +8,16 @@ set(BEL_ADVERBS_QRCODEGEN_SOURCE "${PROJECT_SOURCE_DIR}/build/qrcodegen-source" 
     "The folder of qrcodegen.cpp and qrcodegen.hpp, for a build that is not for this Linux")
 if(NOT CMAKE_CROSSCOMPILING)
     find_path(QRCODEGEN_INCLUDE_DIR qrcodegen.hpp PATH_SUFFIXES qrcodegen)
-    find_library(QRCODEGEN_LIBRARY qrcodegencpp)
+    # The package's archive rather than its shared library: linked in, the
+    # few functions cost nothing at start-up, while a shared library named
+    # first among the program's would be searched first for every symbol
+    # that Qt's libraries bind at every start.
+    find_library(QRCODEGEN_ARCHIVE NAMES libqrcodegencpp.a qrcodegencpp)
 endif()
-if(QRCODEGEN_INCLUDE_DIR AND QRCODEGEN_LIBRARY)
+if(QRCODEGEN_INCLUDE_DIR AND QRCODEGEN_ARCHIVE)
     add_library(qrcodegen INTERFACE)
     target_include_directories(qrcodegen SYSTEM INTERFACE "${QRCODEGEN_INCLUDE_DIR}")
-    target_link_libraries(qrcodegen INTERFACE "${QRCODEGEN_LIBRARY}")
+    target_link_libraries(qrcodegen INTERFACE "${QRCODEGEN_ARCHIVE}")
     return()
 endif()
 set(qrcodegen_source "${BEL_ADVERBS_QRCODEGEN_SOURCE}/qrcodegen.cpp")

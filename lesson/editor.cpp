@@ -59,7 +59,16 @@ PageKind KindOfPage(std::string_view address) {
 }
 
 Lesson Editor::current() const {
-    return {trimmed(shownTitle), tickedRows, lessonMode, questions, placeForDirection};
+    return {trimmed(shownTitle), tickedRows, lessonMode, questions, placeForDirection, task()};
+}
+
+void Editor::setTask(practice::Task task) {
+    chosenTask = task;
+    changed();
+}
+
+practice::Task Editor::task() const {
+    return taskOffered() ? chosenTask : practice::Task::Words;
 }
 
 void Editor::setTitle(std::string title) {
@@ -141,6 +150,9 @@ std::optional<Fault> Editor::lessonFault() const {
     if (tickedRows.empty()) {
         return Fault{Field::Adverbs, std::string(NoAdverbText)};
     }
+    if (std::string line = CheckTask(current()); !line.empty()) {
+        return Fault{Field::Adverbs, std::move(line)};
+    }
     return std::nullopt;
 }
 
@@ -186,6 +198,7 @@ void Editor::load(const Lesson& lesson) {
     shownTitle = lesson.title;
     tickedRows = lesson.rows;
     lessonMode = lesson.mode;
+    chosenTask = lesson.task;
     placeForDirection = lesson.directionAsPlace;
     questions = lesson.questionCount;
     countIsAll = questions == countMaximum();

@@ -43,6 +43,9 @@ Identity IdentityOf(const Lesson& lesson) {
     if (lesson.directionAsPlace) {
         text += ";directionAsPlace";
     }
+    if (lesson.task == practice::Task::Sentences) {
+        text += ";task:sentences";
+    }
     return fnv1a(text);
 }
 

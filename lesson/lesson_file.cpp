@@ -4,7 +4,9 @@
 #include "lesson/texts.h"
 #include "lexicon/lexicon.h"
 #include "outside_text/outside_text.h"
+#include "sentences/sentences.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +20,9 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view ExerciseName = "exercise";
 constexpr std::string_view TestName = "test";
 constexpr std::string_view DirectionAsPlaceName = "directionAsPlace";
+constexpr std::string_view TaskName = "task";
+constexpr std::string_view WordsName = "words";
+constexpr std::string_view SentencesName = "sentences";
 
 Mistake notALesson() {
     return {std::string(NotALessonText)};
@@ -83,32 +88,6 @@ std::variant<std::vector<int>, Mistake> readRows(const Json* adverbs) {
     return rows;
 }
 
-// A word as the list shows it: Cyrillic and Latin capitals as small
-// letters. (Two-byte UTF-8: U+0400-U+040F become U+0450-U+045F, U+0410-U+042F
-// become U+0430-U+044F.)
-std::string smallLetters(std::string_view word) {
-    std::string small(word);
-    for (std::size_t at = 0; at < small.size(); ++at) {
-        auto& byte = reinterpret_cast<unsigned char&>(small[at]);
-        if (byte >= 'A' && byte <= 'Z') {
-            byte = static_cast<unsigned char>(byte - 'A' + 'a');
-        } else if (byte == 0xd0 && at + 1 < small.size()) {
-            auto& next = reinterpret_cast<unsigned char&>(small[at + 1]);
-            if (next >= 0x80 && next <= 0x8f) {
-                byte = 0xd1;
-                next = static_cast<unsigned char>(next + 0x10);
-            } else if (next >= 0x90 && next <= 0x9f) {
-                next = static_cast<unsigned char>(next + 0x20);
-            } else if (next >= 0xa0 && next <= 0xaf) {
-                byte = 0xd1;
-                next = static_cast<unsigned char>(next - 0x20);
-            }
-            ++at;
-        }
-    }
-    return small;
-}
-
 } // namespace
 
 int RowOfTypedWord(std::string_view word) {
@@ -117,22 +96,11 @@ int RowOfTypedWord(std::string_view word) {
     if (first == std::string_view::npos) {
         return -1;
     }
-    const std::string small =
-        smallLetters(word.substr(first, word.find_last_not_of(Blank) - first + 1));
-    // The list shows one word for both.
-    if (small == "тук" || small == "тука") {
-        return RowOfWord("тук(а)");
-    }
-    return RowOfWord(small);
+    return lexicon::RowOfWritten(word.substr(first, word.find_last_not_of(Blank) - first + 1));
 }
 
 int RowOfWord(std::string_view word) {
-    for (std::size_t row = 0; row < lexicon::Adverbs.size(); ++row) {
-        if (lexicon::Adverbs[row].adverb == word) {
-            return static_cast<int>(row);
-        }
-    }
-    return -1;
+    return lexicon::RowOf(word);
 }
 
 std::string CheckTitle(std::string_view title) {
@@ -147,6 +115,19 @@ std::string CheckTitle(std::string_view title) {
         return TitleTooLongText(MaxTitleLength);
     }
     return {};
+}
+
+std::string CheckTask(const Lesson& lesson) {
+    if (lesson.task == practice::Task::Words) {
+        return {};
+    }
+    if (lesson.mode == practice::Mode::Test) {
+        return std::string(TestOfSentencesText);
+    }
+    // Its rows without a sentence are left out of the round.
+    const bool none = std::all_of(lesson.rows.begin(), lesson.rows.end(),
+                                  [](int row) { return sentences::SentencesOf(row).empty(); });
+    return none ? std::string(NoSentencesText) : std::string();
 }
 
 std::string Check(const Lesson& lesson) {
@@ -170,7 +151,7 @@ std::string Check(const Lesson& lesson) {
     if (lesson.questionCount < 1 || lesson.questionCount > std::ssize(lesson.rows)) {
         return QuestionRangeText(lesson.rows.size());
     }
-    return {};
+    return CheckTask(lesson);
 }
 
 namespace {
@@ -213,6 +194,13 @@ std::variant<Lesson, Mistake> readBytes(std::string_view bytes, const Mistake& n
         lesson.mode = practice::Mode::Test;
     } else if (!mode || *mode != ExerciseName) {
         return Mistake{std::string(BadModeText)};
+    }
+    if (const Json* task = member(file, TaskName)) {
+        if (*task == SentencesName) {
+            lesson.task = practice::Task::Sentences;
+        } else if (*task != WordsName) {
+            return Mistake{std::string(BadTaskText)};
+        }
     }
     if (const Json* directionAsPlace = member(file, DirectionAsPlaceName)) {
         if (!directionAsPlace->is_boolean()) {
@@ -264,6 +252,9 @@ std::string Write(const Lesson& lesson) {
     if (lesson.directionAsPlace) {
         file[DirectionAsPlaceName] = true;
     }
+    if (lesson.task == practice::Task::Sentences) {
+        file[TaskName] = SentencesName;
+    }
     file["adverbs"] = std::move(adverbs);
     // Readable by hand; a title that is no UTF-8 is mended, not thrown at.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -294,6 +285,7 @@ practice::Setup ToSetup(const Lesson& lesson, std::string date) {
     setup.rows = lesson.rows;
     setup.questionCount = lesson.questionCount;
     setup.mode = lesson.mode;
+    setup.task = lesson.task;
     setup.marking.directionAsPlace = lesson.directionAsPlace;
     setup.date = std::move(date);
     setup.lessonIdentity = IdentityOf(lesson);

@@ -1,9 +1,10 @@
 // The short form of a lesson in a link, as bytes before base64url:
 //
 //   1            the form's version
-//   flags        bit 0: a test; bit 1: direction taken as place; no
-//                other bit is set, so that a page that knows fewer
-//                refuses the link rather than mark by other rules
+//   flags        bit 0: a test; bit 1: direction taken as place; bit 2:
+//                the sentence task; no other bit is set, so that a page
+//                that knows fewer refuses the link rather than ask by
+//                other rules
 //   questions    1 to the number of adverbs
 //   n            the number of adverbs, then n bytes: their lexicon rows
 //   title        its UTF-8 bytes, to the end but two
@@ -26,6 +27,8 @@ namespace {
 constexpr unsigned char ShortForm = 1;
 constexpr unsigned char TestFlag = 1;
 constexpr unsigned char DirectionAsPlaceFlag = 2;
+constexpr unsigned char SentencesFlag = 4;
+constexpr unsigned char KnownFlags = TestFlag | DirectionAsPlaceFlag | SentencesFlag;
 // The form, the flags, the questions and the number of adverbs.
 constexpr std::size_t HeadSize = 4;
 constexpr std::size_t CheckSize = 2;
@@ -41,11 +44,12 @@ std::uint16_t fletcher(std::string_view bytes) {
 }
 
 std::string shortBytes(const Lesson& lesson) {
-    std::string bytes{static_cast<char>(ShortForm),
-                      static_cast<char>((lesson.mode == practice::Mode::Test ? TestFlag : 0) |
-                                        (lesson.directionAsPlace ? DirectionAsPlaceFlag : 0)),
-                      static_cast<char>(lesson.questionCount),
-                      static_cast<char>(lesson.rows.size())};
+    std::string bytes{
+        static_cast<char>(ShortForm),
+        static_cast<char>((lesson.mode == practice::Mode::Test ? TestFlag : 0) |
+                          (lesson.directionAsPlace ? DirectionAsPlaceFlag : 0) |
+                          (lesson.task == practice::Task::Sentences ? SentencesFlag : 0)),
+        static_cast<char>(lesson.questionCount), static_cast<char>(lesson.rows.size())};
     for (const int row : lesson.rows) {
         bytes += static_cast<char>(row);
     }
@@ -71,13 +75,13 @@ std::variant<Lesson, Mistake> readShort(std::string_view encoded) {
         return broken;
     }
     const std::size_t rows = byte(3);
-    if (byte(0) != ShortForm || (byte(1) & ~(TestFlag | DirectionAsPlaceFlag)) != 0 ||
-        body.size() < HeadSize + rows) {
+    if (byte(0) != ShortForm || (byte(1) & ~KnownFlags) != 0 || body.size() < HeadSize + rows) {
         return broken;
     }
     Lesson lesson;
     lesson.mode = byte(1) & TestFlag ? practice::Mode::Test : practice::Mode::Exercise;
     lesson.directionAsPlace = (byte(1) & DirectionAsPlaceFlag) != 0;
+    lesson.task = byte(1) & SentencesFlag ? practice::Task::Sentences : practice::Task::Words;
     lesson.questionCount = byte(2);
     for (std::size_t index = 0; index < rows; ++index) {
         lesson.rows.push_back(byte(HeadSize + index));

@@ -4,6 +4,35 @@
 
 namespace lexicon {
 
+namespace {
+
+// A word with Cyrillic and Latin capitals as small letters. (Two-byte UTF-8:
+// U+0400-U+040F become U+0450-U+045F, U+0410-U+042F become U+0430-U+044F.)
+std::string smallLetters(std::string_view word) {
+    std::string small(word);
+    for (std::size_t at = 0; at < small.size(); ++at) {
+        auto& byte = reinterpret_cast<unsigned char&>(small[at]);
+        if (byte >= 'A' && byte <= 'Z') {
+            byte = static_cast<unsigned char>(byte - 'A' + 'a');
+        } else if (byte == 0xd0 && at + 1 < small.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(small[at + 1]);
+            if (next >= 0x80 && next <= 0x8f) {
+                byte = 0xd1;
+                next = static_cast<unsigned char>(next + 0x10);
+            } else if (next >= 0x90 && next <= 0x9f) {
+                next = static_cast<unsigned char>(next + 0x20);
+            } else if (next >= 0xa0 && next <= 0xaf) {
+                byte = 0xd1;
+                next = static_cast<unsigned char>(next - 0x20);
+            }
+            ++at;
+        }
+    }
+    return small;
+}
+
+} // namespace
+
 // clang-format off
 const std::array<AdverbEntry, RowCount> Adverbs{{
     {"всякак",    5, 1, 2},
@@ -69,6 +98,24 @@ std::vector<std::string> ColumnTexts(int member) {
         }
     }
     return texts;
+}
+
+int RowOf(std::string_view word) {
+    for (std::size_t row = 0; row < Adverbs.size(); ++row) {
+        if (Adverbs[row].adverb == word) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+int RowOfWritten(std::string_view word) {
+    const std::string small = smallLetters(word);
+    // The list shows one word for both.
+    if (small == "тук" || small == "тука") {
+        return RowOf("тук(а)");
+    }
+    return RowOf(small);
 }
 
 } // namespace lexicon

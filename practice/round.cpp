@@ -2,6 +2,7 @@
 #include "practice/practice.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -56,7 +57,19 @@ int Round::questionCount() const {
     return static_cast<int>(queue.size());
 }
 
+int Round::timesAskedBefore() const {
+    if (finished()) {
+        return 0;
+    }
+    const auto asked = queue.begin() + static_cast<std::ptrdiff_t>(position);
+    return static_cast<int>(std::count(queue.begin(), asked, *asked));
+}
+
 Verdict Round::check(const Answer& answer) {
+    return check(answer, true);
+}
+
+Verdict Round::check(const Answer& answer, bool restRight) {
     if (finished() || currentChecked || !answer.complete()) {
         return Verdict::Refused;
     }
@@ -66,7 +79,7 @@ Verdict Round::check(const Answer& answer) {
     if (position < static_cast<std::size_t>(distinct)) {
         tries.push_back({row, answer});
     }
-    if (IsRight(answer, row, marking)) {
+    if (restRight && IsRight(answer, row, marking)) {
         if (!missedBefore) {
             ++rightFirst;
         }
@@ -175,7 +188,8 @@ private:
 
 } // namespace
 
-std::optional<Round> Round::FromState(std::span<const int> numbers, Marking marking) {
+std::optional<Round> Round::FromState(std::span<const int> numbers, Marking marking,
+                                      bool moreAsked) {
     Numbers in(numbers);
     // A row is asked at most once and then once again after each of its
     // mistakes, and no question can be missed more often than asked.
@@ -211,7 +225,8 @@ std::optional<Round> Round::FromState(std::span<const int> numbers, Marking mark
         return std::nullopt;
     }
     // The first tries are those of the rows asked so far, in order; the
-    // rows missed are those whose first try was wrong, and the others were
+    // rows missed are those whose first try was wrong (where more was asked,
+    // those whose groups were wrong and maybe others), and the others were
     // right at the first try.
     const auto asked = std::min(position + checked, distinct);
     if (tryCount != asked) {
@@ -223,7 +238,9 @@ std::optional<Round> Round::FromState(std::span<const int> numbers, Marking mark
         if (first.row != queue[index]) {
             return std::nullopt;
         }
-        if (!IsRight(first.answer, first.row, marking)) {
+        const bool missedToo =
+            moreAsked && std::find(missed.begin(), missed.end(), first.row) != missed.end();
+        if (missedToo || !IsRight(first.answer, first.row, marking)) {
             wrongFirst.push_back(first.row);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "lexicon_row.h"
 #include "outside_text/outside_text.h"
+#include "sentences/sentences.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,13 +22,28 @@ std::vector<int> allRows() {
     return rows;
 }
 
+bool hasSentence(int row) {
+    return !sentences::SentencesOf(row).empty();
+}
+
+bool isFlag(int number) {
+    return number == 0 || number == 1;
+}
+
 Setup checked(Setup setup) {
     if (setup.questionCount < 1) {
         throw std::invalid_argument("a round asks at least one question");
     }
+    if (setup.mode == Mode::Test && setup.task == Task::Sentences) {
+        throw std::invalid_argument("a test asks words");
+    }
     // A Round refuses what no round may hold.
     if (!setup.rows.empty()) {
         Round{setup.rows};
+    }
+    if (setup.task == Task::Sentences && !setup.rows.empty() &&
+        std::none_of(setup.rows.begin(), setup.rows.end(), hasSentence)) {
+        throw std::invalid_argument("no row of the sentence task has a sentence");
     }
     return setup;
 }
@@ -36,14 +52,32 @@ std::string adverbAt(int row) {
     return std::string(EntryAt(row).adverb);
 }
 
-bool isRight(const Round::FirstTry& first, Marking marking) {
-    return IsRight(first.answer, first.row, marking);
+// A question of the sentence task may be wrong with its row's groups right:
+// the round's missed rows say which were.
+bool isRight(const Round& round, const Round::FirstTry& first) {
+    const auto& missed = round.missedRows();
+    return std::find(missed.begin(), missed.end(), first.row) == missed.end();
 }
 
-std::string tryLine(const Round::FirstTry& first, Marking marking) {
-    return TryText(adverbAt(first.row), first.answer,
-                   isRight(first, marking) ? std::optional<Answer>()
-                                           : std::optional<Answer>(RightAnswer(first.row)));
+// A sentence task's line names the sentence the row was first asked in,
+// and says where the groups were right that the mistake was elsewhere.
+std::string tryLine(const Round& round, const Round::FirstTry& first, Marking marking, Task task) {
+    const bool groupsRight = IsRight(first.answer, first.row, marking);
+    const std::optional<Answer> right =
+        groupsRight ? std::optional<Answer>() : std::optional<Answer>(RightAnswer(first.row));
+    if (task == Task::Words) {
+        return TryText(adverbAt(first.row), first.answer, right);
+    }
+    const SentenceQuestion asked(SentenceQuestion::SentenceFor(first.row, 0));
+    std::string line =
+        TryText(InSentenceText(
+                    adverbAt(first.row),
+                    sentences::Text(sentences::All()[static_cast<std::size_t>(asked.sentence())])),
+                first.answer, right);
+    if (groupsRight && !isRight(round, first)) {
+        line += " " + MissedInSentenceText(asked.adverbWords().size());
+    }
+    return line;
 }
 
 } // namespace
@@ -94,13 +128,22 @@ std::string Spoken(std::string_view lines) {
 Session::Session(Setup setup, RandomSource random)
     : sessionSetup(checked(std::move(setup)))
     , random(std::move(random))
+    , askedTask(sessionSetup.task)
     , current(newRound()) {
+    pose();
     show();
+}
+
+std::vector<int> Session::askable(std::vector<int> rows, Task task) const {
+    if (task == Task::Sentences) {
+        std::erase_if(rows, [](int row) { return !hasSentence(row); });
+    }
+    return rows;
 }
 
 Round Session::newRound() const {
     const bool whole = sessionSetup.rows.empty();
-    std::vector<int> rows = whole ? allRows() : sessionSetup.rows;
+    std::vector<int> rows = askable(whole ? allRows() : sessionSetup.rows, askedTask);
     const auto count = static_cast<std::size_t>(sessionSetup.questionCount);
     if (whole || count < rows.size()) {
         Shuffle(rows, random);
@@ -112,7 +155,40 @@ Round Session::newRound() const {
 void Session::startRound(Round next) {
     current = std::move(next);
     acceptInput();
+    pose();
     show();
+}
+
+void Session::pose() {
+    question.reset();
+    if (askedTask == Task::Sentences && !current.finished()) {
+        question.emplace(
+            SentenceQuestion::SentenceFor(current.currentRow(), current.timesAskedBefore()));
+    }
+}
+
+void Session::toggleWord(int index) {
+    if (shown.phase != Phase::Finding || !question) {
+        return;
+    }
+    question->toggle(index);
+    acceptInput();
+    show();
+    // The focus stays on the word, whose own control says what became of
+    // it.
+    if (index >= 0 && index < std::ssize(shown.words)) {
+        shown.focus.word = index;
+    }
+    shown.announcement.clear();
+}
+
+void Session::chooseTask(Task task) {
+    if (!shown.taskChoiceShown || task == askedTask ||
+        askable(sessionSetup.rows.empty() ? allRows() : sessionSetup.rows, task).empty()) {
+        return;
+    }
+    askedTask = task;
+    startRound(newRound());
 }
 
 void Session::press(Action action, const Answer& answer, std::string_view name) {
@@ -156,7 +232,7 @@ void Session::press(Action action, const Answer& answer, std::string_view name) 
         startRound(newRound());
         return;
     case Action::AllRows:
-        startRound(Round::Shuffled(allRows(), random, sessionSetup.marking));
+        startRound(Round::Shuffled(askable(allRows(), askedTask), random, sessionSetup.marking));
         return;
     case Action::RepeatMissed:
         startRound(Round::Shuffled(current.missedRows(), random, sessionSetup.marking));
@@ -175,6 +251,8 @@ std::optional<Action> Session::enterPresses(std::optional<Action> focused) const
     switch (shown.phase) {
     case Phase::Naming:
         return Action::Start;
+    case Phase::Finding:
+        return Action::Check;
     case Phase::Asking:
         return sessionSetup.mode == Mode::Test ? Action::Next : Action::Check;
     case Phase::Checked:
@@ -243,8 +321,8 @@ std::string_view Session::leavingQuestion() const {
         return sessionSetup.mode == Mode::Test && !handed ? UnsavedResultQuestion()
                                                           : std::string_view();
     }
-    return current.firstTries().empty() ? std::string_view()
-                                        : InterruptQuestionOf(sessionSetup.mode);
+    const bool answered = !current.firstTries().empty() || (question && question->findingChecked());
+    return answered ? InterruptQuestionOf(sessionSetup.mode) : std::string_view();
 }
 
 std::string_view Session::closingQuestion() const {
@@ -262,11 +340,42 @@ void Session::acceptInput() {
 }
 
 void Session::check(const Answer& answer) {
+    if (question) {
+        checkSentence(answer);
+        return;
+    }
     if (current.check(answer) == Verdict::Refused) {
         refuse(MissingGroupsText(answer), answer);
     } else {
         lastAnswer = answer;
         acceptInput();
+    }
+    show();
+}
+
+// The finding first; then each adverb's groups, the round's question being
+// checked with the last of them.
+void Session::checkSentence(const Answer& answer) {
+    if (!question->findingChecked()) {
+        if (question->checkFinding()) {
+            acceptInput();
+        } else {
+            refuse(std::string(NothingPickedText), {});
+        }
+        show();
+        return;
+    }
+    if (!answer.complete()) {
+        refuse(MissingGroupsText(answer), answer);
+        show();
+        return;
+    }
+    acceptInput();
+    question->answer(answer);
+    if (question->answered()) {
+        const int row = current.currentRow();
+        lastAnswer = question->answerOf(row);
+        current.check(lastAnswer, question->restRight(row, sessionSetup.marking));
     }
     show();
 }
@@ -283,18 +392,26 @@ void Session::record(const Answer& answer) {
 }
 
 void Session::goOn() {
+    if (question && question->anotherAdverb() && question->askedChecked()) {
+        question->nextAdverb();
+        show();
+        return;
+    }
     if (!current.next()) {
         return;
     }
     if (current.finished()) {
         roundsDone.push_back({current.firstTryRight(), current.distinctCount()});
     }
+    pose();
     show();
 }
 
 void Session::show() {
     shown = Screen{};
     shown.title = sessionSetup.title;
+    shown.task = askedTask;
+    shown.taskChoiceShown = sessionSetup.taskChosen && sessionSetup.mode == Mode::Exercise;
     shown.lookupClosed = sessionSetup.mode == Mode::Test && !current.finished();
     // A test is one round: a line of rounds would only repeat its score.
     for (std::size_t index = 0; sessionSetup.mode == Mode::Exercise && index < roundsDone.size();
@@ -314,17 +431,19 @@ void Session::show() {
             refusal.empty() ? sessionSetup.title + ". " + std::string(PupilLabel) : refusal;
     } else if (current.finished()) {
         showEnd();
+    } else if (question) {
+        showSentence();
     } else if (current.checked()) {
-        showChecked();
+        showChecked(current.currentRow(), lastAnswer);
     } else {
-        showQuestion();
+        showQuestion(current.currentRow());
     }
 }
 
-void Session::showQuestion() {
+void Session::showQuestion(int row) {
     shown.phase = Phase::Asking;
     shown.progress = ProgressText(current);
-    shown.adverb = adverbAt(current.currentRow());
+    shown.adverb = adverbAt(row);
     shown.groupsShown = true;
     for (const Group group : Groups) {
         shown.signs[static_cast<std::size_t>(group)].assign(OptionLabels(group).size(), Sign::None);
@@ -346,16 +465,15 @@ void Session::showQuestion() {
     }
 }
 
-void Session::showChecked() {
-    const int row = current.currentRow();
-    const bool right = IsRight(lastAnswer, row, sessionSetup.marking);
+void Session::showChecked(int row, const Answer& answer) {
+    const bool right = IsRight(answer, row, sessionSetup.marking);
     shown.phase = Phase::Checked;
     shown.progress = ProgressText(current);
     shown.adverb = adverbAt(row);
     shown.groupsShown = true;
     shown.optionsLocked = true;
-    shown.answer = lastAnswer;
-    const auto checks = CompareAnswer(lastAnswer, row, sessionSetup.marking);
+    shown.answer = answer;
+    const auto checks = CompareAnswer(answer, row, sessionSetup.marking);
     for (const Group group : Groups) {
         const auto index = static_cast<std::size_t>(group);
         auto& signs = shown.signs[index];
@@ -376,6 +494,69 @@ void Session::showChecked() {
     shown.announcement = Spoken(std::string(word) + std::string(CrLf) + shown.body);
 }
 
+// The sentence's words, the finding's check once made, and the groups of
+// the adverb asked as a word's.
+void Session::showSentence() {
+    const SentenceQuestion& asked = *question;
+    const auto& words = asked.words();
+    if (asked.findingChecked()) {
+        if (asked.askedChecked()) {
+            showChecked(asked.askedRow(), asked.answers().back());
+        } else {
+            showQuestion(asked.askedRow());
+        }
+    } else {
+        shown.phase = Phase::Finding;
+        shown.progress = ProgressText(current);
+        shown.actions = {Action::Check};
+        shown.focus = {Focus::Target::Word, Group::Kind, Action::Check, 0};
+        shown.body = refusal.empty() ? FindText(asked.adverbWords().size()) : refusal;
+        const std::string sentence =
+            sentences::Text(sentences::All()[static_cast<std::size_t>(asked.sentence())]);
+        // The sentence as written: its own mark ends it.
+        shown.announcement =
+            refusal.empty()
+                ? Spoken(shown.progress + std::string(CrLf) + shown.body) + " " + sentence
+                : refusal;
+    }
+    for (const auto& word : words) {
+        shown.words.push_back(word.text);
+    }
+    shown.picked = asked.picked();
+    shown.wordSigns.assign(words.size(), Sign::None);
+    if (!asked.findingChecked()) {
+        return;
+    }
+    shown.wordsLocked = true;
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        if (words[word].row >= 0) {
+            shown.wordSigns[word] = Sign::Right;
+        } else if (asked.picked()[word]) {
+            shown.wordSigns[word] = Sign::Chosen;
+        }
+    }
+    const bool found = asked.findingRight();
+    shown.findingVerdict = std::string(SignText(found ? Sign::Right : Sign::Chosen)) + " " +
+                           std::string(found ? RightVerdictText : WrongVerdictText);
+    shown.findingTone = found ? Tone::Right : Tone::Wrong;
+    shown.askedWord = asked.adverbWords()[static_cast<std::size_t>(asked.asked())];
+    if (shown.phase != Phase::Asking || !refusal.empty()) {
+        return;
+    }
+    // The groups asked: the first time with the finding's verdict and the
+    // adverbs found, which the pupil has not heard yet.
+    std::string said;
+    if (asked.asked() == 0) {
+        std::vector<std::string> adverbs;
+        for (const int word : asked.adverbWords()) {
+            adverbs.push_back(adverbAt(words[static_cast<std::size_t>(word)].row));
+        }
+        said = std::string(found ? RightVerdictText : WrongVerdictText) + std::string(CrLf) +
+               FoundText({adverbs.begin(), adverbs.end()}) + std::string(CrLf);
+    }
+    shown.announcement = Spoken(said + AskGroupsText(shown.adverb));
+}
+
 void Session::showEnd() {
     shown.phase = Phase::Finished;
     const auto& tries = current.firstTries();
@@ -388,9 +569,9 @@ void Session::showEnd() {
         }
         shown.body += CrLf;
         for (const Round::FirstTry& first : tries) {
-            shown.body += std::string(SignText(
-                              isRight(first, sessionSetup.marking) ? Sign::Right : Sign::Chosen)) +
-                          " " + tryLine(first, sessionSetup.marking) + std::string(CrLf);
+            shown.body +=
+                std::string(SignText(isRight(current, first) ? Sign::Right : Sign::Chosen)) + " " +
+                tryLine(current, first, sessionSetup.marking, askedTask) + std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -402,8 +583,9 @@ void Session::showEnd() {
         if (!current.missedRows().empty()) {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
-                if (!isRight(first, sessionSetup.marking)) {
-                    shown.body += tryLine(first, sessionSetup.marking) + std::string(CrLf);
+                if (!isRight(current, first)) {
+                    shown.body += tryLine(current, first, sessionSetup.marking, askedTask) +
+                                  std::string(CrLf);
                 }
             }
         }
@@ -421,12 +603,16 @@ void Session::showEnd() {
 
 namespace {
 
-constexpr std::string_view SavedTag = "bel-practice 2";
+constexpr std::string_view SavedTag = "bel-practice 3";
+// Before the sentence task: the word task's, without the task and the
+// sentence's numbers.
+constexpr std::string_view WordsOnlyTag = "bel-practice 2";
 
 } // namespace
 
-// The tag, the pupil's state, the last checked answer, the rounds so far and
-// the round's own numbers on one line; the pupil's name, as typed, after it.
+// The tag, the pupil's state, the last checked answer, the rounds so far,
+// the task and the sentence's numbers after their count, and the round's
+// own numbers on one line; the pupil's name, as typed, after it.
 std::string Session::save() const {
     std::vector<int> numbers{sessionSetup.mode == Mode::Test ? 1 : 0,
                              named ? 1 : 0,
@@ -438,6 +624,10 @@ std::string Session::save() const {
     for (const RoundScore& each : roundsDone) {
         numbers.insert(numbers.end(), {each.rightFirstTime, each.adverbCount});
     }
+    const std::vector<int> sentence = question ? question->state() : std::vector<int>();
+    numbers.insert(numbers.end(),
+                   {askedTask == Task::Sentences ? 1 : 0, static_cast<int>(sentence.size())});
+    numbers.insert(numbers.end(), sentence.begin(), sentence.end());
     const std::vector<int> round = current.state();
     numbers.insert(numbers.end(), round.begin(), round.end());
     std::string text(SavedTag);
@@ -450,9 +640,29 @@ std::string Session::save() const {
     return text;
 }
 
+// The sentence's numbers restored onto the question the round asks: the
+// round is checked once every adverb is answered, with the answer of its
+// own row and a verdict the round agrees with.
+bool Session::fitsQuestion(std::span<const int> numbers, const Answer& last) {
+    if (!question->restore(numbers) || current.checked() != question->answered()) {
+        return false;
+    }
+    if (!current.checked()) {
+        return true;
+    }
+    const int row = current.currentRow();
+    const auto& missed = current.missedRows();
+    const bool missedRow = std::find(missed.begin(), missed.end(), row) != missed.end();
+    const bool right = IsRight(question->answerOf(row), row, sessionSetup.marking) &&
+                       question->restRight(row, sessionSetup.marking);
+    return last == question->answerOf(row) &&
+           (right ? !missedRow || current.timesAskedBefore() > 0 : missedRow);
+}
+
 std::optional<Session> Session::Restore(std::string_view saved, Setup setup, RandomSource random) {
     const std::size_t lineEnd = saved.find('\n');
-    if (lineEnd == std::string_view::npos || !saved.starts_with(SavedTag)) {
+    const bool wordsOnly = saved.starts_with(WordsOnlyTag);
+    if (lineEnd == std::string_view::npos || (!wordsOnly && !saved.starts_with(SavedTag))) {
         return std::nullopt;
     }
     std::vector<int> numbers;
@@ -480,9 +690,22 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     if (doneCount < 0 || static_cast<std::size_t>(doneCount) > (all.size() - Fixed) / 2) {
         return std::nullopt;
     }
+    std::size_t roundAt = Fixed + 2 * std::size_t(doneCount);
+    Task task = Task::Words;
+    std::span<const int> sentence;
+    if (!wordsOnly) {
+        if (all.size() < roundAt + 2 || !isFlag(all[roundAt]) || all[roundAt + 1] < 0 ||
+            static_cast<std::size_t>(all[roundAt + 1]) > all.size() - roundAt - 2) {
+            return std::nullopt;
+        }
+        task = all[roundAt] == 1 ? Task::Sentences : Task::Words;
+        sentence = all.subspan(roundAt + 2, static_cast<std::size_t>(all[roundAt + 1]));
+        roundAt += 2 + sentence.size();
+    }
+    const bool taskFits = task == setup.task || (setup.taskChosen && setup.mode == Mode::Exercise);
     std::optional<Round> round =
-        Round::FromState(all.subspan(Fixed + 2 * std::size_t(doneCount)), setup.marking);
-    if (!round) {
+        Round::FromState(all.subspan(roundAt), setup.marking, task == Task::Sentences);
+    if (!round || !taskFits) {
         return std::nullopt;
     }
     std::optional<Session> session;
@@ -496,11 +719,10 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
     const auto inPool = [&pool](int row) {
         return pool.empty() || std::find(pool.begin(), pool.end(), row) != pool.end();
     };
-    const auto isFlag = [](int number) {
-        return number == 0 || number == 1;
-    };
     const Answer last{all[3], all[4], all[5]};
-    const bool rowsFit = std::all_of(round->rows().begin(), round->rows().end(), inPool);
+    const bool rowsFit = std::all_of(round->rows().begin(), round->rows().end(), inPool) &&
+                         (task == Task::Words ||
+                          std::all_of(round->rows().begin(), round->rows().end(), hasSentence));
     // Only a test's finished round has a result to hand in.
     const bool handedFits = all[2] == 0 || (test && round->finished());
     if (all[0] != (test ? 1 : 0) || !isFlag(all[1]) || !isFlag(all[2]) || !handedFits ||
@@ -516,7 +738,12 @@ std::optional<Session> Session::Restore(std::string_view saved, Setup setup, Ran
         }
         session->roundsDone.push_back({right, asked});
     }
+    session->askedTask = task;
     session->current = std::move(*round);
+    session->pose();
+    if (session->question ? !session->fitsQuestion(sentence, last) : !sentence.empty()) {
+        return std::nullopt;
+    }
     session->named = all[1] == 1;
     session->handed = all[2] == 1;
     session->pupil = std::string(saved.substr(lineEnd + 1));

@@ -8,6 +8,10 @@ namespace practice {
 
 static_assert(lexicon::RowCount == 37, "the button names the number of adverbs");
 
+std::string_view TaskText(Task task) {
+    return task == Task::Sentences ? "Изречения" : "Думи";
+}
+
 std::string_view GroupTitle(Group group) {
     switch (group) {
     case Group::Kind:
@@ -159,6 +163,42 @@ std::string TryText(std::string_view adverb, const Answer& given,
         line += ", вярно " + Quoted(AnswerText(*right));
     }
     return line;
+}
+
+std::string FindText(std::size_t adverbCount) {
+    switch (adverbCount) {
+    case 1:
+        return "Намерете наречието в изречението.";
+    case 2:
+        return "Намерете двете наречия в изречението.";
+    default:
+        return "Намерете " + std::to_string(adverbCount) + " наречия в изречението.";
+    }
+}
+
+std::string FoundText(const std::vector<std::string_view>& adverbs) {
+    std::string text = adverbs.size() == 1 ? "Наречието е " : "Наречията са ";
+    for (std::size_t index = 0; index < adverbs.size(); ++index) {
+        if (index > 0) {
+            text += index + 1 == adverbs.size() ? " и " : ", ";
+        }
+        text += Quoted(adverbs[index]);
+    }
+    return text + ".";
+}
+
+std::string AskGroupsText(std::string_view adverb) {
+    return "Определете вида и значението на " + Quoted(adverb) +
+           " и дали означава близост или отдалеченост.";
+}
+
+std::string InSentenceText(std::string_view adverb, std::string_view sentence) {
+    return std::string(adverb) + " в " + Quoted(sentence);
+}
+
+std::string MissedInSentenceText(std::size_t adverbCount) {
+    return adverbCount == 1 ? "(наречието не е намерено вярно)"
+                            : "(грешка при намирането на наречията или в отговора за другото)";
 }
 
 std::string_view InterruptQuestionOf(Mode mode) {

@@ -89,6 +89,8 @@ EMSCRIPTEN_KEEPALIVE const char* bel_lesson_link() {
 EMSCRIPTEN_KEEPALIVE void bel_ask_practice() {
     setup = {};
     setup.face = practice::Face::Page;
+    // The program's own practice: the pupil picks words or sentences.
+    setup.taskChosen = true;
 }
 EMSCRIPTEN_KEEPALIVE void bel_ask_lesson(int year, int month, int day) {
     setup = lesson::ToSetup(*opened, lesson::DateText(year, month, day));
@@ -133,6 +135,17 @@ EMSCRIPTEN_KEEPALIVE int bel_enter_presses(int focused) {
     }
     const std::optional<practice::Action> pressed = session->enterPresses(button);
     return pressed ? static_cast<int>(*pressed) : -1;
+}
+
+// A word of the sentence picked or unpicked, by its index in the screen's
+// words.
+EMSCRIPTEN_KEEPALIVE void bel_toggle_word(int index) {
+    session->toggleWord(index);
+}
+
+// The task the pupil switches to (practice::Task's number): a new round.
+EMSCRIPTEN_KEEPALIVE void bel_choose_task(int task) {
+    session->chooseTask(static_cast<practice::Task>(task));
 }
 
 // What is asked before the session is thrown away; empty for nothing.

@@ -46,6 +46,14 @@
   let running = '';
   let fieldsets = [];
   let words = {};
+  // The sentence's words as buttons, and the task choice's buttons, made
+  // once the program runs.
+  let sentence = null;
+  let finding = null;
+  let tasks = null;
+  // The sentence whose words are shown, and the word the keys move from.
+  let sentenceShown = '';
+  let rover = 0;
 
   // The program's calls (web/bindings.cpp), its JSON read.
   function calls(module) {
@@ -75,6 +83,8 @@
       end: call('end', null),
       screen: json('screen'),
       press: (action, answer, name) => { giveName(name); press(action, ...answer); },
+      toggleWord: call('toggle_word', null, 'number'),
+      chooseTask: call('choose_task', null, 'number'),
       enterPresses: call('enter_presses', 'number', 'number'),
       leavingQuestion: call('leaving_question', 'string'),
       resultKept: call('result_kept', null),
@@ -184,6 +194,104 @@
     byId('pupil-label').textContent = words.pupilLabel;
     byId('leave-yes').textContent = words.interruptYes;
     byId('leave-no').textContent = words.interruptNo;
+    buildSentence();
+  }
+
+  // The sentence task's parts: the choice of task above the question; in
+  // the question, under its progress, the sentence's words, each a toggle
+  // button that the keys move between as the options' arrows do (one tab
+  // stop for the sentence), then the finding's verdict.
+  function buildSentence() {
+    tasks = document.createElement('p');
+    tasks.id = 'tasks';
+    tasks.className = 'actions';
+    tasks.append(...words.tasks.map(({ name, task, text }) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text;
+      button.dataset.task = name;
+      button.addEventListener('click', () => {
+        if (button.getAttribute('aria-pressed') !== 'true') askFirst(() => switchTask(task));
+      });
+      return button;
+    }));
+    byId('question').before(tasks);
+    sentence = document.createElement('p');
+    sentence.id = 'sentence';
+    sentence.addEventListener('click', (event) => {
+      const word = event.target.closest('.word');
+      if (word) toggle(Number(word.dataset.word));
+    });
+    sentence.addEventListener('focusin', (event) => rove(Number(event.target.dataset.word)));
+    sentence.addEventListener('keydown', (event) => {
+      const last = sentence.querySelectorAll('.word').length - 1;
+      const to = { ArrowLeft: rover - 1, ArrowRight: rover + 1, Home: 0, End: last }[event.key];
+      if (to === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      rove(Math.max(0, Math.min(last, to)));
+      wordButton(rover).focus();
+    });
+    finding = document.createElement('p');
+    finding.id = 'finding';
+    byId('progress').after(sentence, finding);
+  }
+  const wordButton = (index) => sentence.querySelector(`[data-word="${index}"]`);
+  // The word the sentence's one tab stop is on.
+  function rove(index) {
+    rover = index;
+    sentence.querySelectorAll('.word').forEach((word, at) => { word.tabIndex = at === index ? 0 : -1; });
+  }
+
+  // The words of a new sentence made afresh; the same sentence's updated
+  // in place, so that the word focused keeps the focus.
+  function showSentence(screen) {
+    const shownNow = JSON.stringify(screen.words);
+    if (shownNow !== sentenceShown) {
+      sentenceShown = shownNow;
+      sentence.replaceChildren(...screen.words.flatMap((text, index) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'word';
+        button.dataset.word = String(index);
+        const mark = document.createElement('span');
+        mark.className = 'mark';
+        button.append(text, mark);
+        return index > 0 ? [' ', button] : [button];
+      }));
+      rove(screen.focus.target === 'word' ? screen.focus.word : 0);
+    }
+    sentence.hidden = screen.words.length === 0;
+    sentence.querySelectorAll('.word').forEach((button, index) => {
+      button.setAttribute('aria-pressed', String(screen.picked[index] === true));
+      button.disabled = screen.wordsLocked;
+      if (index === screen.askedWord) button.setAttribute('aria-current', 'true');
+      else button.removeAttribute('aria-current');
+      const mark = button.querySelector('.mark');
+      mark.textContent = screen.wordSigns[index] ?? '';
+      mark.dataset.sign = mark.textContent;
+    });
+    finding.textContent = screen.findingVerdict;
+    finding.className = screen.findingTone;
+    finding.hidden = screen.findingVerdict === '';
+    tasks.hidden = !screen.taskChoiceShown;
+    tasks.querySelectorAll('button').forEach((button) => {
+      button.setAttribute('aria-pressed', String(button.dataset.task === screen.task));
+    });
+  }
+
+  // A word picked or unpicked: the Session's screen again, the focus where
+  // it is, and nothing said but what the Session says anew (the screen
+  // reader says the word's new state itself).
+  function toggle(index) {
+    program.toggleWord(index);
+    show(program.screen(), { quiet: true });
+    store(program.save());
+  }
+  function switchTask(task) {
+    program.chooseTask(task);
+    keep(chosenKey, null);
+    show(program.screen());
+    store(program.save());
   }
 
   const chosen = () => fieldsets.map((fieldset) => {
@@ -191,13 +299,15 @@
     return input ? Number(input.value) : -1;
   });
 
-  function show(screen) {
+  function show(screen, { quiet = false } = {}) {
     closeLookup(screen.lookupClosed ? words.lookupClosed : '');
     document.title = screen.title;
     byId('practice-title').textContent = screen.title;
     byId('progress').textContent = screen.progress;
     byId('asked').textContent = screen.adverb;
-    byId('question').hidden = screen.adverb === '';
+    byId('asked').hidden = screen.adverb === '';
+    byId('question').hidden = screen.adverb === '' && screen.words.length === 0;
+    showSentence(screen);
     byId('name-field').hidden = screen.phase !== 'naming';
     byId('groups').hidden = !screen.groupsShown;
     fieldsets.forEach((fieldset, group) => {
@@ -234,10 +344,16 @@
       button.addEventListener('click', () => act(action));
       return button;
     }));
+    const spoken = byId('spoken');
+    if (quiet) {
+      if (spoken.textContent.replace(/\u00a0$/, '') !== screen.announcement) {
+        spoken.textContent = screen.announcement;
+      }
+      return;
+    }
     focus(screen.focus);
     bringIntoView(screen);
     // The live region speaks each change once, the same words again too.
-    const spoken = byId('spoken');
     spoken.textContent = spoken.textContent === screen.announcement
       ? screen.announcement + '\u00a0' : screen.announcement;
   }
@@ -260,12 +376,16 @@
     store(program.save());
   }
 
-  function focus({ target, group, action }) {
+  function focus({ target, group, action, word }) {
     const element = {
       name: () => pupil,
       option: () => fieldsets[group].querySelector('input'),
       button: () => actionBar.querySelector(`[data-action="${action}"]`),
       body: () => feedback,
+      word: () => {
+        rove(word);
+        return wordButton(word);
+      },
     }[target]();
     if (element) element.focus({ preventScroll: true });
   }
@@ -352,21 +472,25 @@
   }
   const showView = () => (routeOf(location.hash) ? openView() : closeView());
 
-  // Esc and "Към списъка" end the session, after asking what the Session
-  // asks; Back only goes to the list and keeps the round.
-  function leave() {
+  // Esc and "Към списъка" end the session, and a task chosen starts a new
+  // one, after asking what the Session asks; Back only goes to the list
+  // and keeps the round.
+  let afterYes = null;
+  function askFirst(then) {
     const question = program.leavingQuestion();
     if (!question) {
-      endSession();
+      then();
       return;
     }
+    afterYes = then;
     byId('leave-question').textContent = question;
     leaveDialog.returnValue = '';
     leaveDialog.showModal();
     byId('leave-no').focus();
   }
+  const leave = () => askFirst(endSession);
   leaveDialog.addEventListener('close', () => {
-    if (leaveDialog.returnValue === 'yes') endSession();
+    if (leaveDialog.returnValue === 'yes') afterYes();
   });
   function endSession() {
     program.end();
@@ -523,9 +647,12 @@
       event.preventDefault();
       leave();
     } else if (event.key === 'Enter') {
-      // The page's own buttons (back to the list) take Enter as any button.
+      // The page's own buttons (back to the list, the tasks) take Enter as
+      // any button; a word of the sentence takes it as the Session says.
       const onAction = actionBar.contains(event.target);
-      if (event.target instanceof HTMLButtonElement && !onAction) return;
+      const onPageButton = event.target instanceof HTMLButtonElement && !onAction
+        && !sentence.contains(event.target);
+      if (onPageButton) return;
       const action = program.enterPresses(onAction ? Number(event.target.dataset.action) : -1);
       if (action < 0) return;
       event.preventDefault();

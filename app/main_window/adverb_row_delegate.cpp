@@ -1,5 +1,8 @@
 #include "adverb_row_delegate.h"
 
+#include "row_text.h"
+
+#include <QApplication>
 #include <QPainter>
 
 namespace main_window {
@@ -7,9 +10,13 @@ namespace main_window {
 void AdverbRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyleOptionViewItem row(option);
+    initStyleOption(&row, index);
     const bool focused = row.state.testFlag(QStyle::State_HasFocus);
     row.state.setFlag(QStyle::State_HasFocus, false);
-    QStyledItemDelegate::paint(painter, row, index);
+    const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
+    if (!DrawRowWithItsText(*style, row, *painter)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
+    }
     if (!focused) {
         return;
     }

@@ -1,8 +1,9 @@
 #include "main_window/qt_controls.h"
 
+#include "window_parts/output_box.h"
+
 #include <QItemSelectionModel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 namespace main_window {
 
@@ -22,7 +23,7 @@ std::string QtListBox::RowText(int row) const {
     return list->item(row)->text().toStdString();
 }
 
-QtTextBox::QtTextBox(QPlainTextEdit* box)
+QtTextBox::QtTextBox(window_parts::OutputBox* box)
     : box(box) {}
 
 std::string QtTextBox::Text() const {
@@ -36,7 +37,7 @@ void QtTextBox::SetText(std::string newText) {
 
 void QtTextBox::present() {
     if (!presented) {
-        box->setPlainText(QString::fromStdString(text));
+        box->showText(QString::fromStdString(text));
         presented = true;
     }
 }

@@ -503,6 +503,7 @@ QWidget* PracticeWindow::focusTarget(const practice::Focus& focus) const {
         }
         break;
     case practice::Focus::Target::Body:
+    case practice::Focus::Target::Word:
         break;
     }
     return feedback;

@@ -1,5 +1,6 @@
 #include "window_parts/zoom_style.h"
 
+#include "frame_line.h"
 #include "group_box_frame.h"
 #include "kept_pixels.h"
 #include "zoom/zoom.h"
@@ -70,6 +71,9 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_FrameGroupBox && baseIsFusion) {
             DrawGroupBoxFrame(*baseStyle(), *option, *painter, widget);
+            return;
+        }
+        if (element == PE_Frame && baseIsFusion && DrawFrameLine(*option, *painter, widget)) {
             return;
         }
         if (element == PE_PanelLineEdit && baseIsFusion && widget &&

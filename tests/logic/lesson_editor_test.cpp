@@ -43,6 +43,8 @@ void take(lesson::Editor& editor, const QString& step) {
         editor.setCount(step.section(u'=', 1).toInt());
     } else if (step == u"test"_s || step == u"exercise"_s) {
         editor.setMode(step == u"test"_s ? practice::Mode::Test : practice::Mode::Exercise);
+    } else if (step == u"sentences"_s || step == u"words"_s) {
+        editor.setTask(step == u"sentences"_s ? practice::Task::Sentences : practice::Task::Words);
     } else if (step.startsWith(u"address="_s)) {
         editor.setPageAddress(value());
     } else if (step.startsWith(u"school="_s)) {
@@ -99,6 +101,7 @@ private slots:
     void anEmptiedAddressTakesTheSchoolsBack_data();
     void anEmptiedAddressTakesTheSchoolsBack();
     void knowsWhatIsUnsaved();
+    void offersTheTaskForAnExercise();
 };
 
 void LessonEditorTest::ticksKeepTheTeachersOrder_data() {
@@ -233,6 +236,22 @@ void LessonEditorTest::messagesNameTheFieldAndGoWhenMended_data() {
         << u"Заглавието на урока трябва да е на един ред."_s << Field::Title;
     QTest::newRow("fit lesson, nothing said")
         << QStringList{u"title=Посока"_s, u"+насам"_s, u"attempt"_s} << QString() << Field::Message;
+    const QString noSentences =
+        u"За избраните наречия няма изречения: изберете задача „Думи“ или други наречия."_s;
+    const QStringList because{u"title=Защо"_s, u"+защото"_s, u"sentences"_s, u"attempt"_s};
+    QTest::newRow("sentences for an adverb without any")
+        << because << noSentences << Field::Adverbs;
+    QTest::newRow("sentences, an adverb with some ticked")
+        << because + QStringList{u"+там"_s} << QString() << Field::Message;
+    QTest::newRow("sentences, back to words")
+        << because + QStringList{u"words"_s} << QString() << Field::Message;
+    // A test asks words: its sentences' choice waits for an exercise.
+    QTest::newRow("sentences, a test")
+        << because + QStringList{u"test"_s} << QString() << Field::Message;
+    QTest::newRow("sentences, a test again an exercise")
+        << QStringList{u"title=Защо"_s, u"+защото"_s,  u"sentences"_s,
+                       u"test"_s,       u"exercise"_s, u"attempt"_s}
+        << noSentences << Field::Adverbs;
     const QString address = u"Адресът на уеб страницата трябва да започва с „https://“ или "
                             u"„http://“ и името на сайта (или с „file:“ за страница на този "
                             u"компютър)."_s;
@@ -336,6 +355,37 @@ void LessonEditorTest::knowsWhatIsUnsaved() {
     editor.load(textbook);
     QVERIFY(editor.directionAsPlace());
     QCOMPARE(editor.current(), textbook);
+}
+
+// The task is the lesson's, offered for an exercise only: a test's lesson
+// asks words, and the sentences chosen come back with an exercise.
+void LessonEditorTest::offersTheTaskForAnExercise() {
+    lesson::Editor editor = after({u"title=Т"_s, u"+там"_s, u"sentences"_s});
+    QVERIFY(editor.taskOffered());
+    QCOMPARE(editor.current().task, practice::Task::Sentences);
+    QVERIFY(editor.hasUnsavedChanges());
+    take(editor, u"test"_s);
+    QVERIFY(!editor.taskOffered());
+    QCOMPARE(editor.task(), practice::Task::Words);
+    QCOMPARE(editor.current().task, practice::Task::Words);
+    QCOMPARE(lesson::Check(editor.current()), std::string());
+    take(editor, u"exercise"_s);
+    QCOMPARE(editor.current().task, practice::Task::Sentences);
+    // The link carries it.
+    take(editor, u"address="_s + Page);
+    const auto read =
+        lesson::ReadLinkFragment(editor.pupilsLink().substr(editor.pupilsLink().find('#')));
+    QCOMPARE(std::get<lesson::Lesson>(read).task, practice::Task::Sentences);
+    // Loaded, kept and reverted to.
+    const lesson::Lesson opened{"Изречения", {row(u"там"_s)}, practice::Mode::Exercise,
+                                1,           false,           practice::Task::Sentences};
+    editor.load(opened);
+    QCOMPARE(editor.task(), practice::Task::Sentences);
+    QVERIFY(!editor.hasUnsavedChanges());
+    take(editor, u"words"_s);
+    QVERIFY(editor.hasUnsavedChanges());
+    editor.revert();
+    QCOMPARE(editor.current(), opened);
 }
 
 QTEST_GUILESS_MAIN(LessonEditorTest)

@@ -68,6 +68,9 @@ private slots:
     void writesWhatItReads();
     void writesTheFormatShown();
     void writesDirectionAsPlaceAsFormat2();
+    void writesTheSentenceTask();
+    void linkCarriesTheTask_data();
+    void linkCarriesTheTask();
     void worksheetKeyFollowsTheMarking();
     void sheetRowsAsTheLessonAsks_data();
     void sheetRowsAsTheLessonAsks();
@@ -129,6 +132,15 @@ void LessonTest::readsALesson_data() {
         << file(R"("title": "Т", "mode": "test", "questions": 1, "directionAsPlace": false,
                    "adverbs": ["насам"])")
         << Lesson{"Т", {row("насам")}, practice::Mode::Test, 1, false};
+    QTest::newRow("sentences")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 2, "task": "sentences",
+                   "adverbs": ["там", "защото"])")
+        << Lesson{"Т",   {row("там"), row("защото")}, practice::Mode::Exercise, 2,
+                  false, practice::Task::Sentences};
+    QTest::newRow("words, said")
+        << file(R"("title": "Т", "mode": "test", "questions": 1, "task": "words",
+                   "adverbs": ["там"])")
+        << Lesson{"Т", {row("там")}, practice::Mode::Test, 1};
     QTest::newRow("a member it does not know")
         << file(R"("title": "Т", "mode": "exercise", "questions": 1, "adverbs": ["кога"],
                    "teacher": "г-жа Петрова")")
@@ -255,6 +267,22 @@ void LessonTest::refusesWhatIsNoLesson_data() {
         << file(R"("title": "Т", "mode": "exercise", "questions": 99999999999999999999,
                    "adverbs": ["насам"])")
         << u"Броят на въпросите („questions“) трябва да е от 1 до 1."_s;
+    QTest::newRow("a task it does not know")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 1, "task": "изречения",
+                   "adverbs": ["там"])")
+        << u"Задачата на урока („task“) трябва да е „words“ или „sentences“."_s;
+    QTest::newRow("a task that is no text")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 1, "task": true,
+                   "adverbs": ["там"])")
+        << u"Задачата на урока („task“) трябва да е „words“ или „sentences“."_s;
+    QTest::newRow("a test of sentences")
+        << file(R"("title": "Т", "mode": "test", "questions": 1, "task": "sentences",
+                   "adverbs": ["там"])")
+        << u"Проверката е с думи: изреченията са само за упражнение."_s;
+    QTest::newRow("sentences for adverbs without any")
+        << file(R"("title": "Т", "mode": "exercise", "questions": 1, "task": "sentences",
+                   "adverbs": ["защото"])")
+        << u"За избраните наречия няма изречения: изберете задача „Думи“ или други наречия."_s;
     QTest::newRow("10 MB") << withAdverbs(R"("насам")") + std::string(10 * 1024 * 1024, ' ')
                            << u"Файлът е твърде голям за урок: урокът е до 64 KB."_s;
     QTest::newRow("deeply nested") << std::string(60000, '[') << notJson;
@@ -275,6 +303,9 @@ void LessonTest::writesWhatItReads_data() {
                   [next = static_cast<int>(lexicon::RowCount)]() mutable { return --next; });
     QTest::newRow("all 37 backwards, ten drawn")
         << Lesson{"Всички „наопаки“ \\ \"в кавички\"", backwards, practice::Mode::Test, 10};
+    QTest::newRow("sentences") << Lesson{
+        "Изречения", {row("там"), row("сега")}, practice::Mode::Exercise, 1,
+        true,        practice::Task::Sentences};
     QTest::newRow("title of 200 letters, one of them beyond the BMP")
         << Lesson{repeated("я", 199) + "🙂", {row("насам")}, practice::Mode::Exercise, 1};
 }
@@ -328,6 +359,27 @@ void LessonTest::writesDirectionAsPlaceAsFormat2() {
     QVERIFY(!apart.contains(u"directionAsPlace"_s));
 }
 
+// A program that knows no sentences asks the adverbs as words, which marks
+// nothing otherwise: the file stays of format 1.
+void LessonTest::writesTheSentenceTask() {
+    Lesson written{"Изречения", {row("там")}, practice::Mode::Exercise,
+                   1,           false,        practice::Task::Sentences};
+    QCOMPARE(fromView(lesson::Write(written)), uR"({
+  "format": "bel-lesson",
+  "version": 1,
+  "title": "Изречения",
+  "mode": "exercise",
+  "questions": 1,
+  "task": "sentences",
+  "adverbs": [
+    "там"
+  ]
+}
+)"_s);
+    written.task = practice::Task::Words;
+    QVERIFY(!fromView(lesson::Write(written)).contains(u"task"_s));
+}
+
 void LessonTest::checksALessonBeforeWriting_data() {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("line");
@@ -345,6 +397,16 @@ void LessonTest::checksALessonBeforeWriting_data() {
     QTest::newRow("more questions") << Lesson{"Т", {here}, practice::Mode::Test, 2}
                                     << u"Броят на въпросите („questions“) трябва да е от 1 "
                                        u"до 1."_s;
+    const auto sentences = practice::Task::Sentences;
+    QTest::newRow("sentences, one row with none")
+        << Lesson{"Т", {row("защото"), here}, practice::Mode::Exercise, 2, false, sentences}
+        << QString();
+    QTest::newRow("a test of sentences")
+        << Lesson{"Т", {here}, practice::Mode::Test, 1, false, sentences}
+        << u"Проверката е с думи: изреченията са само за упражнение."_s;
+    QTest::newRow("sentences, no row with one")
+        << Lesson{"Т", {row("защото")}, practice::Mode::Exercise, 1, false, sentences}
+        << u"За избраните наречия няма изречения: изберете задача „Думи“ или други наречия."_s;
 }
 
 void LessonTest::checksALessonBeforeWriting() {
@@ -366,6 +428,15 @@ void LessonTest::turnsIntoAPracticeSetup() {
     textbook.directionAsPlace = true;
     QVERIFY(lesson::ToSetup(textbook, "18.12.2026").marking.directionAsPlace);
     QCOMPARE(fromView(setup.date), u"18.12.2026"_s);
+    QCOMPARE(setup.task, practice::Task::Words);
+    // A lesson's task is its own: the pupil does not switch it.
+    Lesson inSentences = direction;
+    inSentences.mode = practice::Mode::Exercise;
+    inSentences.task = practice::Task::Sentences;
+    const practice::Setup sentenceSetup = lesson::ToSetup(inSentences, "18.12.2026");
+    QCOMPARE(sentenceSetup.task, practice::Task::Sentences);
+    QVERIFY(!sentenceSetup.taskChosen);
+    QVERIFY(!setup.taskChosen);
 }
 
 void LessonTest::linkCarriesTheLessonShort_data() {
@@ -389,6 +460,11 @@ void LessonTest::linkCarriesTheLessonShort_data() {
     QTest::newRow("direction as place")
         << u"https://school.example/bel-adverbs.html"_s
         << Lesson{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2, true}
+        << u"https://school.example/bel-adverbs.html#l="_s;
+    QTest::newRow("sentences")
+        << u"https://school.example/bel-adverbs.html"_s
+        << Lesson{"Изречения", {row("там"), row("сега")}, practice::Mode::Exercise, 2,
+                  false,       practice::Task::Sentences}
         << u"https://school.example/bel-adverbs.html#l="_s;
     QTest::newRow("every adverb, the last first")
         << u"https://school.example/bel-adverbs.html"_s
@@ -463,6 +539,36 @@ void LessonTest::linkFragmentsOfEitherForm() {
     if (line.isEmpty()) {
         QCOMPARE(std::get<Lesson>(read),
                  (Lesson{"Посока", {row("насам"), row("натам")}, practice::Mode::Test, 2}));
+    }
+}
+
+void LessonTest::linkCarriesTheTask_data() {
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<Lesson>("expected");
+    QTest::addColumn<QString>("line");
+    const Lesson words{"Посока", {row("насам"), row("натам")}, practice::Mode::Exercise, 2};
+    Lesson sentences = words;
+    sentences.task = practice::Task::Sentences;
+    Lesson test = sentences;
+    test.mode = practice::Mode::Test;
+    // Written before the sentence task: its lessons are asked as words.
+    QTest::newRow("a link of before")
+        << QByteArray("#l=AQACAhQV0J_QvtGB0L7QutCwex4") << words << QString();
+    QTest::newRow("sentences") << QByteArray::fromStdString(lesson::Link({}, sentences))
+                               << sentences << QString();
+    QTest::newRow("a test of sentences")
+        << QByteArray::fromStdString(lesson::Link({}, test)) << Lesson{}
+        << u"Проверката е с думи: изреченията са само за упражнение."_s;
+}
+
+void LessonTest::linkCarriesTheTask() {
+    QFETCH(QByteArray, fragment);
+    QFETCH(Lesson, expected);
+    QFETCH(QString, line);
+    const auto read = lesson::ReadLinkFragment(fragment.toStdString());
+    QCOMPARE(lineOf(read), line);
+    if (line.isEmpty()) {
+        QCOMPARE(std::get<Lesson>(read), expected);
     }
 }
 

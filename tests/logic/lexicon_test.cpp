@@ -113,6 +113,36 @@ private slots:
         }
     }
 
+    // A written word, alone, to its row: the rule a typed lesson and a
+    // sentence's words share.
+    void rowOfWritten_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("row");
+        QTest::newRow("as the list shows it") << u"насам"_s << 20;
+        QTest::newRow("first capital") << u"Кога"_s << 10;
+        QTest::newRow("all capitals") << u"НАВСЯКЪДЕ"_s << 16;
+        QTest::newRow("тук") << u"тук"_s << 36;
+        QTest::newRow("Тука") << u"Тука"_s << 36;
+        QTest::newRow("the list's тук(а) in capitals") << u"ТУК(А)"_s << 36;
+        QTest::newRow("тука with a Latin capital A") << u"тукA"_s << -1;
+        QTest::newRow("a Latin o that looks Cyrillic") << u"кoга"_s << -1;
+        QTest::newRow("a space is no part of a word") << u" там"_s << -1;
+        QTest::newRow("a longer word") << u"тамошен"_s << -1;
+        QTest::newRow("empty") << QString() << -1;
+    }
+    void rowOfWritten() {
+        QFETCH(QString, word);
+        QFETCH(int, row);
+        QCOMPARE(lexicon::RowOfWritten(word.toStdString()), row);
+    }
+
+    void rowOfTheListsWordOnly() {
+        QCOMPARE(lexicon::RowOf("тук(а)"), 36);
+        QCOMPARE(lexicon::RowOf("всякак"), 0);
+        QCOMPARE(lexicon::RowOf("тук"), -1);
+        QCOMPARE(lexicon::RowOf("Там"), -1);
+    }
+
     void noColumnBeyondTheFour() {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, lexicon::ColumnTexts(4));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, lexicon::ColumnTexts(-1));

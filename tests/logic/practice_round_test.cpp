@@ -20,6 +20,7 @@ using practice::Verdict;
 
 Q_DECLARE_METATYPE(practice::Answer)
 Q_DECLARE_METATYPE(practice::Group)
+Q_DECLARE_METATYPE(practice::Verdict)
 
 namespace {
 
@@ -260,6 +261,46 @@ private slots:
             QCOMPARE(check.chosen, answer.choice(each));
             QCOMPARE(check.isRight(), each != group);
         }
+    }
+
+    // A question that asks more than the row's groups (the sentence task)
+    // is wrong where the rest was, its groups right or not; it comes back,
+    // counted as asked once more, and its state restores only as such.
+    void restOfTheQuestion_data() {
+        QTest::addColumn<bool>("groupsRight");
+        QTest::addColumn<bool>("restRight");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("all right") << true << true << Verdict::Right;
+        QTest::newRow("the rest wrong") << true << false << Verdict::Wrong;
+        QTest::newRow("the groups wrong") << false << true << Verdict::Wrong;
+    }
+    void restOfTheQuestion() {
+        QFETCH(bool, groupsRight);
+        QFETCH(bool, restRight);
+        QFETCH(Verdict, verdict);
+        constexpr int Row = 33;
+        Round round({Row, 5});
+        QCOMPARE(round.timesAskedBefore(), 0);
+        const Answer answer = groupsRight ? practice::RightAnswer(Row) : wrongIn(Group::Kind, Row);
+        QCOMPARE(round.check(answer, restRight), verdict);
+        const bool right = verdict == Verdict::Right;
+        QCOMPARE(round.missedRows().empty(), right);
+        QCOMPARE(round.questionCount(), right ? 2 : 3);
+        QVERIFY(round.next());
+        QCOMPARE(round.check(practice::RightAnswer(5)), Verdict::Right);
+        QVERIFY(round.next());
+        QCOMPARE(round.finished(), right);
+        if (!right) {
+            QCOMPARE(round.currentRow(), Row);
+            QCOMPARE(round.timesAskedBefore(), 1);
+        }
+        const std::vector<int> state = round.state();
+        const auto restored = Round::FromState(state, {}, true);
+        QVERIFY(restored);
+        QCOMPARE(restored->state(), state);
+        QCOMPARE(restored->timesAskedBefore(), round.timesAskedBefore());
+        // Without more asked, a miss with its groups right cannot be.
+        QCOMPARE(bool(Round::FromState(state)), !groupsRight || restRight);
     }
 
     void incompleteAnswerRefused_data() {

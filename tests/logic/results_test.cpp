@@ -366,6 +366,14 @@ private slots:
         QFETCH(bool, same);
         QCOMPARE(lesson::IdentityOf(changed) == lesson::IdentityOf(Directions), same);
     }
+    // Sentences ask other questions than words of the same adverbs.
+    void identityOfTheTask() {
+        lesson::Lesson words = Directions;
+        words.mode = practice::Mode::Exercise;
+        lesson::Lesson inSentences = words;
+        inSentences.task = practice::Task::Sentences;
+        QVERIFY(lesson::IdentityOf(inSentences) != lesson::IdentityOf(words));
+    }
 };
 
 QTEST_GUILESS_MAIN(ResultsTest)

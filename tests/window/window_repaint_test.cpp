@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -8,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 // A selection repaints what changes on the screen: the two rows, the box's
 // text and, when the list scrolls, its scroll bar; not the window, the
-// frames or the scroll bars' holders behind them.
+// frames or the scroll bars' holders behind them. Opening, the window paints
+// each of its widgets once.
 class WindowRepaintTest : public QObject {
     Q_OBJECT
 
@@ -19,6 +21,8 @@ class WindowRepaintTest : public QObject {
     class PaintRecorder final : public QObject {
     public:
         QSet<QString> painted;
+        // How often each widget was painted.
+        QHash<const QObject*, int> paints;
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
@@ -26,6 +30,7 @@ class WindowRepaintTest : public QObject {
                 painted.insert(watched->objectName().isEmpty()
                                    ? QString::fromLatin1(watched->metaObject()->className())
                                    : watched->objectName());
+                ++paints[watched];
             }
             return false;
         }
@@ -77,6 +82,27 @@ private slots:
             expected.insert(name(list->verticalScrollBar()));
         }
         QCOMPARE(recorder.painted, expected);
+    }
+
+    // The box's opening text wraps into more lines than its paragraphs: its
+    // scroll bar, painted with one line counted for each, was painted again
+    // once the box's paint had laid them out.
+    void openingPaintsEachWidgetOnce() {
+        OpenWindow opening;
+        PaintRecorder recorder;
+        QApplication::instance()->installEventFilter(&recorder);
+        QVERIFY(opening.open());
+        QCoreApplication::processEvents();
+        QApplication::instance()->removeEventFilter(&recorder);
+
+        QScrollBar* boxScrollBar = opening.outputBox()->verticalScrollBar();
+        QVERIFY(boxScrollBar->maximum() > 0);
+        QCOMPARE(recorder.paints.value(boxScrollBar), 1);
+        for (auto paint = recorder.paints.cbegin(); paint != recorder.paints.cend(); ++paint) {
+            QVERIFY2(paint.value() == 1,
+                     qPrintable(name(static_cast<const QWidget*>(paint.key())) + u" painted "_s +
+                                QString::number(paint.value()) + u" times"_s));
+        }
     }
 };
 

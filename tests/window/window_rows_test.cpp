@@ -3,11 +3,27 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 // Like a Windows list box, the adverb list shows whole rows only, wherever it
-// is scrolled, at the window's own size and font and at larger ones.
+// is scrolled, at the window's own size and font and at larger ones. Its rows
+// look as the style draws them.
 class WindowRowsTest : public QObject {
     Q_OBJECT
+
+    // The style's own drawing of each row, at the size the list gives it.
+    class StyleRows final : public QStyledItemDelegate {
+    public:
+        explicit StyleRows(const QAbstractItemDelegate* sized)
+            : sized(sized) {}
+        QSize sizeHint(const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const override {
+            return sized->sizeHint(option, index);
+        }
+
+    private:
+        const QAbstractItemDelegate* sized;
+    };
 
     std::unique_ptr<OpenWindow> open;
 
@@ -95,6 +111,43 @@ private slots:
         }
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         QCOMPARE(cutRows(list), QStringList());
+    }
+
+    void rowsLookAsTheStyleDrawsThem_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("selected"); // -1 for none
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("none selected") << 100 << -1 << false;
+        QTest::newRow("one selected") << 100 << 2 << false;
+        QTest::newRow("scrolled to the end") << 100 << 36 << false;
+        QTest::newRow("closed for a test") << 100 << 1 << true;
+        QTest::newRow("150 %") << 150 << 7 << false;
+        QTest::newRow("200 %") << 200 << 0 << false;
+    }
+    void rowsLookAsTheStyleDrawsThem() {
+        QFETCH(int, zoom);
+        QFETCH(int, selected);
+        QFETCH(bool, closed);
+        open->window->setZoom(zoom);
+        if (open->window->zoom() != zoom) {
+            QSKIP("the screen, at this display scale, is too small for the step");
+        }
+        QListWidget* list = open->adverbList();
+        if (selected >= 0) {
+            list->setCurrentRow(selected);
+        }
+        if (closed) {
+            open->window->setLookupClosed(QStringLiteral("Тест"));
+        }
+        QVERIFY(!list->hasFocus());
+        QApplication::processEvents();
+        const QImage drawn = list->viewport()->grab().toImage();
+        QAbstractItemDelegate* own = list->itemDelegate();
+        StyleRows style(own);
+        list->setItemDelegate(&style);
+        const QImage expected = list->viewport()->grab().toImage();
+        list->setItemDelegate(own);
+        QCOMPARE(drawn, expected);
     }
 
     void listKeepsItsPlaceAtOneHundredPercent() {

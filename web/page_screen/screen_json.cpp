@@ -39,6 +39,9 @@ template <typename Each> std::string array(std::size_t count, Each each) {
     return array + "]";
 }
 
+// Each practice::Task by its number.
+constexpr std::array<std::string_view, 2> TaskNames{"words", "sentences"};
+
 int number(auto value) {
     return static_cast<int>(value);
 }
@@ -50,10 +53,11 @@ template <typename Texts> std::string strings(const Texts& texts) {
 } // namespace
 
 std::string ScreenJson(const practice::Screen& screen) {
-    static constexpr std::array<std::string_view, 4> phases{"naming", "asking", "checked",
-                                                            "finished"};
+    static constexpr std::array<std::string_view, 5> phases{"naming", "finding", "asking",
+                                                            "checked", "finished"};
     static constexpr std::array<std::string_view, 3> tones{"", "right", "wrong"};
-    static constexpr std::array<std::string_view, 4> targets{"name", "option", "button", "body"};
+    static constexpr std::array<std::string_view, 5> targets{"name", "option", "button", "body",
+                                                             "word"};
     const auto groups = practice::Groups;
     const std::string answer = array(groups.size(), [&](std::size_t index) {
         return std::to_string(screen.answer.choice(groups[index]));
@@ -75,12 +79,28 @@ std::string ScreenJson(const practice::Screen& screen) {
                                   .text("target", targets[number(screen.focus.target)])
                                   .number("group", number(screen.focus.group))
                                   .number("action", number(screen.focus.action))
+                                  .number("word", screen.focus.word)
                                   .object();
+    const std::string picked = array(screen.picked.size(), [&](std::size_t index) {
+        return std::string(screen.picked[index] ? "true" : "false");
+    });
+    const std::string wordSigns = array(screen.wordSigns.size(), [&](std::size_t index) {
+        return JsonString(practice::SignText(screen.wordSigns[index]));
+    });
     return Members()
         .text("phase", phases[number(screen.phase)])
         .text("title", screen.title)
         .text("progress", screen.progress)
         .text("adverb", screen.adverb)
+        .text("task", TaskNames[number(screen.task)])
+        .flag("taskChoiceShown", screen.taskChoiceShown)
+        .raw("words", strings(screen.words))
+        .raw("picked", picked)
+        .flag("wordsLocked", screen.wordsLocked)
+        .raw("wordSigns", wordSigns)
+        .number("askedWord", screen.askedWord)
+        .text("findingVerdict", screen.findingVerdict)
+        .text("findingTone", tones[number(screen.findingTone)])
         .flag("groupsShown", screen.groupsShown)
         .flag("optionsLocked", screen.optionsLocked)
         .raw("answer", answer)
@@ -111,6 +131,13 @@ std::string GroupsJson() {
 }
 
 std::string WordsJson() {
+    const std::string tasks = array(TaskNames.size(), [&](std::size_t index) {
+        return Members()
+            .text("name", TaskNames[index])
+            .number("task", static_cast<int>(index))
+            .text("text", practice::TaskText(static_cast<practice::Task>(index)))
+            .object();
+    });
     return Members()
         .text("interruptYes", practice::InterruptYes)
         .text("interruptNo", practice::InterruptNo)
@@ -120,6 +147,7 @@ std::string WordsJson() {
         .number("copyCode", number(practice::Action::CopyCode))
         .number("shareCode", number(practice::Action::ShareCode))
         .number("downloadResult", number(practice::Action::DownloadResult))
+        .raw("tasks", tasks)
         .object();
 }
 

@@ -3,7 +3,8 @@
 //       the title, the box's first text, the page's own words, the
 //       questions before leaving, and per row the adverb, its report,
 //       what a screen reader says of it after the adverb, and its right
-//       options
+//       options; and per sentence its words as shown and the row of
+//       the adverb each is (-1 for none)
 //   web_expected_reports session SAVED INPUT...
 //       the practice session SAVED (as the page keeps it) restored, then
 //       each INPUT taken: its screen first, then the screen after each
@@ -11,13 +12,18 @@
 //       nothing chosen (`empty`, or `go` where it goes on), with the right
 //       answer (`right`), with the right answer but the next kind (`wrong`),
 //       `press:N`, the button of the practice::Action numbered N,
+//       `word:N`, the sentence's word N picked or unpicked, `pick:right`
+//       (or `keys:right`), each adverb of the sentence picked, `pick:wrong`
+//       (or `keys:wrong`), its first word that is none, `task:N`, the
+//       practice::Task numbered N chosen,
 //       `name:TEXT`, Enter with TEXT in the test's name field, or
 //       `handed:N` / `unhanded:N`, the code handed in by the action
 //       numbered N, or not.
-//   web_expected_reports lesson FILE [exercise]
+//   web_expected_reports lesson FILE [exercise|sentences]
 //       writes a lesson, the seven adverbs of direction in test mode (or as
-//       an exercise), to FILE; gives its link's part after "#lesson=" and
-//       its worksheet
+//       an exercise), or a sentence exercise of one question, asked in a
+//       sentence that holds two adverbs, to FILE; gives its link's part
+//       after "#lesson=", its short link and its worksheet
 //   web_expected_reports lesson-session LINK SAVED INPUT...
 //       as `session`, for the lesson in LINK (its part after "#lesson="),
 //       taken today
@@ -34,6 +40,7 @@
 #include "page_texts/page_texts.h"
 #include "practice/session.h"
 #include "report/spoken.h"
+#include "sentences/sentences.h"
 #include "window_definition/window_definition.h"
 
 #include <algorithm>
@@ -72,7 +79,58 @@ void writeRows() {
                   << ",\"right\":[" << right.kind << "," << right.meaning << "," << right.proximity
                   << "]}";
     }
+    std::cout << "],\"sentences\":[";
+    const auto all = sentences::All();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const std::vector<sentences::Word> words = sentences::Words(all[index]);
+        std::cout << (index ? "," : "") << "{\"words\":[";
+        for (std::size_t word = 0; word < words.size(); ++word) {
+            std::cout << (word ? "," : "") << JsonString(words[word].text);
+        }
+        std::cout << "],\"rows\":[";
+        for (std::size_t word = 0; word < words.size(); ++word) {
+            std::cout << (word ? "," : "") << words[word].row;
+        }
+        std::cout << "]}";
+    }
     std::cout << "]}\n";
+}
+
+// The words of the sentence shown, as the data has them.
+std::vector<sentences::Word> shownSentence(const practice::Screen& screen) {
+    for (const sentences::Sentence& sentence : sentences::All()) {
+        std::vector<sentences::Word> words = sentences::Words(sentence);
+        if (std::equal(words.begin(), words.end(), screen.words.begin(), screen.words.end(),
+                       [](const auto& word, const auto& shown) { return word.text == shown; })) {
+            return words;
+        }
+    }
+    return {};
+}
+
+// The sentence's words picked: its adverbs, or its first word that is none.
+bool pick(practice::Session& session, bool right) {
+    const std::vector<sentences::Word> words = shownSentence(session.screen());
+    bool picked = false;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        if ((words[index].row >= 0) == right) {
+            session.toggleWord(static_cast<int>(index));
+            picked = true;
+            if (!right) {
+                break;
+            }
+        }
+    }
+    return picked;
+}
+
+// The row of the adverb the groups ask.
+int askedRow(const practice::Screen& screen) {
+    const auto& rows = lexicon::Adverbs;
+    return static_cast<int>(
+        std::find_if(rows.begin(), rows.end(),
+                     [&](const auto& entry) { return entry.adverb == screen.adverb; }) -
+        rows.begin());
 }
 
 bool take(practice::Session& session, std::string_view input) {
@@ -95,6 +153,21 @@ bool take(practice::Session& session, std::string_view input) {
             static_cast<practice::Action>(std::stoi(std::string(input.substr(unhanded.size())))));
         return true;
     }
+    constexpr std::string_view word = "word:";
+    constexpr std::string_view task = "task:";
+    if (input.starts_with(word)) {
+        session.toggleWord(std::stoi(std::string(input.substr(word.size()))));
+        return true;
+    }
+    if (input.starts_with(task)) {
+        session.chooseTask(
+            static_cast<practice::Task>(std::stoi(std::string(input.substr(task.size())))));
+        return true;
+    }
+    if (input == "pick:right" || input == "keys:right" || input == "pick:wrong" ||
+        input == "keys:wrong") {
+        return pick(session, input.ends_with(":right"));
+    }
     if (input.starts_with(press)) {
         session.press(static_cast<practice::Action>(std::stoi(std::string(input.substr(6)))));
         return true;
@@ -108,7 +181,7 @@ bool take(practice::Session& session, std::string_view input) {
     }
     practice::Answer answer;
     if (input == "right" || input == "wrong") {
-        answer = practice::RightAnswer(session.round().currentRow());
+        answer = practice::RightAnswer(askedRow(session.screen()));
     } else if (input != "empty" && input != "go") {
         return false;
     }
@@ -147,13 +220,39 @@ std::string Today() {
     return lesson::DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-int writeLesson(const char* path, practice::Mode mode) {
+// The first row asked, the first time, in a sentence that holds another
+// adverb too.
+int rowOfTwoAdverbs() {
+    for (int row = 0; row < static_cast<int>(lexicon::RowCount); ++row) {
+        const std::vector<int> asking = sentences::SentencesOf(row);
+        if (asking.empty()) {
+            continue;
+        }
+        const std::vector<sentences::Word> words =
+            sentences::Words(sentences::All()[static_cast<std::size_t>(asking.front())]);
+        if (std::count_if(words.begin(), words.end(),
+                          [](const auto& word) { return word.row >= 0; }) == 2) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+lesson::Lesson madeLesson(practice::Mode mode, practice::Task task) {
+    if (task == practice::Task::Sentences) {
+        lesson::Lesson made{"Две наречия в изречение", {rowOfTwoAdverbs()}, mode, 1};
+        made.task = task;
+        return made;
+    }
     const std::vector<lesson::Pick> picks = lesson::Picks();
     const auto direction = std::find_if(picks.begin(), picks.end(), [](const auto& pick) {
         return pick.text == "всички за посока";
     });
-    const lesson::Lesson made{"Наречия за посока", direction->rows, mode,
-                              static_cast<int>(direction->rows.size())};
+    return {"Наречия за посока", direction->rows, mode, static_cast<int>(direction->rows.size())};
+}
+
+int writeLesson(const char* path, practice::Mode mode, practice::Task task) {
+    const lesson::Lesson made = madeLesson(mode, task);
     std::ofstream file(path, std::ios::binary);
     file << lesson::Write(made);
     if (!file.flush()) {
@@ -178,11 +277,16 @@ int main(int argc, char** argv) {
     }
     const std::string_view mode = argv[1];
     if (argc >= 3 && mode == "session") {
-        return writeSession({}, argv[2], argv + 3, argc - 3);
+        // The program's own practice, whose task the pupil chooses.
+        practice::Setup own;
+        own.taskChosen = true;
+        return writeSession(own, argv[2], argv + 3, argc - 3);
     }
     if ((argc == 3 || argc == 4) && mode == "lesson") {
-        const bool exercise = argc == 4 && std::string_view(argv[3]) == "exercise";
-        return writeLesson(argv[2], exercise ? practice::Mode::Exercise : practice::Mode::Test);
+        const std::string_view kind = argc == 4 ? argv[3] : "";
+        const bool exercise = kind == "exercise" || kind == "sentences";
+        return writeLesson(argv[2], exercise ? practice::Mode::Exercise : practice::Mode::Test,
+                           kind == "sentences" ? practice::Task::Sentences : practice::Task::Words);
     }
     if (argc == 3 && mode == "read") {
         const auto read = lesson::ReadLink(argv[2]);
@@ -199,7 +303,8 @@ int main(int argc, char** argv) {
         return writeSession(lesson::ToSetup(std::get<lesson::Lesson>(read), Today()), argv[3],
                             argv + 4, argc - 4);
     }
-    std::cerr << "usage: web_expected_reports [session SAVED INPUT...] [lesson FILE [exercise]]\n"
+    std::cerr << "usage: web_expected_reports [session SAVED INPUT...] "
+                 "[lesson FILE [exercise|sentences]]\n"
                  "       [lesson-session LINK SAVED INPUT...] [read LINK]\n";
     return 2;
 }

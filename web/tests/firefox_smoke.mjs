@@ -1,18 +1,24 @@
 // A smoke run in Firefox ESR, driven by puppeteer-core over WebDriver BiDi:
 // the list answers a click with its report, and the practice opens, checks
-// an answer and shows the verdict, a reload (asked first) keeps it; the
-// layout holds at a projector's size and a phone's. The full test runs in
-// chromium.
+// an answer and shows the verdict, a reload (asked first) keeps it; a
+// sentence's words are picked by a click and by keys; the layout holds at
+// a projector's size and a phone's. The full test runs in chromium.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { pageUrl } from './browser.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
+// A sentence exercise's link, made by the C++: its one sentence holds two
+// adverbs.
+const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
+const sentenceLink = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['lesson', join(lessonDir, 'изречения.bel-lesson'), 'sentences'], { encoding: 'utf8' })).link;
+after(() => rmSync(lessonDir, { recursive: true, force: true }));
 
 // Firefox in a profile of its own, removed afterwards.
 async function inFirefox(run) {
@@ -83,4 +89,30 @@ test('in Firefox a low, wide window shows a clicked report down to its last line
   await page.click('#adverb-30');
   const last = await page.$eval('#box div:last-child', (line) => line.getBoundingClientRect().bottom);
   assert.ok(last <= await page.evaluate(() => window.innerHeight), `the last line's bottom at ${last}`);
+}));
+
+test('in Firefox a sentence\'s words are in view on a phone, picked by a click and by keys, then signed', () => inFirefox(async (page) => {
+  await page.setViewport({ width: 320, height: 568 });
+  await page.goto(`${pageUrl()}#lesson=${sentenceLink}`);
+  await page.waitForSelector('#sentence .word');
+  const words = await page.$$eval('#sentence .word', (buttons) => buttons.map((word) => word.firstChild.textContent));
+  const { rows } = expected.sentences.find((sentence) => JSON.stringify(sentence.words) === JSON.stringify(words));
+  const adverbs = rows.flatMap((row, index) => (row >= 0 ? [index] : []));
+  const inView = await page.$$eval('#sentence .word', (buttons) => buttons.every((word) => {
+    const { left, right, top, bottom } = word.getBoundingClientRect();
+    return left >= 0 && right <= window.innerWidth && top >= 0 && bottom <= window.innerHeight;
+  }));
+  assert.ok(inView);
+  // The first adverb by a click, the second from it by the arrows and Space.
+  await page.click(`#sentence [data-word="${adverbs[0]}"]`);
+  for (let at = adverbs[0]; at < adverbs[1]; ++at) await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.word), String(adverbs[1]));
+  await page.keyboard.press(' ');
+  const pressed = () => page.$$eval('#sentence .word', (buttons) => buttons.map((word) => word.getAttribute('aria-pressed')));
+  assert.deepEqual(await pressed(), rows.map((row) => String(row >= 0)));
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#finding:not([hidden])');
+  assert.equal(await page.$eval('#finding', (finding) => finding.className), 'right');
+  assert.deepEqual(await page.$$eval('#sentence .mark', (marks) => marks.map((mark) => mark.textContent)),
+    rows.map((row) => (row >= 0 ? '✓' : '')));
 }));

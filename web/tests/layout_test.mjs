@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
+import { contrast } from './contrast.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
 const touch = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
@@ -30,6 +31,9 @@ const scaleKey = 'bel-adverbs-text-scale';
 const lessonDir = mkdtempSync(join(tmpdir(), 'bel-adverbs-lesson-'));
 const testLink = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
   ['lesson', join(lessonDir, 'тест.bel-lesson')], { encoding: 'utf8' })).link;
+// A sentence exercise's: its one sentence holds two adverbs.
+const sentenceLink = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['lesson', join(lessonDir, 'изречения.bel-lesson'), 'sentences'], { encoding: 'utf8' })).link;
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -115,6 +119,24 @@ async function practiceIn(viewport, media = []) {
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   return page;
 }
+// The sentence exercise open at its first question, in `media`.
+async function sentenceIn(viewport, media = []) {
+  const { page } = await openPage(browser, { viewport, hash: '#lesson=' + sentenceLink, before: async (tab) => {
+    const protocol = await tab.createCDPSession();
+    await protocol.send('Emulation.setEmulatedMedia', { features: media });
+  } });
+  await page.waitForSelector('#sentence .word');
+  return page;
+}
+// The sentence's adverbs picked by a tap or a click, as the data marks them.
+async function pickAdverbs(page) {
+  const words = await page.$$eval('#sentence .word', (buttons) => buttons.map((word) => word.firstChild.textContent));
+  const { rows } = expected.sentences.find((sentence) => JSON.stringify(sentence.words) === JSON.stringify(words));
+  for (const [word, row] of rows.entries()) {
+    if (row >= 0) await page.click(`#sentence [data-word="${word}"]`);
+  }
+  return rows;
+}
 const states = [
   ['plain', []], ['dark', [{ name: 'prefers-color-scheme', value: 'dark' }]],
   ['forced colours', [{ name: 'forced-colors', value: 'active' }]],
@@ -170,4 +192,70 @@ test('the list printed by the browser shows every adverb, the chosen one in blac
   });
   assert.deepEqual(printed, { whole: true, colour: 'rgb(0, 0, 0)', weight: 700, report: true });
   await page.close();
+});
+
+test('a sentence\'s words are in view and wrap as text, at the options\' size or larger, before and after the finding\'s check', async () => {
+  for (const viewport of [{ width: 320, height: 568, ...touch }, { width: 568, height: 320, ...touch },
+    { width: 1280, height: 650 }, { width: 1280, height: 800 }]) {
+    const page = await sentenceIn(viewport);
+    const words = () => page.evaluate(() => {
+      const label = parseFloat(getComputedStyle(document.querySelector('#groups label')).fontSize);
+      return [...document.querySelectorAll('#sentence .word')].map((word) => {
+        const { left, right, top, bottom, height } = word.getBoundingClientRect();
+        return { left, right, top, bottom, height, size: parseFloat(getComputedStyle(word).fontSize), label };
+      });
+    });
+    const inView = async (state) => {
+      const width = await page.evaluate(() => window.innerWidth);
+      const height = await page.evaluate(() => window.innerHeight);
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), state);
+      const shown = await words();
+      assert.ok(shown.length > 1, state);
+      for (const [index, word] of shown.entries()) {
+        const where = `${state}, word ${index}: ${JSON.stringify(word)}`;
+        assert.ok(word.left >= 0 && word.right <= width && word.top >= 0 && word.bottom <= height, where);
+        assert.ok(word.size >= word.label, where);
+        if (viewport.hasTouch) assert.ok(word.height >= 44, where);
+        else assert.ok(word.size >= 28, where);
+      }
+      return shown;
+    };
+    const before = await inView(`${named(viewport)}, finding`);
+    // Wrapped as text: more than one line where the width is a phone's.
+    if (viewport.width === 320) assert.ok(new Set(before.map((word) => Math.round(word.top))).size > 1);
+    await pickAdverbs(page);
+    await page.click('#actions button');
+    await page.waitForSelector('#finding:not([hidden])');
+    await inView(`${named(viewport)}, checked`);
+    await page.close();
+  }
+});
+
+test('a picked word stands out in every colour state, and after the check its sign is text', async () => {
+  for (const [state, media] of states) {
+    const page = await sentenceIn({ width: 360, height: 640, ...touch }, media);
+    const rows = await pickAdverbs(page);
+    const adverb = rows.findIndex((row) => row >= 0);
+    const other = rows.indexOf(-1);
+    const look = (index) => page.$eval(`#sentence [data-word="${index}"]`, (word) => {
+      const style = getComputedStyle(word);
+      return { colour: style.color, background: style.backgroundColor, window: getComputedStyle(document.documentElement).backgroundColor };
+    });
+    const picked = await look(adverb);
+    const plain = await look(other);
+    assert.notDeepEqual([picked.colour, picked.background], [plain.colour, plain.background], state);
+    if (state !== 'forced colours') assert.ok(contrast(picked.colour, picked.background) >= 4.5, `${state}: ${JSON.stringify(picked)}`);
+    await page.click('#actions button');
+    await page.waitForSelector('#finding:not([hidden])');
+    const signs = await page.$$eval('#sentence .word .mark', (marks) => marks.map((mark) => mark.textContent));
+    assert.deepEqual(signs, rows.map((row) => (row >= 0 ? '✓' : '')), state);
+    const locked = await look(other);
+    const behind = locked.background.endsWith(', 0)') ? locked.window : locked.background;
+    const verdict = await page.$eval('#finding', (finding) => getComputedStyle(finding).color);
+    if (state !== 'forced colours') {
+      assert.ok(contrast(locked.colour, behind) >= 4.5, `${state}: ${JSON.stringify(locked)}`);
+      assert.ok(contrast(verdict, locked.window) >= 4.5, `${state}: the finding's verdict ${verdict} on ${locked.window}`);
+    }
+    await page.close();
+  }
 });

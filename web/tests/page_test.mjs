@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
+import { contrast } from './contrast.mjs';
 
 const expected = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, { encoding: 'utf8' }));
 // The screens of the saved session `saved` after each of `inputs`, the
@@ -25,8 +26,11 @@ const lesson = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['lesso
 // The same adverbs as an exercise, whose worksheet may be printed beside it.
 const exercise = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
   ['lesson', join(lessonDir, 'упражнение.bel-lesson'), 'exercise'], { encoding: 'utf8' }));
-const lessonScreensAfter = (saved, inputs) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
-  ['lesson-session', lesson.link, saved, ...inputs], { encoding: 'utf8' }));
+const lessonScreensAfter = (saved, inputs, link = lesson.link) => JSON.parse(execFileSync(
+  process.env.BEL_ADVERBS_EXPECTED, ['lesson-session', link, saved, ...inputs], { encoding: 'utf8' }));
+// A sentence exercise whose one question is a sentence holding two adverbs.
+const sentenceLesson = JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED,
+  ['lesson', join(lessonDir, 'изречения.bel-lesson'), 'sentences'], { encoding: 'utf8' }));
 const lineFor = (link) => JSON.parse(execFileSync(process.env.BEL_ADVERBS_EXPECTED, ['read', link],
   { encoding: 'utf8' }));
 const rowOf = (adverb) => expected.rows.findIndex((row) => row.adverb === adverb);
@@ -71,10 +75,23 @@ const shown = (page) => page.evaluate(() => {
   let focus = active.id;
   if (active.type === 'radio') focus = `${active.name}:${active.value}`;
   else if (active.parentElement.id === 'actions') focus = `button:${active.textContent}`;
+  else if (active.classList.contains('word')) focus = `word:${active.dataset.word}`;
+  const wordButtons = byId('question').hidden || byId('sentence').hidden ? []
+    : [...byId('sentence').querySelectorAll('.word')];
+  const task = byId('tasks').hidden ? ''
+    : byId('tasks').querySelector('[aria-pressed="true"]').textContent;
   return {
     title: document.title,
+    task,
     progress: visibleText('progress'),
-    adverb: byId('question').hidden ? '' : byId('asked').textContent,
+    adverb: byId('question').hidden ? '' : visibleText('asked'),
+    words: wordButtons.map((word) => word.firstChild.textContent),
+    picked: wordButtons.map((word) => word.getAttribute('aria-pressed') === 'true'),
+    wordsLocked: wordButtons.length > 0 && wordButtons.every((word) => word.disabled),
+    wordSigns: wordButtons.map((word) => word.querySelector('.mark').textContent),
+    askedWord: wordButtons.findIndex((word) => word.getAttribute('aria-current') === 'true'),
+    findingVerdict: visibleText('finding'),
+    findingTone: byId('finding').hidden ? '' : byId('finding').className,
     groupsShown,
     optionsLocked: groupsShown && [...byId('groups').querySelectorAll('input')].every((input) => input.disabled),
     answer: groupsShown ? fieldsets.map((fieldset) =>
@@ -100,9 +117,14 @@ function fromScreen(screen) {
     button: `button:${screen.actions.find((button) => button.action === screen.focus.action)?.text}`,
     body: 'feedback',
     name: 'pupil',
+    word: `word:${screen.focus.word}`,
   }[screen.focus.target];
   return {
     title: screen.title, progress: screen.progress, adverb: screen.adverb,
+    task: screen.taskChoiceShown ? expected.words.tasks.find(({ name }) => name === screen.task).text : '',
+    words: screen.words, picked: screen.picked, wordsLocked: screen.words.length > 0 && screen.wordsLocked,
+    wordSigns: screen.wordSigns, askedWord: screen.askedWord,
+    findingVerdict: screen.findingVerdict, findingTone: screen.findingTone,
     groupsShown: screen.groupsShown, optionsLocked: screen.groupsShown && screen.optionsLocked,
     answer: screen.groupsShown ? screen.answer : [], signs: screen.groupsShown ? screen.signs : [],
     verdict: screen.verdict, tone: screen.tone, body: screen.body.replace(/\r\n$/, ''),
@@ -133,8 +155,38 @@ async function answerByKeys(page, options) {
     for (let step = 0; step < option; ++step) await page.keyboard.press('ArrowDown');
   }
 }
+// The words of the sentence shown that `input` picks: its adverbs
+// (`…:right`), or its first word that is none (`…:wrong`).
+async function wordsToPick(page, input) {
+  const shownWords = await page.$$eval('#sentence .word', (words) => words.map((word) => word.firstChild.textContent));
+  const { rows } = expected.sentences.find(({ words }) => JSON.stringify(words) === JSON.stringify(shownWords));
+  const adverbs = rows.flatMap((row, index) => (row >= 0 ? [index] : []));
+  return input.endsWith(':right') ? adverbs : [rows.indexOf(-1)];
+}
 // One input of web_expected_reports, by keys or a click.
 async function take(page, input) {
+  if (input.startsWith('task:')) {
+    await page.click(`#tasks [data-task="${expected.words.tasks[Number(input.slice(5))].name}"]`);
+    return;
+  }
+  if (input.startsWith('word:')) {
+    await page.click(`#sentence [data-word="${input.slice(5)}"]`);
+    return;
+  }
+  if (input.startsWith('pick:')) {
+    for (const word of await wordsToPick(page, input)) await page.click(`#sentence [data-word="${word}"]`);
+    return;
+  }
+  // From the word focused: the arrows to each word, Space on it.
+  if (input.startsWith('keys:')) {
+    let at = await page.evaluate(() => Number(document.activeElement.dataset.word));
+    for (const word of await wordsToPick(page, input)) {
+      for (; at < word; ++at) await page.keyboard.press('ArrowRight');
+      for (; at > word; --at) await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('Space');
+    }
+    return;
+  }
   if (input.startsWith('name:')) {
     await page.keyboard.type(input.slice('name:'.length));
     await page.keyboard.press('Enter');
@@ -174,9 +226,9 @@ const viewOpen = (page) => page.evaluate(() => ({
   practice: !document.getElementById('practice').hidden,
 }));
 
-test('the page is one file of at most 160 KB', () => {
+test('the page is one file of at most 200 KB', () => {
   const size = statSync(process.env.BEL_ADVERBS_WEB_PAGE).size;
-  assert.ok(size <= 160 * 1000, `${size} bytes`);
+  assert.ok(size <= 200 * 1000, `${size} bytes`);
 });
 
 test('the list, the box and the title are in the markup, before any script runs', async () => {
@@ -472,19 +524,6 @@ test('leaving a round after an answer asks first; "Не" stays, "Да" leaves it
   assert.deepEqual(await shown(page), fromScreen(screensAfter(await saved(page), [])[0]));
   await page.close();
 });
-
-// Relative luminance contrast of two computed CSS colours.
-function contrast(first, second) {
-  const luminance = (colour) => {
-    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((part) => {
-      const value = Number(part) / 255;
-      return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
-    });
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  };
-  const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
-  return (light + 0.05) / (dark + 0.05);
-}
 
 // Upright, the pupil's own ✗ too; on its side the screen is too low for it
 // beside the verdict and the button.
@@ -1113,5 +1152,207 @@ test('Enter on a focused test\'s "Начало" and "Печат" buttons does wh
   // The button keeps the focus; nothing else changed.
   const without = ({ focus, ...rest }) => rest;
   assert.deepEqual(without(await shown(page)), without(fromScreen(screens.at(-1))), 'printed');
+  await page.close();
+});
+
+// The sentence task. Plays what `choose` picks for each screen of the
+// Session (null ends), the page checked against the Session's screen
+// after each input; gives the screens and the inputs.
+async function playAlong(page, screensOf, choose, check = async () => {}) {
+  const inputs = [];
+  let screens = screensOf(inputs);
+  assert.deepEqual(await shown(page), fromScreen(screens[0]), 'the first screen');
+  for (let input = choose(screens[0], inputs); input; input = choose(screens.at(-1), inputs)) {
+    inputs.push(input);
+    await take(page, input);
+    screens = screensOf(inputs);
+    assert.deepEqual(await shown(page), fromScreen(screens.at(-1)), `after ${inputs.join(', ')}`);
+    await check(input, screens.at(-1));
+  }
+  return { screens, inputs };
+}
+// The inputs `plan` first, then each adverb's groups answered right and
+// gone on from, until the sentence's last adverb is checked.
+const planThenGroups = (plan) => (screen, inputs) => {
+  if (inputs.length < plan.length) return plan[inputs.length];
+  if (screen.phase === 'asking') return 'right';
+  const lastAdverb = screen.wordSigns.lastIndexOf('✓');
+  return screen.phase === 'checked' && screen.askedWord !== lastAdverb ? 'go' : null;
+};
+const findingChecked = (screens) => screens.find((screen) => screen.findingVerdict !== '');
+// "Изречения" clicked, and its round shown: drawn at random, it is the
+// page's own.
+async function chooseSentences(page) {
+  await take(page, 'task:1');
+  await page.waitForSelector('#tasks [data-task="sentences"][aria-pressed="true"]');
+}
+
+for (const [how, pick] of [['by mouse', 'pick'], ['by keys', 'keys']]) {
+  test(`the sentence task ${how}: nothing picked is refused, a wrong word and the adverbs picked, the finding signed, each adverb's groups`, async () => {
+    const { page, refused } = await openPage(browser);
+    await openPractice(page);
+    // Before an answer the task changes unasked, to a round drawn anew.
+    await chooseSentences(page);
+    const start = await saved(page);
+    const plan = ['empty', `${pick}:wrong`, `${pick}:right`, 'go'];
+    const { screens } = await playAlong(page, (inputs) => screensAfter(start, inputs), planThenGroups(plan),
+      async (input, screen) => {
+        if (input === 'empty' || screen.findingVerdict !== '') await assertAxeClean(page, `after ${input} ${how}`);
+      });
+    // What the inputs came to: a sentence, the empty check refused, then the
+    // finding wrong, the wrong word ✗ and the adverbs ✓, locked.
+    assert.equal(screens[0].phase, 'finding');
+    assert.equal(screens[0].task, 'sentences');
+    assert.ok(screens[0].words.length > 1);
+    assert.equal(screens[1].phase, 'finding');
+    assert.notEqual(screens[1].body, screens[0].body);
+    const checked = findingChecked(screens);
+    assert.equal(checked.findingTone, 'wrong');
+    assert.ok(checked.wordsLocked && checked.groupsShown);
+    assert.deepEqual(checked.wordSigns.filter((sign) => sign === '✗').length, 1);
+    assert.ok(checked.wordSigns.includes('✓'));
+    assert.equal(screens.at(-1).phase, 'checked');
+    assert.deepEqual(refused, []);
+    await page.close();
+  });
+}
+
+for (const [how, pick] of [['by mouse', 'pick'], ['by keys', 'keys']]) {
+test(`a sentence lesson from a link, ${how}: both adverbs found, each asked, a mistake brought back in another sentence`, async () => {
+  const hash = '#lesson=' + sentenceLesson.link;
+  const { page, refused } = await openPage(browser, { hash });
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  const start = await saved(page);
+  // The first adverb's groups answered wrong, everything else right.
+  let groupsAnswered = 0;
+  // Reloaded once the groups ask the second adverb: asked again.
+  let reloaded = null;
+  confirmLeaving(page);
+  const { screens } = await playAlong(page, (inputs) => lessonScreensAfter(start, inputs, sentenceLesson.link),
+    (screen) => {
+      if (screen.phase === 'finished') return null;
+      if (screen.phase === 'finding') return screen.picked.includes(true) ? 'go' : `${pick}:right`;
+      if (screen.phase === 'asking') return groupsAnswered++ === 0 ? 'wrong' : 'right';
+      return 'go';
+    }, async (input, screen) => {
+      if (reloaded || screen.phase !== 'asking' || screen.askedWord !== screen.wordSigns.lastIndexOf('✓')) return;
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      await page.waitForFunction(() => !document.getElementById('practice').hidden);
+      reloaded = lessonScreensAfter(await saved(page), [], sentenceLesson.link)[0];
+      assert.deepEqual(await shown(page), fromScreen(reloaded), 'reloaded');
+      const kept = ({ words, picked, wordSigns, askedWord, findingVerdict, adverb, progress }) =>
+        ({ words, picked, wordSigns, askedWord, findingVerdict, adverb, progress });
+      assert.deepEqual(kept(reloaded), kept(screen), 'the second adverb asked after a reload');
+    });
+  assert.ok(reloaded, 'reloaded at the second adverb');
+  const first = screens[0];
+  assert.equal(first.phase, 'finding');
+  assert.equal(first.taskChoiceShown, false, 'a lesson fixes its task');
+  const checked = findingChecked(screens);
+  assert.equal(checked.findingTone, 'right');
+  assert.equal(checked.wordSigns.filter((sign) => sign === '✓').length, 2);
+  // The groups ask the first adverb, then the second, the finding's
+  // verdict kept above them.
+  const sameSentence = (screen) => JSON.stringify(screen.words) === JSON.stringify(first.words);
+  const asked = [...new Set(screens.filter((screen) => screen.askedWord >= 0 && sameSentence(screen))
+    .map((screen) => screen.askedWord))];
+  const again = screens.filter((screen) => screen.phase === 'finding' && screen.progress !== first.progress);
+  assert.deepEqual(asked.length, 2);
+  assert.ok(again.length > 0, 'the mistake asked again');
+  assert.notDeepEqual(again[0].words, first.words, 'in another sentence');
+  assert.equal(screens.at(-1).phase, 'finished');
+  assert.deepEqual(refused, []);
+  await page.close();
+});
+}
+
+// The sentence's words as Chromium's accessibility tree gives them to a
+// screen reader: each one's role, name and pressed state, and whether it
+// may be used.
+async function sentenceAsHeard(page) {
+  const protocol = await page.createCDPSession();
+  const { result } = await protocol.send('Runtime.evaluate', { expression: 'document.getElementById("sentence")' });
+  const { node } = await protocol.send('DOM.describeNode', { objectId: result.objectId });
+  const { nodes } = await protocol.send('Accessibility.getFullAXTree');
+  await protocol.detach();
+  const byId = new Map(nodes.map((each) => [each.nodeId, each]));
+  const property = (each, name) => each.properties?.find((it) => it.name === name)?.value.value;
+  const heard = [];
+  const walk = (each) => {
+    if (!each.ignored && each.role?.value === 'button') {
+      heard.push({ role: each.role.value, name: each.name.value, pressed: property(each, 'pressed'),
+        disabled: property(each, 'disabled') === true });
+      return;
+    }
+    (each.childIds ?? []).forEach((id) => walk(byId.get(id)));
+  };
+  walk(nodes.find((each) => each.backendDOMNodeId === node.backendNodeId));
+  return heard;
+}
+
+test('a screen reader hears each word by its text and its pressed state, then with its sign, and the finding\'s verdict', async () => {
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  await chooseSentences(page);
+  const inputs = ['pick:wrong', 'pick:right', 'go'];
+  const screens = screensAfter(await saved(page), inputs);
+  const heardAs = (screen) => screen.words.map((word, index) => ({
+    role: 'button',
+    name: screen.wordSigns[index] ? `${word} ${screen.wordSigns[index]}` : word,
+    pressed: String(screen.picked[index]),
+    disabled: screen.wordsLocked,
+  }));
+  assert.deepEqual(await sentenceAsHeard(page), heardAs(screens[0]), 'nothing picked');
+  await play(page, screens, inputs, async (input, screen) => {
+    assert.deepEqual(await sentenceAsHeard(page), heardAs(screen), `after ${input}`);
+  });
+  const checked = screens.at(-1);
+  assert.equal(checked.findingTone, 'wrong');
+  assert.ok(checked.wordSigns.includes('✗') && checked.wordSigns.includes('✓'));
+  const live = await page.$eval('#spoken', (region) => ({
+    text: region.textContent, live: region.getAttribute('aria-live'), role: region.getAttribute('role'),
+  }));
+  // The verdict's words, its sign not read out.
+  assert.ok(live.text.startsWith(checked.findingVerdict.replace(/^[✓✗] /, '')), live.text);
+  assert.deepEqual([live.live, live.role], ['polite', 'status']);
+  await page.close();
+});
+
+test('sentences chosen after an answer asks first; "Да" starts them, and a reload keeps a word picked', async () => {
+  const { page } = await openPage(browser);
+  await openPractice(page);
+  const screens = screensAfter(await saved(page), ['wrong']);
+  await play(page, screens, ['wrong']);
+  const asking = () => page.evaluate(() => document.getElementById('leave').open
+    && document.getElementById('leave-question').textContent);
+  const without = ({ focus, ...rest }) => rest;
+  await take(page, 'task:1');
+  assert.equal(await asking(), expected.leaving.exercise);
+  await page.click('#leave-no');
+  assert.equal(await asking(), false);
+  assert.deepEqual(without(await shown(page)), without(fromScreen(screens[1])), 'after "Не"');
+  await take(page, 'task:1');
+  await page.click('#leave-yes');
+  await page.waitForSelector('#tasks [data-task="sentences"][aria-pressed="true"]');
+  // The sentences' round, drawn at random, from here on as the Session
+  // goes.
+  const inputs = ['pick:wrong', 'pick:right', 'go'];
+  const sentences = screensAfter(await saved(page), inputs);
+  assert.deepEqual(await shown(page), fromScreen(sentences[0]), 'after "Да"');
+  assert.equal(sentences[0].task, 'sentences');
+  await play(page, sentences, inputs.slice(0, 1));
+  confirmLeaving(page);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.getElementById('practice').hidden);
+  // As the Session restores it: the sentence and the word picked kept,
+  // the question said anew.
+  const restored = screensAfter(await saved(page), [])[0];
+  assert.deepEqual(await shown(page), fromScreen(restored), 'reloaded with a word picked');
+  assert.deepEqual([restored.words, restored.picked], [sentences[1].words, sentences[1].picked]);
+  assert.ok(restored.picked.includes(true));
+  await play(page, sentences.slice(1), inputs.slice(1));
+  assert.equal(sentences.at(-1).findingTone, 'wrong');
   await page.close();
 });

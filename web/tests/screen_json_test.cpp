@@ -13,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(practice::Phase)
+Q_DECLARE_METATYPE(practice::Focus::Target)
 
 namespace {
 
@@ -94,6 +96,70 @@ private slots:
             nlohmann::json::parse(page_screen::ScreenJson(session.screen()), nullptr, false);
         QVERIFY(!read.is_discarded());
         QVERIFY(read.at("body").get<std::string>().find(name) != std::string::npos);
+    }
+
+    // The page tells each phase and each focus apart by its name alone.
+    void eachPhaseAndFocusByItsName_data() {
+        QTest::addColumn<practice::Phase>("phase");
+        QTest::addColumn<std::string>("phaseName");
+        QTest::addColumn<practice::Focus::Target>("target");
+        QTest::addColumn<std::string>("targetName");
+        using practice::Phase;
+        using Target = practice::Focus::Target;
+        QTest::newRow("naming") << Phase::Naming << std::string("naming") << Target::Name
+                                << std::string("name");
+        QTest::newRow("finding") << Phase::Finding << std::string("finding") << Target::Word
+                                 << std::string("word");
+        QTest::newRow("asking") << Phase::Asking << std::string("asking") << Target::Option
+                                << std::string("option");
+        QTest::newRow("checked") << Phase::Checked << std::string("checked") << Target::Button
+                                 << std::string("button");
+        QTest::newRow("finished") << Phase::Finished << std::string("finished") << Target::Body
+                                  << std::string("body");
+    }
+    void eachPhaseAndFocusByItsName() {
+        QFETCH(practice::Phase, phase);
+        QFETCH(std::string, phaseName);
+        QFETCH(practice::Focus::Target, target);
+        QFETCH(std::string, targetName);
+        practice::Screen screen;
+        screen.phase = phase;
+        screen.focus.target = target;
+        const nlohmann::json read = nlohmann::json::parse(page_screen::ScreenJson(screen));
+        QCOMPARE(read.at("phase").get<std::string>(), phaseName);
+        QCOMPARE(read.at("focus").at("target").get<std::string>(), targetName);
+    }
+
+    // A sentence's words reach the page as the session shows them: each
+    // word's own punctuation and quotes whole, per word its pick and its
+    // sign, the word the groups ask and the one to focus.
+    void sentenceAsTheSessionShowsIt() {
+        practice::Screen screen;
+        screen.phase = practice::Phase::Asking;
+        screen.task = practice::Task::Sentences;
+        screen.taskChoiceShown = true;
+        screen.words = {"„Тука", "е", "\"хубаво\"</b>,", "а", "там?"};
+        screen.picked = {true, false, true, false, false};
+        screen.wordsLocked = true;
+        using practice::Sign;
+        screen.wordSigns = {Sign::Right, Sign::None, Sign::Chosen, Sign::None, Sign::Right};
+        screen.askedWord = 4;
+        screen.findingVerdict = "✗ Невярно.";
+        screen.findingTone = practice::Tone::Wrong;
+        screen.focus = {practice::Focus::Target::Word, practice::Group::Kind,
+                        practice::Action::Check, 3};
+        const nlohmann::json read = nlohmann::json::parse(page_screen::ScreenJson(screen));
+        QCOMPARE(read.at("task").get<std::string>(), std::string("sentences"));
+        QCOMPARE(read.at("taskChoiceShown").get<bool>(), true);
+        QCOMPARE(read.at("words").get<std::vector<std::string>>(), screen.words);
+        QCOMPARE(read.at("picked").get<std::vector<bool>>(), screen.picked);
+        QCOMPARE(read.at("wordsLocked").get<bool>(), true);
+        QCOMPARE(read.at("wordSigns").get<std::vector<std::string>>(),
+                 (std::vector<std::string>{"✓", "", "✗", "", "✓"}));
+        QCOMPARE(read.at("askedWord").get<int>(), 4);
+        QCOMPARE(read.at("findingVerdict").get<std::string>(), screen.findingVerdict);
+        QCOMPARE(read.at("findingTone").get<std::string>(), std::string("wrong"));
+        QCOMPARE(read.at("focus").at("word").get<int>(), 3);
     }
 };
 

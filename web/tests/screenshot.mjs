@@ -3,7 +3,10 @@
 //   screenshot.mjs phone-practice FILE     the same phone after a first check
 //   screenshot.mjs projector ADVERB FILE   a 1280x800 projector, ADVERB chosen
 //   screenshot.mjs projector-practice FILE the projector after a first check
-// The practice's check chooses the first option of each group.
+//   screenshot.mjs phone-sentence FILE     the phone in the sentence task,
+//                                          after a first finding's check
+// The practice's check chooses the first option of each group; the
+// finding's, the sentence's first word.
 import { closeChromium, launchChromium, openPage } from './browser.mjs';
 
 const [view, ...rest] = process.argv.slice(2);
@@ -14,7 +17,14 @@ const chromium = await launchChromium();
 const { page } = await openPage(chromium, { viewport: view.startsWith('phone') ? phone : projector });
 const touch = view.startsWith('phone');
 const press = (selector) => (touch ? page.tap(selector) : page.click(selector));
-if (view.endsWith('practice')) {
+if (view === 'phone-sentence') {
+  await press('#open-practice');
+  await press('#tasks [data-task="sentences"]');
+  await page.waitForSelector('#tasks [data-task="sentences"][aria-pressed="true"]');
+  await press('#sentence .word');
+  await press('#actions button');
+  await page.waitForSelector('#finding:not([hidden])');
+} else if (view.endsWith('practice')) {
   await press('#open-practice');
   await page.waitForFunction(() => !document.getElementById('practice').hidden);
   for (let group = 1; group <= 3; ++group) await press(`#groups fieldset:nth-of-type(${group}) label`);

@@ -52,6 +52,12 @@ public:
     bool isTicked(int row) const;
     void setMode(practice::Mode mode);
     practice::Mode mode() const { return lessonMode; }
+    // Words or sentences, for an exercise: a test asks words, so its
+    // lesson has the word task whatever was chosen, and the choice is not
+    // offered (the one chosen comes back with an exercise).
+    void setTask(practice::Task task);
+    practice::Task task() const;
+    bool taskOffered() const { return lessonMode == practice::Mode::Exercise; }
     // "място" taken wherever "посока" is right.
     void setDirectionAsPlace(bool on);
     bool directionAsPlace() const { return placeForDirection; }
@@ -110,6 +116,7 @@ private:
     std::string shownTitle;
     std::vector<int> tickedRows;
     practice::Mode lessonMode = practice::Mode::Exercise;
+    practice::Task chosenTask = practice::Task::Words;
     bool placeForDirection = false;
     int questions = 0;
     // The count is all the ticks until the teacher asks for fewer.

@@ -8,6 +8,10 @@
 //   {"format": "bel-lesson", "version": 1, "title": "Наречия за посока",
 //    "mode": "test", "questions": 8, "adverbs": ["накъде", "насам", ...]}
 //
+// An exercise on sentences says "task": "sentences" (without it, the
+// adverbs are asked as words): a program that knows no sentences asks them
+// as words, which is no other marking, so the format stays as it is.
+//
 // A lesson that takes direction as place too, as many textbooks count it,
 // says so with "directionAsPlace": true; as that changes what is right, such
 // a file is of format 2, which an older program refuses rather than mark
@@ -46,6 +50,9 @@ struct Lesson {
     int questionCount = 0;
     // "място" is right wherever "посока" is.
     bool directionAsPlace = false;
+    // An exercise may ask its adverbs in sentences (those that have one);
+    // a test asks words.
+    practice::Task task = practice::Task::Words;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -61,8 +68,10 @@ std::variant<Lesson, Mistake> Read(std::string_view bytes);
 // What makes the lesson unfit to be written or practised; empty when it is
 // fit. Read gives only lessons that pass.
 std::string Check(const Lesson& lesson);
-// The part of Check that is the title's.
+// The part of Check that is the title's, and the task's (of a lesson
+// whose rows are lexicon rows).
 std::string CheckTitle(std::string_view title);
+std::string CheckTask(const Lesson& lesson);
 
 // The file's bytes (UTF-8 JSON, LF line ends), for a lesson that passes
 // Check.

@@ -23,6 +23,8 @@ inline constexpr std::string_view TitleLabel = "Заглавие:";
 inline constexpr std::string_view AdverbsLabel = "Наречия:";
 inline constexpr std::string_view PickNoneText = "нито едно";
 inline constexpr std::string_view ModeTitle = "Режим";
+// The task's choice, each labelled by practice::TaskText.
+inline constexpr std::string_view TaskTitle = "Задача";
 inline constexpr std::string_view CountLabel = "Брой въпроси:";
 inline constexpr std::string_view OpenText = "Отвори…";
 inline constexpr std::string_view SaveText = "Запази…";
@@ -103,6 +105,8 @@ inline constexpr std::string_view NoVersionText = "Урокът няма вер�
 std::string NewerVersionText(std::int64_t version, int latestRead);
 inline constexpr std::string_view BadModeText =
     "Режимът на урока („mode“) трябва да е „exercise“ или „test“.";
+inline constexpr std::string_view BadTaskText =
+    "Задачата на урока („task“) трябва да е „words“ или „sentences“.";
 inline constexpr std::string_view DirectionAsPlaceNotFlagText =
     "Дали посоката се приема и като място („directionAsPlace“) е true или false.";
 inline constexpr std::string_view NoAdverbsText = "Урокът няма списък с наречия („adverbs“).";
@@ -132,5 +136,11 @@ inline constexpr std::string_view SchoolAddressBackText =
 inline constexpr std::string_view UnknownRowText =
     "Урокът назовава наречие, което програмата не познава.";
 std::string TwiceText(std::string_view adverb);
+// The sentence task is an exercise's, on adverbs the program has sentences
+// for.
+inline constexpr std::string_view TestOfSentencesText =
+    "Проверката е с думи: изреченията са само за упражнение.";
+inline constexpr std::string_view NoSentencesText =
+    "За избраните наречия няма изречения: изберете задача „Думи“ или други наречия.";
 
 } // namespace lesson

@@ -30,4 +30,11 @@ extern const std::array<AdverbEntry, RowCount> Adverbs;
 inline constexpr int ColumnCount = 4;
 std::vector<std::string> ColumnTexts(int member);
 
+// The row whose word is exactly `word` ("тук(а)" as the list shows it), or -1.
+int RowOf(std::string_view word);
+// The row of a word as a person writes it, the word alone: in capitals or
+// not, and "тук", "тука" or "тук(а)" for "тук(а)"; -1 for any other word. A typed
+// lesson and a sentence's words both match the lexicon through this one rule.
+int RowOfWritten(std::string_view word);
+
 } // namespace lexicon

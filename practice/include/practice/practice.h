@@ -117,12 +117,18 @@ public:
     static Round Shuffled(std::vector<int> rows, const RandomSource& random, Marking marking = {});
 
     // The round as whole numbers, and back with the marking it was made
-    // with: std::nullopt for numbers that state() did not give.
+    // with: std::nullopt for numbers that state() did not give. `moreAsked`
+    // where its questions asked more than the row's groups (check with the
+    // rest's verdict), so that one may have been wrong with its groups right.
     std::vector<int> state() const;
-    static std::optional<Round> FromState(std::span<const int> numbers, Marking marking = {});
+    static std::optional<Round> FromState(std::span<const int> numbers, Marking marking = {},
+                                          bool moreAsked = false);
 
     // The question being asked; -1 once finished.
     int currentRow() const;
+    // How often the current row was asked before in this round: 0 the first
+    // time, 1 for its first repeat.
+    int timesAskedBefore() const;
     // 1-based; stays at questionCount() once finished.
     int questionNumber() const;
     int questionCount() const;
@@ -130,6 +136,10 @@ public:
     // Checks the current question. Refused, changing nothing, when a group is
     // empty, when this question was already checked, or once finished.
     Verdict check(const Answer& answer);
+    // The same for a question that asks more than the row's groups (the
+    // sentence task: the adverb found, another adverb's groups): right only
+    // where the answer is and `restRight`.
+    Verdict check(const Answer& answer, bool restRight);
     // The current question has been checked: its answer can no longer change.
     bool checked() const;
     // Goes on after a check; false, changing nothing, before one. After the

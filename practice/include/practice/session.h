@@ -9,6 +9,7 @@
 // screen reader is to hear of the change.
 
 #include "practice/practice.h"
+#include "practice/sentence_question.h"
 #include "practice/texts.h"
 
 #include <array>
@@ -29,6 +30,13 @@ enum class Face { Desktop, Page };
 // adverb asked once, no verdict until the end, which names the pupil.
 enum class Mode { Exercise, Test };
 
+// Words: the adverb is shown alone. Sentences: a sentence is shown, the
+// pupil first finds the adverb in it (or both, where it holds two), then
+// names each one's kind, meaning and nearness as for a word alone. A
+// mistake brings the adverb back in another sentence where there is one.
+// Tests ask words only.
+enum class Task { Words, Sentences };
+
 // A test's name and class, in characters: a line on the end screen, on
 // paper and in the result handed in. A longer one is refused.
 inline constexpr std::size_t MaxNameLength = 60;
@@ -45,6 +53,10 @@ struct Setup {
     // a random one for the whole lexicon.
     int questionCount = DefaultRoundSize;
     Mode mode = Mode::Exercise;
+    Task task = Task::Words;
+    // The pupil may switch between the two tasks (the program's own
+    // practice); a lesson fixes its task.
+    bool taskChosen = false;
     // What is taken as right besides the lexicon's own answers.
     Marking marking;
     // The day the test is taken, as the result names it ("18.12.2026 г."): a
@@ -59,6 +71,7 @@ struct Setup {
 
 enum class Phase {
     Naming,   // the test asks the pupil's name first
+    Finding,  // a sentence waits for its adverb to be picked
     Asking,   // a question waits for its answer
     Checked,  // the verdict is shown; the answer is locked
     Finished, // the round's end
@@ -100,14 +113,16 @@ enum class Tone { None, Right, Wrong };
 
 // Where the keyboard focus goes with a new screen.
 struct Focus {
-    // The pupil's name field, an option, a button, or the box with the
-    // end's text.
-    enum class Target { Name, Option, Button, Body };
+    // The pupil's name field, an option, a button, the box with the end's
+    // text, or a word of the sentence.
+    enum class Target { Name, Option, Button, Body, Word };
     Target target = Target::Option;
     // Target::Option: the first option of this group.
     Group group = Group::Kind;
     // Target::Button.
     Action action = Action::Check;
+    // Target::Word: its index in Screen::words.
+    int word = 0;
     friend bool operator==(const Focus&, const Focus&) = default;
 };
 
@@ -117,8 +132,29 @@ struct Screen {
     std::string title;
     // "Въпрос 3 от 10"; empty when not asking.
     std::string progress;
-    // The adverb asked; empty when not asking.
+    // The adverb asked; empty when not asking. In the sentence task, the
+    // adverb found, once the finding is checked.
     std::string adverb;
+    // The task asked, and whether the pupil may switch it here (each
+    // choice labelled by TaskText).
+    Task task = Task::Words;
+    bool taskChoiceShown = false;
+    // The sentence task: the sentence's words as shown, punctuation kept;
+    // empty in the word task and at the end.
+    std::vector<std::string> words;
+    // Per word: picked by the pupil (Finding), or as checked.
+    std::vector<bool> picked;
+    // The words can no longer be picked (after the finding's check).
+    bool wordsLocked = false;
+    // Per word, after the finding's check: Right on each adverb, Chosen on
+    // a word picked wrongly; None else, and before the check.
+    std::vector<Sign> wordSigns;
+    // The word the groups now ask about; -1 while finding.
+    int askedWord = -1;
+    // The finding's verdict, "✓ Вярно." or "✗ Невярно.", kept above the
+    // groups while they are asked; empty before the finding's check.
+    std::string findingVerdict;
+    Tone findingTone = Tone::None;
     // The three groups and their options are shown (not while naming, not
     // at the end).
     bool groupsShown = false;
@@ -172,6 +208,13 @@ public:
     const Round& round() const { return current; }
     // The pupil's name and class as written; empty until a test starts.
     const std::string& pupilName() const { return pupil; }
+
+    // A word of the sentence picked or unpicked (Finding only; an index out
+    // of the sentence does nothing).
+    void toggleWord(int index);
+    // The pupil switches the task (where the screen offers it): a new round
+    // of it, as NewRound starts one.
+    void chooseTask(Task task);
 
     // A button, with the choices as they stand (for Check and, in a test,
     // Next) and the pupil's name (for Start). A button not on the screen
@@ -228,6 +271,19 @@ private:
     };
 
     void startRound(Round next);
+    // The rows a round of the task asked may draw: the sentence task's,
+    // those with a sentence.
+    std::vector<int> askable(std::vector<int> rows, Task task) const;
+    // The current question's sentence, in the sentence task; none else.
+    void pose();
+    void checkSentence(const Answer& answer);
+    // The word task's screens of a question, for the row and the answer
+    // checked; the sentence task adds its words to them.
+    void showQuestion(int row);
+    void showChecked(int row, const Answer& answer);
+    void showSentence();
+    // Restore's: the sentence's numbers fit the round restored.
+    bool fitsQuestion(std::span<const int> numbers, const Answer& last);
     void refuse(std::string why, const Answer& answer);
     // The last input was taken: no refusal stands.
     void acceptInput();
@@ -235,15 +291,17 @@ private:
     void record(const Answer& answer);
     void goOn();
     void show();
-    void showQuestion();
-    void showChecked();
     void showEnd();
     void showKept(std::string line, bool failed);
     Round newRound() const;
 
     Setup sessionSetup;
     RandomSource random;
+    // The setup's task until the pupil chooses another.
+    Task askedTask;
     Round current;
+    // The sentence task's question under way.
+    std::optional<SentenceQuestion> question;
     std::string pupil;
     bool named = false;
     // The answer checked for the current question, until the next one.

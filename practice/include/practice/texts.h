@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace practice {
 
@@ -19,10 +20,28 @@ class Round;
 enum class Mode;
 enum class Action;
 enum class Sign;
+enum class Task;
 
 // The window's title and the entry that opens it.
 inline constexpr std::string_view WindowTitle = "Упражнение: видове наречия";
 inline constexpr std::string_view EntryText = "Упражнение";
+
+// The two tasks: "Думи", "Изречения".
+std::string_view TaskText(Task task);
+
+// The sentence task: what the pupil is asked to find, for a sentence of one
+// adverb or of more ("Намерете двете наречия в изречението."), the check
+// refused with nothing picked, the adverbs found ("Наречието е „там“."),
+// the groups asked of one of them, and a mistake as the end lists it
+// ("тук(а) в „Тука е топло.“").
+std::string FindText(std::size_t adverbCount);
+inline constexpr std::string_view NothingPickedText = "Изберете наречието в изречението.";
+std::string FoundText(const std::vector<std::string_view>& adverbs);
+std::string AskGroupsText(std::string_view adverb);
+std::string InSentenceText(std::string_view adverb, std::string_view sentence);
+// After a mistake's line whose groups were right: the adverb not found, or
+// (in a sentence of more) that or another adverb's groups wrong.
+std::string MissedInSentenceText(std::size_t adverbCount);
 
 // "Вид", "Значение", "Близост или отдалеченост".
 std::string_view GroupTitle(Group group);

@@ -33,7 +33,10 @@
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
+
+namespace window_parts {
+class OutputBox;
+}
 
 namespace main_window {
 
@@ -72,7 +75,7 @@ private:
     void centreOnScreen();
 
     // Created in this order, which is also the tab order.
-    std::array<QPlainTextEdit*, 1> Text1;
+    std::array<window_parts::OutputBox*, 1> Text1;
     AdverbList* adverbList; // List1(0), the one list that is shown
     QLabel* Label1;
 

@@ -10,7 +10,10 @@
 #include <string_view>
 
 class QListWidget;
-class QPlainTextEdit;
+
+namespace window_parts {
+class OutputBox;
+}
 
 namespace main_window {
 
@@ -31,7 +34,7 @@ private:
 // several appends of one report cost a single layout.
 class QtTextBox final : public report::TextBox {
 public:
-    explicit QtTextBox(QPlainTextEdit* box);
+    explicit QtTextBox(window_parts::OutputBox* box);
 
     std::string Text() const override;
     void SetText(std::string newText) override;
@@ -39,7 +42,7 @@ public:
     void present();
 
 private:
-    QPlainTextEdit* box;
+    window_parts::OutputBox* box;
     std::string text;
     bool presented = true;
 };
