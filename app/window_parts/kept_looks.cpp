@@ -157,20 +157,17 @@ protected:
             }
         }
         // Kept when the whole of it is painted: what lies beneath is then the
-        // window's anew, and over it the control's own.
-        const bool whole =
-            place &&
-            QRegion(shown).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty();
-        const auto paint = [&] {
-            forwarding = control;
-            QCoreApplication::sendEvent(control, event);
-            forwarding = nullptr;
-        };
-        if (whole) {
-            kept.insert(control, {*look, shown, kept_pixels::Capture(*place, paint)});
-        } else {
-            paint();
+        // window's anew, and over it the control's own. Otherwise it paints
+        // as ever.
+        if (!place ||
+            !QRegion(shown).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty()) {
+            return false;
         }
+        kept.insert(control, {*look, shown, kept_pixels::Capture(*place, [&] {
+                                  forwarding = control;
+                                  QCoreApplication::sendEvent(control, event);
+                                  forwarding = nullptr;
+                              })});
         return true;
     }
 
