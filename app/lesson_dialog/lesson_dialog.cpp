@@ -13,6 +13,7 @@
 #include "lexicon/lexicon.h"
 #include "practice/texts.h"
 #include "practice_window/practice_window.h"
+#include "window_parts/kept_looks.h"
 #include "window_parts/qt_definition.h"
 #include "window_parts/text_message_box.h"
 #include "window_parts/utf8.h"
@@ -330,6 +331,8 @@ LessonDialog::LessonDialog(int zoomStep, QWidget* parent)
 
     showEditor();
     title->setFocus();
+    // Kept between openings, it is mostly shown again as it was.
+    window_parts::kept_looks::Keep(this);
 }
 
 int LessonDialog::zoom() const {

@@ -2,11 +2,13 @@
 
 #include "frame_line.h"
 #include "group_box_frame.h"
+#include "kept_pixels.h"
 #include "zoom/zoom.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -74,6 +76,10 @@ public:
         if (element == PE_Frame && baseIsFusion && DrawFrameLine(*option, *painter, widget)) {
             return;
         }
+        if (element == PE_PanelLineEdit && baseIsFusion && widget &&
+            drawKeptPanel(*option, *painter, *widget)) {
+            return;
+        }
         if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -105,8 +111,71 @@ public:
     }
 
 private:
-    // Another style (-style windows, Windows' own) draws its frame as lines.
+    // A line edit's frame with the focus is a rounded, antialiased path,
+    // about a million instructions for a wide one, drawn again at each
+    // whole paint of the edit, as at every opening of a kept window; its
+    // last pixels are kept with those they were drawn over and what they
+    // were drawn from, and copied back over the same. False where the panel
+    // is to be drawn as ever: outside the window's picture on screen, or
+    // with part of it outside what is painted now.
+    bool drawKeptPanel(const QStyleOption& option, QPainter& painter, const QWidget& widget) const {
+        const QPaintEngine* engine = painter.paintEngine();
+        if (painter.hasClipping() || !engine) {
+            return false;
+        }
+        // Its parents may cut the panel off: the part painted is kept.
+        const QRegion painted = engine->systemClip();
+        const std::optional<kept_pixels::Place> place =
+            kept_pixels::PlaceOf(painter, *widget.window(), option.rect, painted.boundingRect());
+        if (!place || painted.isEmpty() || !QRegion(place->area).subtracted(painted).isEmpty()) {
+            return false;
+        }
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+        const QString key =
+            QStringLiteral("%1-%2x%3-%4-%5-%6-%7-%8-%9")
+                .arg(uint(option.state))
+                .arg(option.rect.width())
+                .arg(option.rect.height())
+                .arg(option.palette.cacheKey())
+                .arg(option.palette.currentColorGroup())
+                .arg(option.direction)
+                .arg(frame ? QStringLiteral("%1.%2.%3.%4")
+                                 .arg(frame->lineWidth)
+                                 .arg(frame->midLineWidth)
+                                 .arg(uint(frame->features))
+                                 .arg(frame->frameShape)
+                           : QString())
+                .arg(StepOf(&widget))
+                .arg(QStringLiteral("%1.%2")
+                         .arg(reinterpret_cast<quintptr>(widget.metaObject()))
+                         .arg(reinterpret_cast<quintptr>(widget.parentWidget()
+                                                             ? widget.parentWidget()->metaObject()
+                                                             : nullptr)));
+        const auto found = keptPanels.constFind(&widget);
+        if (found != keptPanels.cend() && found->key == key &&
+            kept_pixels::CopyBack(painter, *place, found->pixels)) {
+            return true;
+        }
+        if (found == keptPanels.cend()) {
+            QObject::connect(&widget, &QObject::destroyed, this,
+                             [this, gone = &widget] { keptPanels.remove(gone); });
+        }
+        keptPanels.insert(&widget, {key, kept_pixels::Capture(*place, [&] {
+                                        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &option,
+                                                                   &painter, &widget);
+                                    })});
+        return true;
+    }
+
+    // Another style (-style windows, Windows' own) draws its frame as lines,
+    // and fades a line edit's frame from one state to the next.
     const bool baseIsFusion;
+    // The last panel of each line edit, with what it was drawn from.
+    struct KeptPanel {
+        QString key;
+        kept_pixels::Kept pixels;
+    };
+    mutable QHash<const QWidget*, KeptPanel> keptPanels;
 };
 
 } // namespace
