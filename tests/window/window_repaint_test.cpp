@@ -26,7 +26,8 @@ class WindowRepaintTest : public QObject {
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
+            // The window's own QWindow gets paint events too; only widgets count.
+            if (event->type() == QEvent::Paint && watched->isWidgetType()) {
                 painted.insert(watched->objectName().isEmpty()
                                    ? QString::fromLatin1(watched->metaObject()->className())
                                    : watched->objectName());
