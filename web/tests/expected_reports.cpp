@@ -26,7 +26,7 @@
 //       after "#lesson=", its short link and its worksheet
 //   web_expected_reports lesson-session LINK SAVED INPUT...
 //       as `session`, for the lesson in LINK (its part after "#lesson="),
-//       taken today
+//       taken today; an empty SAVED is the lesson as it starts
 //   web_expected_reports read LINK
 //       the line the page shows for LINK, empty for a lesson
 // The browser test compares the page with these, so no text is written twice.
@@ -192,10 +192,13 @@ bool take(practice::Session& session, std::string_view input) {
     return true;
 }
 
-// The screens a session of the page shows, where a test's result is printed.
+// The screens a session of the page shows, where a test's result is printed:
+// restored from SAVED, or the session as it starts where SAVED is empty.
 int writeSession(practice::Setup setup, std::string_view saved, char** inputs, int count) {
     setup.face = practice::Face::Page;
-    std::optional<practice::Session> session = practice::Session::Restore(saved, setup);
+    std::optional<practice::Session> session = saved.empty()
+                                                   ? std::optional(practice::Session(setup))
+                                                   : practice::Session::Restore(saved, setup);
     if (!session) {
         std::cerr << "web_expected_reports: not a saved session\n";
         return 1;
