@@ -136,8 +136,9 @@ def run(chromium, folder):
             reader.key(env, "space")
             heard = heard_after(speech, start, ["pressed"], f"Space on {words[at]!r}")
             # The session's own state after the picks: each adverb picked.
-            if not picked["picked"][at] or not any(
-                    "pressed" in utterance and "not pressed" not in utterance for utterance in heard):
+            if not picked["picked"][at] or not any("pressed" in utterance
+                                                   and "not pressed" not in utterance
+                                                   for utterance in heard):
                 raise Failure(f"Space: {words[at]!r} not spoken as pressed: {heard}")
 
         start = speech.count()
