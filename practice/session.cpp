@@ -59,16 +59,18 @@ bool isRight(const Round& round, const Round::FirstTry& first) {
     return std::find(missed.begin(), missed.end(), first.row) == missed.end();
 }
 
-// A sentence task's line names the sentence the row was first asked in,
-// and says where the groups were right that the mistake was elsewhere.
-std::string tryLine(const Round& round, const Round::FirstTry& first, Marking marking, Task task) {
+// A sentence task's line names the sentence the row was first asked in
+// (its `turn`), and says where the groups were right that the mistake was
+// elsewhere.
+std::string tryLine(const Round& round, const Round::FirstTry& first, Marking marking, Task task,
+                    int turn) {
     const bool groupsRight = IsRight(first.answer, first.row, marking);
     const std::optional<Answer> right =
         groupsRight ? std::optional<Answer>() : std::optional<Answer>(RightAnswer(first.row));
     if (task == Task::Words) {
         return TryText(adverbAt(first.row), first.answer, right);
     }
-    const SentenceQuestion asked(SentenceQuestion::SentenceFor(first.row, 0));
+    const SentenceQuestion asked(SentenceQuestion::SentenceFor(first.row, turn));
     std::string line =
         TryText(InSentenceText(
                     adverbAt(first.row),
@@ -163,9 +165,14 @@ void Session::startRound(Round next) {
 void Session::pose() {
     question.reset();
     if (askedTask == Task::Sentences && !current.finished()) {
-        question.emplace(
-            SentenceQuestion::SentenceFor(current.currentRow(), current.timesAskedBefore()));
+        question.emplace(SentenceQuestion::SentenceFor(
+            current.currentRow(), sentenceTurn() + current.timesAskedBefore()));
     }
+}
+
+int Session::sentenceTurn() const {
+    const int before = static_cast<int>(roundsDone.size());
+    return current.finished() ? std::max(0, before - 1) : before;
 }
 
 void Session::toggleWord(int index) {
@@ -572,7 +579,8 @@ void Session::showEnd() {
         for (const Round::FirstTry& first : tries) {
             shown.body +=
                 std::string(SignText(isRight(current, first) ? Sign::Right : Sign::Chosen)) + " " +
-                tryLine(current, first, sessionSetup.marking, askedTask) + std::string(CrLf);
+                tryLine(current, first, sessionSetup.marking, askedTask, sentenceTurn()) +
+                std::string(CrLf);
         }
         const std::span<const Action> handIn = HandInActions(sessionSetup.face);
         shown.actions.assign(handIn.begin(), handIn.end());
@@ -585,8 +593,9 @@ void Session::showEnd() {
             shown.body = std::string(MissedHeading) + std::string(CrLf);
             for (const Round::FirstTry& first : tries) {
                 if (!isRight(current, first)) {
-                    shown.body += tryLine(current, first, sessionSetup.marking, askedTask) +
-                                  std::string(CrLf);
+                    shown.body +=
+                        tryLine(current, first, sessionSetup.marking, askedTask, sentenceTurn()) +
+                        std::string(CrLf);
                 }
             }
         }

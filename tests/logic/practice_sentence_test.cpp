@@ -367,6 +367,28 @@ private slots:
                  session.screen().body.c_str());
     }
 
+    // Each new round of the sitting asks a row first in its next sentence,
+    // round after round through all of them, and the end of a round names
+    // the sentence that round asked.
+    void eachRoundTakesTheNextSentence() {
+        const int row = rowOf("там");
+        const std::vector<int> holding = sentences::SentencesOf(row);
+        QVERIFY2(holding.size() >= 3, "the data has three sentences for the adverb");
+        Session session(sentenceLesson({row}));
+        for (std::size_t turn = 0; turn <= holding.size(); ++turn) {
+            const int asked = holding[turn % holding.size()];
+            QCOMPARE(shownSentence(session.screen()), asked);
+            answerSentence(session, false, [](int) { return true; });
+            while (session.screen().phase != Phase::Finished) {
+                answerSentence(session, true, [](int) { return true; });
+            }
+            const QString body = q(session.screen().body);
+            QVERIFY2(body.contains(q(sentences::Text(sentences::All()[std::size_t(asked)]))),
+                     qPrintable(body));
+            session.press(Action::NewRound);
+        }
+    }
+
     // A finding that was wrong while the groups were right is a mistake too.
     void wrongFindingIsAMistake() {
         const int sentence = oneAdverbSentence();

@@ -276,6 +276,10 @@ private:
     std::vector<int> askable(std::vector<int> rows, Task task) const;
     // The current question's sentence, in the sentence task; none else.
     void pose();
+    // How many rounds of this sitting came before the one asked or just
+    // ended: each round asks a row first in its next sentence, so a class
+    // that plays on meets other sentences.
+    int sentenceTurn() const;
     void checkSentence(const Answer& answer);
     // The word task's screens of a question, for the row and the answer
     // checked; the sentence task adds its words to them.
