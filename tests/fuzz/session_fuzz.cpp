@@ -27,6 +27,8 @@ practice::Setup lesson(practice::Mode mode, std::vector<int> rows, int questions
     setup.questionCount = questions;
     setup.mode = mode;
     setup.date = "02.01.2027";
+    // As a lesson's setup: its task fixed.
+    setup.taskChosen = false;
     return setup;
 }
 
@@ -43,12 +45,8 @@ practice::Setup setupAt(int index) {
         sentences.task = practice::Task::Sentences;
         return sentences;
     }
-    case 5: {
-        practice::Setup chosen;
-        chosen.taskChosen = true;
-        return chosen;
-    }
     default:
+        // The program's own practice, which offers both tasks.
         return {};
     }
 }

@@ -483,9 +483,7 @@ private slots:
     // once before any answer; once a sentence is answered, "Думи" asks
     // first, and "Не" keeps the sentence and the choice as they were.
     void taskSwitch() {
-        practice::Setup setup;
-        setup.taskChosen = true;
-        QVERIFY(openOn(setup));
+        QVERIFY(openOn(practice::Setup()));
         auto* choice = open->control<QWidget>(u"taskChoice"_s);
         auto* wordsTask = open->control<QRadioButton>(u"wordsTask"_s);
         auto* sentencesTask = open->control<QRadioButton>(u"sentencesTask"_s);
